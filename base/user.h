@@ -1,4 +1,4 @@
-// Scoped owners for windows, menus, painting, the cursor and the clipboard.
+// Scoped owners for windows, menus, painting, the cursor and the clipboard, and what every child window needs.
 #pragma once
 
 #include <windows.h>
@@ -40,4 +40,21 @@ using OpenedClipboard = Scoped<bool, ClipboardCloser>;
 // False while another window holds the clipboard.
 inline OpenedClipboard HoldClipboard(HWND window) {
     return OpenedClipboard(OpenClipboard(window) != FALSE);
+}
+
+inline RECT ClientRectOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return client;
+}
+
+// The point that a mouse message carries; under capture it may be negative.
+inline POINT MousePoint(LPARAM lParam) {
+    return {static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+}
+
+// A child's notification. The parent may send messages back, or destroy the child.
+inline LRESULT SendCommandToParent(HWND child, WORD code) {
+    const WPARAM command = MAKEWPARAM(GetDlgCtrlID(child), code);
+    return SendMessageW(GetParent(child), WM_COMMAND, command, reinterpret_cast<LPARAM>(child));
 }
