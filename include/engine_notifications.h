@@ -41,15 +41,13 @@ constexpr WORD WLN_MODIFIED = 91;         // the first change to an unmodified d
 constexpr WORD WLN_DEFAULTSSET = 93;      // the display or document defaults were set
 
 // Input fields and pictures.
-constexpr WORD WLN_FIELDSTORED =
-    24;  // an edit in place was stored; WLM_GETNOTIFYDATA: the text, which the engine frees
+constexpr WORD WLN_FIELDSTORED = 24;  // an edit in place was stored; WLM_GETNOTIFYDATA lends the text
 // The parent is to store a typed value (WLM_GETNOTIFYDATA). It answers a pointer to {HGLOBAL of the text to show, u32};
 // a null handle refuses the value and the edit stays open.
 constexpr WORD WLN_FIELDVALUE = 25;
-constexpr WORD WLN_FIELDVALUEQUERY =
-    32;                                 // a value was typed; non-zero: the parent stores it, and WLN_FIELDVALUE follows
-constexpr WORD WLN_FIELDACTIVATE = 34;  // Return or a double click on a field
-constexpr WORD WLN_FIELDWIDTHSET = 41;  // listed fields got a width; WLM_GETFIELDWIDTHDATA
+constexpr WORD WLN_FIELDVALUEQUERY = 32;  // a value was typed; non-zero asks for WLN_FIELDVALUE
+constexpr WORD WLN_FIELDACTIVATE = 34;    // Return or a double click on a field
+constexpr WORD WLN_FIELDWIDTHSET = 41;    // listed fields got a width; WLM_GETFIELDWIDTHDATA
 constexpr WORD WLN_FIELDCREATED = 86;
 constexpr WORD WLN_PICTUREACTIVATE = 89;  // Return or a double click on a selected picture
 constexpr WORD WLN_OBJECTRESIZED = 92;    // an object was resized with the mouse
