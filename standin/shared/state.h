@@ -1,0 +1,32 @@
+// The cues that a test has given the stand-in, and the counts that it may ask for.
+#pragma once
+
+#include <atomic>
+#include <optional>
+#include <string>
+
+#include "include/host_shared.h"
+
+// Picks out the nth of the events to come.
+class Countdown {
+public:
+    void Arm(int nth) { remaining_ = nth; }
+    bool Armed() const { return remaining_ > 0; }
+    bool Strikes() { return Armed() && --remaining_ == 0; }
+
+private:
+    int remaining_ = 0;
+};
+
+struct SharedCues {
+    Countdown AllocationFailure;
+    Countdown FileOpenFailure;
+    WORD FileOpenError = 0;
+    Countdown TextWriteFailure;
+    std::optional<std::wstring> DefaultPrinter;    // Empty for none.
+    std::optional<std::wstring> FileDialogAnswer;  // Empty to cancel.
+};
+
+inline SharedCues cues;
+inline std::atomic<int> liveBlocks;
+inline std::atomic<int> liveContexts;
