@@ -1,0 +1,122 @@
+#include "core/memory/vmem.h"
+
+#include "core/upcalls.h"
+
+namespace {
+
+bool IsAllowedSize(const VMemHeap& heap, size_t bytes) {
+    return bytes > 0 && bytes < heap.BlockSize && PieceSizeFor(bytes) <= heap.BlockSize;
+}
+
+auto NotifyOnReturn(VMemHeap& heap) {
+    return Finally([&heap] {
+        if (const WORD code = std::exchange(heap.PendingNotification, 0)) NotifyFromHeap(heap.Owner, code);
+    });
+}
+
+// The block nearest the head that has room for the piece, or else a new one; in memory either way.
+BlockRec* VMemFindBlock(VMemHeap& heap, int pieceSize) {
+    const std::optional<u16> number = heap.List.FirstFit(pieceSize);
+    BlockRec* block = number ? &heap.Block(*number) : VMemBlockAdd(heap);
+    return block && VMemSwapIn(heap, *block) ? block : nullptr;
+}
+
+// A block that had to be read back goes to the head, so that it is the last to leave again.
+bool BringIntoUse(VMemHeap& heap, BlockRec& block) {
+    if (block.Memory) return true;
+    if (block.IsEmpty() || !VMemSwapIn(heap, block)) return false;
+    heap.List.MoveToHead(block.Number);
+    return true;
+}
+
+// The block of an allocation that has not been freed, in memory.
+BlockRec* BlockHolding(VMemHeap& heap, VHandle handle) {
+    BlockRec* block = VMemBlockOf(heap, handle);
+    return block && BringIntoUse(heap, *block) && BlockHoldsPiece(*block, VMemPieceOf(handle)) ? block : nullptr;
+}
+
+VHandle TakePiece(VMemHeap& heap, size_t bytes) {
+    BlockRec* block = VMemFindBlock(heap, PieceSizeFor(bytes));
+    if (!block) return VHandle::None;
+    const int piece = BlockTakePiece(*block, bytes);
+    heap.List.SetRoom(block->Number, block->LargestFree);
+    return static_cast<VHandle>(MAKELONG(piece + kPieceHeaderSize, block->Number));
+}
+
+void FreePiece(VMemHeap& heap, BlockRec& block, int piece) {
+    BlockFreePiece(block, piece);
+    heap.List.SetRoom(block.Number, block.LargestFree);
+    if (block.IsEmpty() && block.LockCount == 0) VMemBlockRelease(heap, block);
+}
+
+VHandle MoveToLargerPiece(VMemHeap& heap, VHandle handle, size_t bytes) {
+    const VMemView<const u8> old(heap, handle);  // the lock keeps the old block from being swapped out for the new
+    const VHandle moved = TakePiece(heap, bytes);
+    if (moved == VHandle::None) return VHandle::None;
+    std::ranges::copy(old.Span(), VMemView<u8>(heap, moved).Span().begin());
+    FreePiece(heap, *VMemBlockOf(heap, handle), VMemPieceOf(handle));
+    return moved;
+}
+
+}  // namespace
+
+VMemHeap::~VMemHeap() {
+    VMemDestroy(*this);
+}
+
+bool VMemInit(HWND owner, VMemHeap& heap, size_t maxPayload) {
+    VMemDestroy(heap);
+    // A drive that is not ready must fail the call, not put up a message box. The host's other modes stay.
+    SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS);
+    if (!SwapFileCreate(heap.Swap)) return false;
+    heap.BlockSize = static_cast<u16>(PieceSizeFor(maxPayload));
+    heap.Owner = owner;
+    return true;
+}
+
+bool VMemDestroy(VMemHeap& heap) {
+    while (!heap.InMemory.empty()) VMemBlockRelease(heap, heap.Block(heap.InMemory.back()));
+    heap.Blocks = {};
+    heap.List = {};
+    heap.InMemory = {};
+    heap.BlockSize = 0;
+    heap.LowMemory = false;
+    return SwapFileDelete(heap.Swap);
+}
+
+VHandle VMemAlloc(VMemHeap& heap, size_t bytes) {
+    const auto notify = NotifyOnReturn(heap);
+    return IsAllowedSize(heap, bytes) ? TakePiece(heap, bytes) : VHandle::None;
+}
+
+VHandle VMemReAlloc(VMemHeap& heap, VHandle handle, size_t bytes) {
+    const auto notify = NotifyOnReturn(heap);
+    BlockRec* block = IsAllowedSize(heap, bytes) ? BlockHolding(heap, handle) : nullptr;
+    if (!block) return VHandle::None;
+    if (!BlockResizePiece(*block, VMemPieceOf(handle), bytes)) return MoveToLargerPiece(heap, handle, bytes);
+    heap.List.SetRoom(block->Number, block->LargestFree);
+    return handle;
+}
+
+VHandle VMemFree(VMemHeap& heap, VHandle handle) {
+    const auto notify = NotifyOnReturn(heap);
+    BlockRec* block = BlockHolding(heap, handle);
+    if (!block) return handle;
+    FreePiece(heap, *block, VMemPieceOf(handle));
+    return VHandle::None;
+}
+
+std::span<u8> VMemLockSwapped(VMemHeap& heap, VHandle handle) {
+    const auto notify = NotifyOnReturn(heap);
+    return BlockHolding(heap, handle) ? VMemLock(heap, handle) : std::span<u8>();
+}
+
+size_t VMemSize(VMemHeap& heap, VHandle handle) {
+    return VMemView<const u8>(heap, handle).Span().size();
+}
+
+int VMemLockCount(const VMemHeap& heap) {
+    int count = 0;
+    for (const BlockRec& block : heap.Blocks) count += block.LockCount;
+    return count;
+}

@@ -1,0 +1,7 @@
+// All that the document asks of the world around it. Declared here, defined in the folders above.
+#pragma once
+
+#include <windows.h>
+
+// Tells the parent of a heap's owner that memory or the swap file has failed. `code` is a WLN_ notification.
+void NotifyFromHeap(HWND owner, WORD code);
