@@ -51,3 +51,9 @@ UniqueGlobal GlobalCopyOf(std::span<const T> elements, size_t extra = 0) {
     if (const GlobalView<T> view{block.Get()}) std::ranges::copy(elements, view.Span().begin());
     return block;
 }
+
+// A block of the same size and contents; null when `block` is null or empty, or memory is refused.
+inline UniqueGlobal GlobalDuplicate(HGLOBAL block) {
+    const GlobalView<const BYTE> bytes(block);
+    return bytes ? GlobalCopyOf(bytes.Span()) : UniqueGlobal();
+}
