@@ -1,0 +1,56 @@
+# The two test programs, and one CTest entry for each of their source files.
+
+# doctest is linked into a folder of its own, to keep the other Linux headers off the include path.
+find_path(DOCTEST_FOLDER doctest.h PATHS /usr/include/doctest /usr/local/include/doctest REQUIRED)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/external)
+file(CREATE_LINK ${DOCTEST_FOLDER} ${PROJECT_BINARY_DIR}/external/doctest SYMBOLIC)
+
+add_library(test_settings INTERFACE)
+target_include_directories(test_settings SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/external)
+target_compile_definitions(test_settings INTERFACE
+    DOCTEST_CONFIG_NO_MULTITHREADING DOCTEST_CONFIG_NO_WINDOWS_SEH DOCTEST_CONFIG_SUPER_FAST_ASSERTS)
+target_compile_options(test_settings INTERFACE -O0 -fno-sanitize=undefined)
+
+# The library as an archive, from which a program takes only what it calls. A thin one, which copies no object.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+add_library(wordloom_internals STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:wordloom_objects>)
+
+find_sources(support_sources tests)
+list(FILTER support_sources EXCLUDE REGEX "^tests/(bench|fuzz|support/programs)/")
+set(dll_test_sources ${support_sources})
+set(linked_test_sources ${support_sources})
+list(FILTER support_sources EXCLUDE REGEX "_test\\.cpp$")
+list(FILTER dll_test_sources INCLUDE REGEX "_test\\.cpp$")
+list(FILTER dll_test_sources EXCLUDE REGEX "_linked_test\\.cpp$")
+list(FILTER linked_test_sources INCLUDE REGEX "_linked_test\\.cpp$")
+
+add_library(test_support OBJECT EXCLUDE_FROM_ALL ${support_sources})
+target_link_libraries(test_support PUBLIC test_settings)
+target_precompile_headers(test_support PRIVATE
+    ${COMMON_HEADERS} <doctest/doctest.h> <functional> <map> <ostream> <random> <string> <vector>)
+
+# The framework itself, which its precompiled declarations would hide.
+add_library(test_framework OBJECT EXCLUDE_FROM_ALL tests/support/programs/doctest.cpp)
+target_link_libraries(test_framework PRIVATE test_settings)
+
+add_custom_target(tests)
+
+function(add_test_program name)
+    add_executable(${name} EXCLUDE_FROM_ALL tests/support/programs/${name}.cpp ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM test_support)
+    target_link_libraries(${name} PRIVATE test_support test_framework wordloom_internals host_imports ${SYSTEM_LIBRARIES})
+    add_dependencies(tests ${name})
+    foreach(source IN LISTS ARGN)
+        string(REGEX REPLACE "^tests/(.*)\\.cpp$" "\\1" entry ${source})
+        add_test(NAME ${entry} COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine $<TARGET_FILE:${name}> --source-file=*${source})
+        set_tests_properties(${entry} PROPERTIES TIMEOUT 180)
+    endforeach()
+endfunction()
+
+add_test_program(dll_tests ${dll_test_sources})
+add_dependencies(dll_tests wordloom)
+
+add_test_program(linked_tests ${linked_test_sources})
+target_link_libraries(linked_tests PRIVATE wordloom_resources)
