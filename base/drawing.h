@@ -8,6 +8,7 @@
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kLightGrey = RGB(192, 192, 192);
+constexpr COLORREF kEdgeGrey = RGB(127, 127, 127);  // the line under a bar
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 inline int WidthOf(const RECT& rect) {
@@ -58,4 +59,11 @@ inline void DrawBitmap(HDC dc, HBITMAP bitmap, POINT corner, DWORD operation) {
         const SIZE size = BitmapSize(bitmap);
         BitBlt(dc, corner.x, corner.y, size.cx, size.cy, memory.Get(), 0, 0, operation);
     }
+}
+
+inline TEXTMETRICW MetricsOf(HDC dc, HFONT font) {
+    const GdiSelection selection = SelectInto(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return metrics;
 }

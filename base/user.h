@@ -58,3 +58,14 @@ inline LRESULT SendCommandToParent(HWND child, WORD code) {
     const WPARAM command = MAKEWPARAM(GetDlgCtrlID(child), code);
     return SendMessageW(GetParent(child), WM_COMMAND, command, reinterpret_cast<LPARAM>(child));
 }
+
+// Erases and paints an area before returning; the whole client area when it is null.
+inline void RepaintNow(HWND window, const RECT* area = nullptr) {
+    InvalidateRect(window, area, TRUE);
+    UpdateWindow(window);
+}
+
+// As of the message being handled.
+inline bool IsKeyDown(int key) {
+    return GetKeyState(key) < 0;
+}
