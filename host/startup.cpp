@@ -3,6 +3,11 @@
 #include <initializer_list>
 
 #include "include/window_classes.h"
+#include "tools/button_group/button_group.h"
+#include "tools/ruler/ruler.h"
+#include "tools/splitter.h"
+#include "tools/status_line.h"
+#include "tools/tab_bar/tab_bar.h"
 
 namespace {
 
@@ -18,7 +23,13 @@ struct WindowClass {
     int WindowWords = 1;
 };
 
-constexpr std::initializer_list<WindowClass> kWindowClasses = {};
+constexpr std::initializer_list<WindowClass> kWindowClasses = {
+    {kRulerClass, RulerWndFn, CS_DBLCLKS},
+    {kStatusClass, StatusWndFn},
+    {kPaneClass, PaneWndFn, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ClassCursor::None, ClassBackground::White},
+    {kButtonGroupClass, Button3WndFn},
+    {kTabBarClass, TabWndFn},
+};
 
 HINSTANCE classOwner = nullptr;
 
@@ -54,8 +65,10 @@ void RtcRegisterClasses(HINSTANCE instance) {
 
 void RtcDllAttach(HINSTANCE instance) {
     RtcRegisterClasses(instance);
+    LoadSplitterResources();
 }
 
 void RtcDllDetach() {
     for (const WindowClass& row : kWindowClasses) UnregisterClassW(row.Name, classOwner);
+    FreeSplitterResources();
 }
