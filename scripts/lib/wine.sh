@@ -11,6 +11,32 @@ select_session() {
     export WINESERVER=/usr/lib/wine/wineserver64 WINELOADER=/usr/lib/wine/wine64
     export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     export LC_ALL=C.UTF-8
+    ((bits == 64)) || WINELOADER=/usr/lib/wine/wine
+}
+
+loader_runs() { "$WINELOADER" --version &>/dev/null; }
+
+# Where the kernel refuses 32-bit code, runs this script again with arguments $@ in a namespace that hands such code to
+# an emulator. Nothing outside the namespace changes.
+ensure_32_bit_execution() {
+    if [[ ${WORDLOOM_EMULATED:-} ]]; then
+        register_emulator || fail "32-BIT PROGRAMS CANNOT RUN HERE: the kernel refuses both them and an emulator"
+        return
+    fi
+    require_packages wine wine64 wine32:i386 xvfb fonts-wine fonts-liberation
+    if loader_runs; then return; fi
+    require_packages qemu-user
+    unshare -Urm true || fail "32-BIT PROGRAMS CANNOT RUN HERE: the kernel refuses both them and user namespaces"
+    WORDLOOM_EMULATED=1 exec unshare -Urm "$0" "$@"
+}
+
+register_emulator() {
+    local magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+    local mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+    export QEMU_RESERVED_VA=0x82000000 # Wine hangs with other sizes.
+    mkdir -p "$session/binfmt" &&
+        mount -t binfmt_misc none "$session/binfmt" &&
+        echo ":i386:M::$magic:$mask:$(command -v qemu-i386):" >"$session/binfmt/register"
 }
 
 session_is_up() { [[ -s $session/display ]] && ! flock --nonblock "$session/running" true; }
@@ -31,6 +57,8 @@ join_display() {
 }
 
 # Wine's background processes inherit the output of the first program, and would hold a caller's pipe open.
+quietly() { WINEDEBUG=-all timeout 240 "$WINELOADER" "$@" </dev/null &>>"$session/log" 9>&-; }
+
 boot() {
     mkdir -p "$WINEPREFIX"
     rm -f "$session/display"
@@ -41,7 +69,7 @@ boot() {
     for _ in {1..300}; do [[ -s $session/display ]] || sleep 0.1; done
     [[ -s $session/display ]] || fail "the display did not start; see $session/log"
     join_display
-    WINEDEBUG=-all timeout 240 "$WINELOADER" wineboot </dev/null &>>"$session/log" 9>&-
+    quietly wineboot
 }
 
 stop_session() {
@@ -50,16 +78,26 @@ stop_session() {
     flock "$session/running" true
 }
 
+fill_prefix() {
+    rm -rf "$WINEPREFIX"
+    boot &&
+        cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts" &&
+        quietly regedit /S "$root/scripts/lib/prefix.reg"
+}
+
+# The first boot sometimes fails under emulation.
 create_prefix() {
     require_packages wine wine64 xvfb fonts-wine fonts-liberation
-    say "Creating the Wine prefix in ${session#"$root"/} (once; about 15 seconds)"
-    stop_session
-    rm -rf "$WINEPREFIX"
-    boot
-    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts"
-    "$WINELOADER" regedit /S "$root/scripts/lib/prefix.reg" &>>"$session/log" 9>&-
-    stop_session # Fonts are read when the server starts.
-    touch "$session/ready"
+    say "Creating the Wine prefix in ${session#"$root"/} (once; ${WORDLOOM_EMULATED:+emulated, so }up to a minute or two)"
+    for _ in 1 2 3; do
+        stop_session
+        if fill_prefix; then
+            stop_session # Fonts are read when the server starts.
+            touch "$session/ready"
+            return
+        fi
+    done
+    fail "the Wine prefix could not be made; see $session/log"
 }
 
 start_session() {
