@@ -29,7 +29,8 @@ list(FILTER linked_test_sources INCLUDE REGEX "_linked_test\\.cpp$")
 add_library(test_support OBJECT EXCLUDE_FROM_ALL ${support_sources})
 target_link_libraries(test_support PUBLIC test_settings)
 target_precompile_headers(test_support PRIVATE
-    ${COMMON_HEADERS} <doctest/doctest.h> <functional> <map> <ostream> <random> <string> <vector>)
+    ${COMMON_HEADERS} <doctest/doctest.h> <functional> <map> <ostream> <random> <string> <vector>
+    <tests/support/stringify.h>)
 
 # The framework itself, which its precompiled declarations would hide.
 add_library(test_framework OBJECT EXCLUDE_FROM_ALL tests/support/programs/doctest.cpp)

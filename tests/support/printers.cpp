@@ -1,0 +1,100 @@
+#include "tests/support/printers.h"
+
+#include <windows.h>
+
+#include <doctest/doctest.h>
+#include <winspool.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "standin/shared/testing.h"
+
+namespace {
+
+// Relative to the current folder on drive C:, which each process has for itself.
+constexpr wchar_t kPort[] = L"C:printed.ps";
+
+// The driver takes the resolution from this description alone, hence a printer for each.
+constexpr char kDescription[] = R"(*PPD-Adobe: "4.3"
+*NickName: "Wordloom test printer"
+*LanguageLevel: "2"
+*ColorDevice: True
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*DefaultPageSize: Letter
+*PageSize Letter/Letter: "<</PageSize [612 792]>> setpagedevice"
+*PageSize A4/A4: "<</PageSize [595 842]>> setpagedevice"
+*ImageableArea Letter/Letter: "18 18 594 774"
+*ImageableArea A4/A4: "18 18 577 824"
+*PaperDimension Letter/Letter: "612 792"
+*PaperDimension A4/A4: "595 842"
+)";
+
+wchar_t* Writable(const wchar_t* text) {
+    return const_cast<wchar_t*>(text);
+}
+
+void AddDriver(const wchar_t* name, int dpi) {
+    const std::filesystem::path description = L"C:\\wordloom" + std::to_wstring(dpi) + L".ppd";
+    std::ofstream(description) << kDescription << "*DefaultResolution: " << dpi << "dpi\n";
+    DRIVER_INFO_3W driver{
+        .cVersion = 3,
+        .pName = Writable(name),
+        .pDriverPath = Writable(L"wineps.drv"),
+        .pDataFile = Writable(description.c_str()),
+        .pConfigFile = Writable(L"wineps.drv"),
+        .pDefaultDataType = Writable(L"RAW"),
+    };
+    AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver), APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY);
+}
+
+void AddTestPrinter(const wchar_t* name, int dpi) {
+    AddDriver(name, dpi);
+    PRINTER_INFO_2W printer{
+        .pPrinterName = Writable(name),
+        .pPortName = Writable(kPort),
+        .pDriverName = Writable(name),
+        .pPrintProcessor = Writable(L"WinPrint"),
+        .pDatatype = Writable(L"RAW"),
+    };
+    ClosePrinter(AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&printer)));
+}
+
+bool PrintersInstalled() {
+    wchar_t entry[MAX_PATH];
+    return GetProfileStringW(L"devices", kPrinter300, L"", entry, MAX_PATH) != 0;
+}
+
+}  // namespace
+
+void InstallTestPrinters() {
+    const HANDLE turn = CreateMutexW(nullptr, FALSE, L"WordloomTestPrinters");
+    WaitForSingleObject(turn, INFINITE);
+    if (!PrintersInstalled()) {
+        AddTestPrinter(kPrinter600, 600);
+        AddTestPrinter(kPrinter300, 300);
+        SetDefaultPrinterW(kPrinter600);
+    }
+    ReleaseMutex(turn);
+    CloseHandle(turn);
+}
+
+void UsePrinter(const wchar_t* device) {
+    SharedStandin().OverrideDefaultPrinter(device);
+}
+
+PrinterTray::PrinterTray() : previousFolder_(std::filesystem::current_path()) {
+    REQUIRE(SetCurrentDirectoryW(folder_.PathOf(L"").c_str()));
+}
+
+PrinterTray::~PrinterTray() {
+    SetCurrentDirectoryW(previousFolder_.c_str());
+}
+
+std::string PrinterTray::Take() const {
+    if (folder_.FileCount() == 0) return {};
+    const std::string job = FileContents(kPort);
+    DeleteFileW(kPort);
+    return job;
+}
