@@ -1,4 +1,4 @@
-# The two test programs, and one CTest entry for each of their source files.
+# The two test programs, and their entries in CTest.
 
 # doctest is linked into a folder of its own, to keep the other Linux headers off the include path.
 find_path(DOCTEST_FOLDER doctest.h PATHS /usr/include/doctest /usr/local/include/doctest REQUIRED)
@@ -38,16 +38,47 @@ target_link_libraries(test_framework PRIVATE test_settings)
 
 add_custom_target(tests)
 
+function(add_entry entry program seconds)
+    math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")
+    list(JOIN ARGN ",*" filter)
+    add_test(NAME ${entry}
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine --${bits} $<TARGET_FILE:${program}> --source-file=*${filter})
+    # Wine answers success for some programs that it has lost, so the last line counts and not the exit code.
+    set_tests_properties(${entry} PROPERTIES TIMEOUT ${seconds} PASS_REGULAR_EXPRESSION "All checks passed")
+endfunction()
+
+function(add_entry_per_file program)
+    foreach(source IN LISTS ARGN)
+        string(REGEX REPLACE "^tests/(.*)\\.cpp$" "\\1" entry ${source})
+        add_entry(${entry} ${program} 240 ${source})
+    endforeach()
+endfunction()
+
+# A 32-bit program may be emulated and take seconds to start, so its files are dealt out to a few entries.
+function(add_shared_entries program)
+    set(hands 1 2 3 4 5 6)
+    foreach(source IN LISTS ARGN)
+        list(POP_FRONT hands hand)
+        list(APPEND hands ${hand})
+        list(APPEND files_${hand} ${source})
+    endforeach()
+    foreach(hand IN LISTS hands)
+        if(files_${hand})
+            add_entry(${program}/${hand} ${program} 1500 ${files_${hand}})
+        endif()
+    endforeach()
+endfunction()
+
 function(add_test_program name)
     add_executable(${name} EXCLUDE_FROM_ALL tests/support/programs/${name}.cpp ${ARGN})
     target_precompile_headers(${name} REUSE_FROM test_support)
     target_link_libraries(${name} PRIVATE test_support test_framework wordloom_internals host_imports ${SYSTEM_LIBRARIES})
     add_dependencies(tests ${name})
-    foreach(source IN LISTS ARGN)
-        string(REGEX REPLACE "^tests/(.*)\\.cpp$" "\\1" entry ${source})
-        add_test(NAME ${entry} COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine $<TARGET_FILE:${name}> --source-file=*${source})
-        set_tests_properties(${entry} PROPERTIES TIMEOUT 180)
-    endforeach()
+    if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+        add_entry_per_file(${name} ${ARGN})
+    else()
+        add_shared_entries(${name} ${ARGN})
+    endif()
 endfunction()
 
 add_test_program(dll_tests ${dll_test_sources})

@@ -1,0 +1,19 @@
+# Each target installs the Debian packages it lacks, and keeps all else that it makes under build/.
+.PHONY: build test test32 lint clean
+
+build:
+	@scripts/build win32
+	@scripts/build win64
+
+test:
+	@scripts/test
+
+test32:
+	@scripts/test --32
+
+lint:
+	@scripts/lint
+
+clean:
+	@for bits in 32 64; do [ ! -d build/wine$$bits ] || scripts/wine --$$bits --stop; done
+	rm -rf build
