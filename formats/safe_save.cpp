@@ -23,6 +23,15 @@ SaveStatus TestTarget(const wchar_t* target, HostFileMode mode) {
     return info.nErrCode == ERROR_FILE_NOT_FOUND && Creates(mode) ? SaveStatus::Ok : StatusOf(info.nErrCode);
 }
 
+// A reader that lets others write may still forbid taking the file away.
+bool IsHeldOpen(const wchar_t* path) {
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const HANDLE file = CreateFileW(path, DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(file);
+    return false;
+}
+
 }  // namespace
 
 SafeSave::~SafeSave() {
@@ -49,6 +58,8 @@ bool SafeSave::CreateTemporary(const wchar_t* target) {
 
 SaveStatus SafeSave::Commit() {
     if (!ownsTemporary_) return SaveStatus::Failed;
+    // Asked first, because a replacement that fails can leave a file of its own behind.
+    if (IsHeldOpen(target_.data())) return SaveStatus::InUse;
     // Replacing keeps the attributes and access rights of the old file; moving serves where there is none.
     if (!ReplaceFileW(target_.data(), Path(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
         const DWORD error = GetLastError();
