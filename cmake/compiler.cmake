@@ -24,6 +24,12 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     add_link_options(LINKER:--enable-stdcall-fixup)
 endif()
 
+# LLD links several times faster.
+find_program(LLD ld.lld)
+if(WORDLOOM_CHECKED AND LLD)
+    add_link_options(-B${PROJECT_SOURCE_DIR}/cmake/lld -fno-use-linker-plugin)
+endif()
+
 set(SYSTEM_LIBRARIES gdi32 comctl32 comdlg32 winspool imm32 ole32 oleaut32 uuid)
 
 # Precompiled. A source file still includes what it uses.

@@ -28,7 +28,7 @@ list(FILTER linked_test_sources INCLUDE REGEX "_linked_test\\.cpp$")
 
 add_library(test_support OBJECT EXCLUDE_FROM_ALL ${support_sources})
 target_link_libraries(test_support PUBLIC test_settings)
-target_precompile_headers(test_support PRIVATE
+precompile_headers(test_support
     ${COMMON_HEADERS} <doctest/doctest.h> <functional> <map> <ostream> <random> <string> <vector>
     <tests/support/stringify.h>)
 
