@@ -32,6 +32,12 @@ auto EntryOf(HostContext* context, void* block) {
     return entry;
 }
 
+// Wine checks the tail of a block when asked to, but not when the block is freed or moved.
+void* Intact(void* block) {
+    if (!HeapValidate(GetProcessHeap(), 0, block)) __builtin_trap();
+    return block;
+}
+
 }  // namespace
 
 void* WINAPI HostShrHeapAlloc(u32 bytes) {
@@ -43,13 +49,13 @@ void* WINAPI HostShrHeapAlloc(u32 bytes) {
 
 void* WINAPI HostShrHeapRealloc(void* block, u32 bytes) {
     if (!block) return HostShrHeapAlloc(bytes);
-    return cues.AllocationFailure.Strikes() ? nullptr : HeapReAlloc(GetProcessHeap(), 0, block, bytes);
+    return cues.AllocationFailure.Strikes() ? nullptr : HeapReAlloc(GetProcessHeap(), 0, Intact(block), bytes);
 }
 
 void WINAPI HostShrHeapFree(void* block) {
     if (!block) return;
     --liveBlocks;
-    HeapFree(GetProcessHeap(), 0, block);
+    HeapFree(GetProcessHeap(), 0, Intact(block));
 }
 
 wchar_t* WINAPI HostShrHeapStrDup(const wchar_t* text) {

@@ -31,8 +31,8 @@ void PrintFrame(const char* address) {
 void PrintBacktrace(const void* fault) {
     std::array<void*, kMaxFrames> buffer{};
     const std::span frames(buffer.data(), CaptureStackBackTrace(0, kMaxFrames, buffer.data(), nullptr));
-    const auto faulting = std::ranges::find(frames, fault);
-    PrintFrame(static_cast<const char*>(fault));
+    const auto faulting = fault ? std::ranges::find(frames, fault) : frames.end();
+    if (fault) PrintFrame(static_cast<const char*>(fault));
     for (const void* frame : std::span(faulting == frames.end() ? frames.begin() : faulting + 1, frames.end())) {
         PrintFrame(static_cast<const char*>(frame) - 1);
     }
@@ -50,7 +50,7 @@ void Die(const char* reason, const void* fault) {
 const char* FaultName(DWORD code) {
     switch (code) {
     case EXCEPTION_ACCESS_VIOLATION: return "access violation";
-    case EXCEPTION_ILLEGAL_INSTRUCTION: return "trap (undefined behaviour)";
+    case EXCEPTION_ILLEGAL_INSTRUCTION: return "trap (undefined behaviour or a damaged block)";
     case EXCEPTION_PRIV_INSTRUCTION: return "privileged instruction";
     case EXCEPTION_INT_DIVIDE_BY_ZERO: return "division by zero";
     case EXCEPTION_INT_OVERFLOW: return "overflow in a division";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/crash_handler.h"
+#include "tests/support/global_guard.h"
 #include "tests/support/leak_checks.h"
 #include "tests/support/library.h"
 #include "tests/support/printers.h"
@@ -42,6 +43,7 @@ int RunTests(int argc, char** argv) {
     EnterOwnWindowStation();
     InstallTestPrinters();
     if (!LibraryModule()) return Fail("the library did not load");
+    GuardGlobalMemory(LibraryModule());
     if (doctest::Context(argc, argv).run() != EXIT_SUCCESS) return EXIT_FAILURE;
     if (ranNoCase) return Fail("no test case ran");
     if (!CasesLeftNothingBehind()) return Fail("a test case leaked, or damaged the heap");
