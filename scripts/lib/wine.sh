@@ -57,7 +57,7 @@ join_display() {
 }
 
 # Wine's background processes inherit the output of the first program, and would hold a caller's pipe open.
-quietly() { WINEDEBUG=-all timeout 240 "$WINELOADER" "$@" </dev/null &>>"$session/log" 9>&-; }
+quietly() { WINEDEBUG=-all timeout 600 "$WINELOADER" "$@" </dev/null &>>"$session/log" 9>&-; }
 
 boot() {
     mkdir -p "$WINEPREFIX"
@@ -88,7 +88,7 @@ fill_prefix() {
 # The first boot sometimes fails under emulation.
 create_prefix() {
     require_packages wine wine64 xvfb fonts-wine fonts-liberation
-    say "Creating the Wine prefix in ${session#"$root"/} (once; ${WORDLOOM_EMULATED:+emulated, so }up to a minute or two)"
+    say "Creating the Wine prefix in ${session#"$root"/} (once; 15 seconds, or 3 minutes when emulated)"
     for _ in 1 2 3; do
         stop_session
         if fill_prefix; then

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstddef>
+
 #include "include/font_param.h"
 
 struct FontListCtx;
