@@ -19,7 +19,7 @@ public:
     void I32(i32 value) { U32(static_cast<u32>(value)); }
 
     void Bytes(std::span<const u8> bytes) { ok_ = ok_ && bytes_.Append(bytes); }
-    void Zeros(size_t count) { ok_ = ok_ && bytes_.Resize(Position() + count); }
+    void Zeros(size_t count) { ok_ = ok_ && count <= SIZE_MAX - Position() && bytes_.Resize(Position() + count); }
 
     void Utf16(std::span<const wchar_t> text) {
         for (const wchar_t unit : text) U16(unit);
