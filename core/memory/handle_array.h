@@ -17,7 +17,7 @@ public:
 
     // Takes the handle over and answers it. When memory is refused it is freed, and the answer is null.
     [[nodiscard]] Handle Add(Scoped<Handle, Closer> handle) {
-        return handle && handles_.Add(handle.Get()) ? handle.Release() : nullptr;
+        return handle && handles_.Add(handle.Get()) ? handle.Release() : Handle{};
     }
 
     // A handle that is not listed is not the document's to free.
