@@ -103,9 +103,13 @@ void RunAgain(const Suspect& suspect) {
 
 }  // namespace
 
-// The system and the library both keep some things from their first use on. A leak grows the second time too.
+// The system and the library both keep some things from their first use on. A leak grows every time.
 bool CasesLeftNothingBehind() {
-    for (const Suspect& suspect : std::exchange(suspects, {})) RunAgain(suspect);
+    // The first rerun may only refill the system's cache of DCs, from which later cases have taken.
+    constexpr int kReruns = 2;
+    for (int rerun = 0; rerun < kReruns; ++rerun) {
+        for (const Suspect& suspect : std::exchange(suspects, {})) RunAgain(suspect);
+    }
     for (const auto& [file, name, gain] : suspects) {
         std::printf("LEAK of %d GDI objects, %d host blocks and %d host contexts in: %s\n", gain.GdiObjects,
                     gain.HostBlocks, gain.HostContexts, name.c_str());
