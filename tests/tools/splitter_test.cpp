@@ -1,0 +1,34 @@
+#include "base/drawing.h"
+#include "tests/tools/tool_window.h"
+
+TEST_CASE("a drag of the splitter reports where it ended in the parent, and nothing else reports") {
+    ToolWindow splitter(kPaneClass, 0, {200, 5});
+    MoveWindow(splitter.Window(), 0, 50, 200, 5, TRUE);
+    splitter.Mouse(WM_MOUSEMOVE, {5, 2});
+    splitter.Mouse(WM_LBUTTONUP, {5, 2});
+    CHECK(splitter.Send(PNM_GETPOS) == 0);
+    CHECK(GetCursor() == LoadCursorW(LibraryModule(), L"SPLITV_CURSOR"));
+
+    splitter.Drag({5, 2}, {5, 30});
+    CHECK(splitter.Send(PNM_GETPOS) == 80);
+    splitter.Drag({5, 2}, {5, -51});
+    CHECK(splitter.Send(PNM_GETPOS) == 0xFFFF);
+
+    splitter.Mouse(WM_LBUTTONDOWN, {5, 2});
+    ReleaseCapture();
+    splitter.Mouse(WM_LBUTTONUP, {5, 2});
+    CHECK(splitter.TakeCodes() == Codes(2, PNN_MOVED));
+}
+
+TEST_CASE("the splitter is white with a black grip under the scroll bars") {
+    const ToolWindow splitter(kPaneClass, 0, {200, 5});
+    const int grip = 200 - (GetSystemMetrics(SM_CXVSCROLL) - 1);
+    CHECK(splitter.Pixel({grip - 1, 2}) == kWhite);
+    CHECK(splitter.Pixel({grip, 2}) == kBlack);
+}
+
+TEST_CASE("the library holds the three splitter cursors") {
+    for (const wchar_t* name : {L"SPLITH_CURSOR", L"SPLITV_CURSOR", L"SPLITX_CURSOR"}) {
+        CHECK(LoadCursorW(LibraryModule(), name));
+    }
+}
