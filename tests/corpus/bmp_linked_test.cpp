@@ -1,5 +1,5 @@
+#include "core/picture/bmp_file.h"
 #include "core/picture/dib_gdi.h"
-#include "formats/bmp_file.h"
 #include "tests/support/corpus.h"
 #include "tests/support/dib_samples.h"
 

@@ -3,7 +3,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <span>
+#include <utility>
+
 #include "base/user.h"
+#include "core/dialog_items.h"
 
 // Runs a dialog of this library on the caller's block and answers its result.
 INT_PTR DlgRun(int dialogTemplate, HWND parent, DLGPROC procedure, void* block);
@@ -43,6 +48,22 @@ protected:
     void Center() const { DlgCenter(GetParent(dialog_), dialog_); }
     void End(INT_PTR result) const { EndDialog(dialog_, result); }
 
+    // Moves the focus as the Tab key would: an edit control's text is selected, and the default button follows.
+    void Focus(int id) const { SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(id)), TRUE); }
+
+    // For a block with a field called Font, which keeps the input controls' font from opening to closing.
+    void DlgSetChildFonts() const { block_.Font = DlgSetChildFontsNormal(dialog_).Release(); }
+    void DeleteChildFont() const { DeleteObject(std::exchange(block_.Font, nullptr)); }
+
+    // Radio buttons that stand for the values 0, 1, 2 and so on. Any other value counts as 0.
+    void CheckChoice(std::span<const int> buttons, size_t value) const {
+        for (const int button : buttons) Check(button, button == buttons[value < buttons.size() ? value : 0]);
+    }
+    size_t Choice(std::span<const int> buttons) const {
+        const auto found = std::ranges::find_if(buttons, [this](int button) { return IsChecked(button); });
+        return found == buttons.end() ? 0 : found - buttons.begin();
+    }
+
     // For check boxes that leave this to the dialog; answers the new state.
     bool Toggle(int id) const {
         Check(id, !IsChecked(id));
@@ -57,7 +78,7 @@ protected:
 // those of a combo box as text. Dialog::Handle(message, wParam, lParam) gets the rest, from WM_INITDIALOG to
 // WM_DESTROY.
 template <typename Dialog>
-INT_PTR RouteToDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK RouteToDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND: DlgEraseBackground(dialog, reinterpret_cast<HDC>(wParam)); return TRUE;
     case WM_MEASUREITEM: DlgMeasureItem(dialog, *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)); return TRUE;

@@ -22,9 +22,10 @@ wchar_t DecimalSeparator() {
     return text[0] ? text[0] : L',';
 }
 
-// Far too many digits give the largest number, not one that has wrapped round into the plausible.
+// Far too many digits give the largest number, not one that has wrapped round into the plausible. It leaves
+// room to add two lengths.
 int Saturated(i64 value) {
-    constexpr i64 kLargest = std::numeric_limits<int>::max();
+    constexpr i64 kLargest = std::numeric_limits<int>::max() / 2;
     return static_cast<int>(std::clamp(value, -kLargest, kLargest));
 }
 

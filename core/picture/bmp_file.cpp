@@ -1,4 +1,4 @@
-#include "formats/bmp_file.h"
+#include "core/picture/bmp_file.h"
 
 #include "base/file.h"
 #include "base/host_memory.h"

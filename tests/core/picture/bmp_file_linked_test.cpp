@@ -1,7 +1,7 @@
 #include <doctest/doctest.h>
 
+#include "core/picture/bmp_file.h"
 #include "core/picture/dib_gdi.h"
-#include "formats/bmp_file.h"
 #include "tests/support/dib_samples.h"
 
 namespace {
