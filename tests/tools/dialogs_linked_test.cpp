@@ -1,0 +1,144 @@
+#include "base/global_memory.h"
+#include "base/text.h"
+#include "include/doc_info.h"
+#include "include/reply_cell.h"
+#include "resources/dialog_ids.h"
+#include "tests/support/dib_samples.h"
+#include "tests/support/snapshot.h"
+#include "tests/tools/fake_engine.h"
+#include "tools/dialogs/color_dialogs.h"
+#include "tools/dialogs/doc_format_dialog.h"
+#include "tools/dialogs/doc_info_dialog.h"
+#include "tools/dialogs/file_dialogs.h"
+#include "tools/dialogs/picture_preview.h"
+#include "tools/dialogs/search_dialogs.h"
+
+namespace {
+
+INT_PTR Run(auto open, auto& block, const ModalDialog::Actions& actions) {
+    return ModalDialog::Run([&] { return open(nullptr, &block); }, actions);
+}
+
+// One line of text, in which the hit is the selected "a" at the caret.
+struct SearchedLine : FakeEngine {
+    SearchedLine(std::wstring text, u32 hit) : Text(std::move(text)), Caret{hit, 0} {
+        Answer(WLM_GETCARETPOS, reinterpret_cast<LRESULT>(&Caret));
+        On[WLM_SETCARETPOS] = [this](WPARAM column, LPARAM) { return Caret.First = static_cast<u32>(column); };
+        On[WM_CLEAR] = [this](WPARAM, LPARAM) { return Replace(L""); };
+        On[WLM_INSERTSTRING] = [this](WPARAM, LPARAM typed) { return Replace(reinterpret_cast<wchar_t*>(typed)); };
+        On[WLM_FINDTEXT] = [this](WPARAM options, LPARAM) {
+            const bool backward = options & static_cast<u16>(FindOption::Backward);
+            const size_t at = backward ? Text.substr(0, Caret.First).rfind(L'a') : Text.find(L'a', Caret.First);
+            Caret.First = static_cast<u32>(at);
+            return at != Text.npos && Text.size() < 100;
+        };
+    }
+
+    bool Replace(std::wstring_view text) {
+        Text.replace(Caret.First, 1, text);
+        Caret.First += static_cast<u32>(text.size());
+        return true;
+    }
+
+    std::wstring Text;
+    ReplyCell Caret;
+};
+
+}  // namespace
+
+TEST_CASE("The colour dialog answers an index, and its colour follows the selection even on Cancel") {
+    COLORREF color = RGB(1, 2, 3);
+    CHECK(Run(ColorDialogBox, color, [](const ModalDialog& dialog) { dialog.Click(IDOK); }) == 15);
+    CHECK(color == 0);
+    CHECK(Run(ColorDialogBox, color, [](const ModalDialog& dialog) {
+              SendMessageW(dialog.Item(IDC_COLOR_LIST), WM_KEYDOWN, VK_UP, 0);
+              dialog.Click(IDCANCEL);
+          }) == -1);
+    CHECK(color == 0xFFFFFF);
+}
+
+TEST_CASE_FIXTURE(FakeEngine, "The format dialog sets the text area, unless the margins exceed the page") {
+    Answer(WLM_GETPHYSPAGESIZE, MAKELONG(8500, 11000));
+    Answer(WLM_GETPRINTINGOFFSET, MAKELONG(200, 300));
+    Answer(WLM_GETPRINTABLESIZE, MAKELONG(8000, 10000));
+    DocFormatDlgBlock block{Window.Get()};
+    CHECK(Run(DocFormatDialogBox, block, [&](const ModalDialog& dialog) {
+              dialog.Type(IDC_FORMAT_LEFT, L"9");
+              dialog.Click(IDOK);
+              CHECK(!Last.contains(WLM_SETTEXTAREA));
+              dialog.Click(IDC_FORMAT_PRINTER);
+              dialog.Click(IDOK);
+          }) == TRUE);
+    CHECK(Last[WLM_SETLEFTTOPMARGINS].second == MAKELONG(200, 300));
+    CHECK(Last[WLM_SETTEXTAREA].second == MAKELONG(8000, 10000));
+}
+
+TEST_CASE_FIXTURE(FakeEngine, "The information dialog shows the texts that exist and stores what is typed") {
+    On[WLM_GETDOCINFO] = [](WPARAM, LPARAM info) {
+        *reinterpret_cast<DocInfoBlock*>(info) = {{GlobalCopyOf<wchar_t>(L"Plan").Release()}, 1, 0x00020562};
+        return TRUE;
+    };
+    std::wstring author;
+    On[WLM_SETDOCINFO] = [&](WPARAM, LPARAM info) {
+        author = static_cast<wchar_t*>(reinterpret_cast<DocInfoBlock*>(info)->Texts[3]);
+        return TRUE;
+    };
+    DocInfoDlgBlock block{Window.Get()};
+    Run(DocInfoDialogBox, block, [](const ModalDialog& dialog) {
+        CHECK(dialog.Text(IDC_INFO_TITLE) == L"Plan");
+        CHECK(dialog.Text(IDC_INFO_VERSION) == L"2.05b");
+        dialog.Type(IDC_INFO_AUTHOR, L"Ann");
+        dialog.Click(IDOK);
+    });
+    CHECK(author == L"Ann");
+    CHECK(TextIn(DocInfoFormatDate(L"2026-3-9-3.4.5", {DateOrder::DayMonthYear, '.', ':'})) == L"09.03.2026 03:04:05");
+}
+
+TEST_CASE("The search dialog needs a text, and Replace all makes one pass whatever the replacement") {
+    for (const bool backward : {false, true}) {
+        SearchedLine line(L"x a a a", backward ? 6 : 2);
+        SearchDlgBlock block{.Engine = line.Window.Get()};
+        CHECK(Run(SearchReplaceDialogBox, block, [&](const ModalDialog& dialog) {
+                  CHECK(!dialog.IsEnabled(IDOK));
+                  dialog.Type(IDC_SEARCH_TEXT, L"a");
+                  dialog.Type(IDC_SEARCH_REPLACEMENT, L"aa");
+                  if (backward) dialog.Click(IDC_SEARCH_BACKWARD);
+                  dialog.Click(IDC_SEARCH_REPLACE_ALL);
+              }) == kReplaceAllChosen);
+        CHECK(Run(ReplaceAskDialogBox, block, [](const ModalDialog& ask) { ask.Click(IDC_ASK_REPLACE_ALL); }) == 0);
+        CHECK(line.Text == L"x aa aa aa");
+    }
+}
+
+TEST_CASE("The file dialogs report only a file that exists and whose name fits") {
+    const ScratchFolder folder;
+    wchar_t start[MAX_PATH]{};
+    GetCurrentDirectoryW(MAX_PATH, start);
+    const std::wstring longName = std::wstring(25, L'n') + L".BMP";
+    folder.Write(longName, "");
+    folder.Write(L"pic.bmp", GradedDib(2, 2));
+    FileDlgBlock block;
+    CopyTruncated(block.Directory, folder.PathOf(L""));
+    CHECK(Run(InsertPictureDialogBox, block, [&](const ModalDialog& dialog) {
+              CHECK(SendMessageW(dialog.Item(IDC_FILE_FILES), LB_GETCOUNT, 0, 0) == 2);
+              dialog.Type(IDC_FILE_NAME, L"pic.bmp");
+              dialog.Click(IDC_FILE_PREVIEW);
+              CHECK(Snapshot(dialog.Handle()).Count(GradedColor(1, 1)) > 100);
+              for (const std::wstring& name : {longName, std::wstring(L"missing"), std::wstring(L"pic")}) {
+                  CHECK(IsWindowVisible(dialog.Handle()));
+                  dialog.Type(IDC_FILE_NAME, name);
+                  dialog.Click(IDOK);
+              }
+          }) == TRUE);
+    CHECK(TextIn(block.FileName) == L"pic.BMP");
+    CHECK(TextIn(block.Directory) == folder.PathOf(L""));
+    SetCurrentDirectoryW(start);
+}
+
+TEST_CASE("A placeable metafile is read only if it is as long as it says") {
+    const ScratchFolder folder;
+    for (const u16 words : {12, 13}) {
+        const u16 file[] = {0xCDD7, 0x9AC6, 0, 0, 0, 9, 9, 96, 0, 0, 0, 1, 9, 0x300, words, 0, 0, 3, 0, 0, 3, 0, 0};
+        CHECK(!DlgReadMetafile(folder.Write(L"a.wmf", BytesOf(file)).c_str()).Metafile == (words == 13));
+    }
+}
