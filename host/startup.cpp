@@ -4,6 +4,7 @@
 
 #include "include/window_classes.h"
 #include "tools/button_group/button_group.h"
+#include "tools/icon_bar/icon_bar.h"
 #include "tools/ruler/ruler.h"
 #include "tools/splitter.h"
 #include "tools/status_line.h"
@@ -24,6 +25,7 @@ struct WindowClass {
 };
 
 constexpr std::initializer_list<WindowClass> kWindowClasses = {
+    {kIconBarClass, WLIconBarWndFn, CS_DBLCLKS},
     {kRulerClass, RulerWndFn, CS_DBLCLKS},
     {kStatusClass, StatusWndFn},
     {kPaneClass, PaneWndFn, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ClassCursor::None, ClassBackground::White},

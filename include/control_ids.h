@@ -20,3 +20,14 @@ constexpr WORD IDC_PREVIEW = 3256;             // the frame of the print preview
 
 // Child of the preview frame.
 constexpr WORD IDC_PREVIEWMONITOR = 3248;  // shows the page
+
+// Children of the icon bar.
+constexpr WORD IDC_BAR_STYLE = 3232;
+constexpr WORD IDC_BAR_ALIGNMENT = 3233;
+constexpr WORD IDC_BAR_SPACING = 3234;
+constexpr WORD IDC_BAR_SCRIPT = 3235;  // superscript and subscript
+constexpr WORD IDC_BAR_MARKS = 3236;
+constexpr WORD IDC_BAR_COLOR = 3237;
+constexpr WORD IDC_BAR_TABKIND = 3238;
+constexpr WORD IDC_BAR_FONTNAME = 3239;
+constexpr WORD IDC_BAR_FONTSIZE = 3240;
