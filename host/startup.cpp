@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "formats/rtf/converter_window.h"
 #include "include/window_classes.h"
 #include "tools/button_group/button_group.h"
 #include "tools/icon_bar/icon_bar.h"
@@ -26,6 +27,7 @@ struct WindowClass {
 
 constexpr std::initializer_list<WindowClass> kWindowClasses = {
     {kIconBarClass, WLIconBarWndFn, CS_DBLCLKS},
+    {kConverterClass, RTFWndFn, 0, ClassCursor::None, ClassBackground::None},
     {kRulerClass, RulerWndFn, CS_DBLCLKS},
     {kStatusClass, StatusWndFn},
     {kPaneClass, PaneWndFn, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ClassCursor::None, ClassBackground::White},
