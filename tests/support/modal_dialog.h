@@ -15,14 +15,8 @@ public:
     // Answers the result of `open`. A dialog that the actions leave open ends with kLeftOpen.
     static constexpr INT_PTR kLeftOpen = -100;
     static INT_PTR Run(const std::function<INT_PTR()>& open, const Actions& actions) {
-        static const Actions* pending;
-        pending = &actions;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR fired, DWORD) {
-            KillTimer(nullptr, fired);
-            const ModalDialog dialog(FindWindowW(WC_DIALOG, nullptr));
-            (*pending)(dialog);
-            if (IsWindowVisible(dialog.Handle())) EndDialog(dialog.Handle(), kLeftOpen);
-        });
+        pending_ = &actions;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 0, OnOpened);
         const INT_PTR result = open();
         KillTimer(nullptr, timer);
         return result;
@@ -49,6 +43,16 @@ public:
     }
 
 private:
+    // A timer of the thread fires once the dialog's own message loop runs.
+    static void CALLBACK OnOpened(HWND, UINT, UINT_PTR fired, DWORD) {
+        KillTimer(nullptr, fired);
+        const ModalDialog dialog(FindWindowW(WC_DIALOG, nullptr));
+        (*pending_)(dialog);
+        if (IsWindowVisible(dialog.Handle())) EndDialog(dialog.Handle(), kLeftOpen);
+    }
+
+    static inline const Actions* pending_ = nullptr;
+
     explicit ModalDialog(HWND dialog) : dialog_(dialog) {}
 
     HWND dialog_;

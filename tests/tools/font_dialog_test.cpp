@@ -22,18 +22,20 @@ struct FontChoice {
 
     // Acts in the open dialog, then presses a button.
     INT_PTR Run(int button, const std::function<void()>& actions) {
-        static std::function<void()> script;
-        script = [&] {
+        script_ = [&] {
             Dialog = FindWindowW(nullptr, L"Replace Font");
             actions();
             Press(button);
         };
-        SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR timer, DWORD) {
-            KillTimer(nullptr, timer);
-            script();
-        });
+        SetTimer(nullptr, 0, 0, RunScript);
         return LibraryExport<decltype(FontDialogBox)>("FontDialogBox")(nullptr, &Block);
     }
+
+    static void CALLBACK RunScript(HWND, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(nullptr, timer);
+        script_();
+    }
+    static inline std::function<void()> script_;
 
     HWND Item(int id) const { return GetDlgItem(Dialog, id); }
     void Press(int id) const { SendMessageW(Dialog, WM_COMMAND, static_cast<WPARAM>(id), 0); }
