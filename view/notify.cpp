@@ -1,7 +1,12 @@
 // Sends the engine window's notifications to its parent.
 #include "base/user.h"
+#include "core/engine/engine.h"
 #include "core/upcalls.h"
 
 void NotifyFromHeap(HWND owner, WORD code) {
     SendCommandToParent(owner, code);
+}
+
+LRESULT NotifyParent(Engine& engine, WORD code) {
+    return SendCommandToParent(engine.Window, code);
 }
