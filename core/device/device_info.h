@@ -16,13 +16,17 @@ enum class DeviceFlag : u16 {
     FollowsDefault = 1 << 1,  // the entry follows the system's default printer
 };
 
+// The device index of a window that has no entry in the device table.
+constexpr u16 kNoDeviceEntry = 0xFFFF;
+
 // Enough for the longest driver, device and port names that the system allows, each with its zero.
 constexpr size_t kDeviceNamesCapacity = 3 * (MAX_PATH + 1);
 
 // A plain record, copied whole into and out of the device table.
 struct DeviceInfo {
-    std::array<wchar_t, kDeviceNamesCapacity> Names;  // driver, device and port, each ended by a zero
-    u16 DeviceName;                                   // where each name starts in Names
+    // Driver, device and port, each ended by a zero. The last unit is always zero, so every name ends inside.
+    std::array<wchar_t, kDeviceNamesCapacity> Names;
+    u16 DeviceName;  // where each name starts in Names
     u16 DriverName;
     u16 PortName;
     i32 RatioX;  // printer pixels per 1000 screen pixels

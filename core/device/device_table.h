@@ -35,3 +35,6 @@ void DeviceDeleteDCs(u16 index);
 
 // The number of print jobs running in the process.
 int& RunningPrintJobs();
+
+// What layout goes by when the system has no printer: 600 dpi on a letter-size page.
+DeviceInfo FallbackDeviceInfo();

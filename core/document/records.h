@@ -125,7 +125,8 @@ constexpr bool IsFieldRun(RunType type) {
     return static_cast<u16>(type) >= static_cast<u16>(RunType::FirstField);
 }
 
-// A character format: style bits (CharStyle), colour-table index and font-table index.
+// A character format: style bits (CharStyle), colour-table index and font-table index. Every object record begins
+// with one, so that an object run has a format like any other.
 struct CharFormat {
     u8 Style = 0;
     u8 Color = 0;

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "base/flags.h"
+#include "core/device/device_info.h"
 #include "core/document/records.h"
 #include "core/engine/view_flags.h"
 #include "core/units.h"
@@ -124,13 +125,12 @@ struct EngineView {
     u16 FieldTableSize = 0;  // bytes
     u16 JustifyCount = 0;
     u16 JustifyCapacity = 0;
-    u16 DeviceIndex = kNoDevice;
+    u16 DeviceIndex = kNoDeviceEntry;
     u16 ReportedResourceLevel = kNoLevel;  // the free percentage last reported with WLN_LOWRESOURCES
     i16 TypeAheadCount = 0;
     VHandle ReportedTabs = VHandle::None;  // the tab table last reported with WLN_RULERTABS
     VMemHeap* Heap = nullptr;              // the window's own heap, or the shared document's
 
-    static constexpr u16 kNoDevice = 0xFFFF;
     static constexpr u16 kNoLevel = 0xFFFF;
 
     LineAddr CaretLineAddr() const { return {CaretLineBlock, CaretLineOffset}; }
