@@ -10,6 +10,9 @@
 #include "core/document/record_ref.h"
 #include "core/engine/engine.h"
 
+// The pools with a block each, and the closing line holding the end mark, without runs yet.
+[[nodiscard]] bool DocSetupRecords(Engine& engine);
+
 // Gives the spare buffer back so that a refused allocation may be tried once more, and tells the parent. False
 // when it was gone already.
 bool DocFreeTextBuffer(Engine& engine);

@@ -58,6 +58,9 @@ public:
     // when memory is refused. The record's contents are the caller's to fill.
     [[nodiscard]] std::optional<Addr> Take(Engine& engine, Addr preferred);
 
+    // Takes this record, which must be free. False when it is not.
+    [[nodiscard]] bool Claim(VMemHeap& heap, Addr record);
+
     // Marks the record free.
     void Give(VMemHeap& heap, Addr record);
 
@@ -70,6 +73,7 @@ private:
     [[nodiscard]] bool Grow(Engine& engine, u16 block);
     [[nodiscard]] std::optional<u16> FirstFree(VMemHeap& heap, u16 block, u16 from);
     std::optional<u16> BlockWithFree(u16 preferred) const;
+    Record* RecordIn(const VMemView<u8>& block, Addr record) const;
 
     HostVector<BlockTableEntry> table_;
 };
