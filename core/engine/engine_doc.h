@@ -6,6 +6,7 @@
 #include "base/global_memory.h"
 #include "base/host_memory.h"
 #include "core/document/record_pool.h"
+#include "core/engine/saved_view.h"
 #include "core/memory/garray.h"
 #include "core/memory/handle_array.h"
 #include "include/integers.h"
@@ -28,7 +29,8 @@ struct JustifyTable {
 };
 
 struct EngineDoc {
-    MetaArray Metafiles;  // of pictures
+    HostVector<SavedView> Views;  // the view-state stack, newest last
+    MetaArray Metafiles;          // of pictures
     HandleArray Dibs;
     GArray<VHandle> Objects;  // records of objects of run type 7
     LinePool Lines;
