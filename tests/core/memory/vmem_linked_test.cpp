@@ -234,6 +234,17 @@ TEST_CASE_FIXTURE(HeapFixture, "a swap file that fails loses nothing and yields 
     for (u32 block = 1; block <= 302; ++block) REQUIRE(IsIntact(block));
 }
 
+TEST_CASE_FIXTURE(HeapFixture, "a block read back to be resized keeps its place, and one read back to be locked not") {
+    Fill(301);
+    REQUIRE(VMemReAlloc(Heap, Whole(1), kVMemMaxPayload) == Whole(1));
+    CHECK((IsInMemory(1) && !IsInMemory(2)));
+    REQUIRE(Store(Pattern(kVMemMaxPayload, 302)) == Whole(302));
+    CHECK((!IsInMemory(1) && IsInMemory(3)));
+
+    CHECK(IsIntact(1));
+    CHECK((IsInMemory(1) && !IsInMemory(3)));
+}
+
 TEST_CASE_FIXTURE(HeapFixture, "a piece of a swapped block is really freed") {
     Fill(301);
     CHECK(VMemFree(Heap, Whole(1)) == VHandle::None);
