@@ -4,6 +4,9 @@
 
 namespace {
 
+// Offsets in a block, and the sizes of its pieces, are 16-bit.
+constexpr int kLargestBlock = 0xFFFF;
+
 bool IsAllowedSize(const VMemHeap& heap, size_t bytes) {
     return bytes > 0 && bytes < heap.BlockSize && PieceSizeFor(bytes) <= heap.BlockSize;
 }
@@ -71,6 +74,7 @@ VMemHeap::~VMemHeap() {
 
 bool VMemInit(HWND owner, VMemHeap& heap, size_t maxPayload) {
     VMemDestroy(heap);
+    if (maxPayload > kLargestBlock || PieceSizeFor(maxPayload) > kLargestBlock) return false;
     // A drive that is not ready must fail the call, not put up a message box. The host's other modes stay.
     SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS);
     if (!SwapFileCreate(heap.Swap)) return false;

@@ -286,6 +286,15 @@ TEST_CASE_FIXTURE(HeapFixture, "a heap without a swap file refuses every request
     CHECK(VMemAlloc(heap, 1) == VHandle::None);
 }
 
+TEST_CASE("a heap is refused blocks that its 16-bit offsets cannot span") {
+    VMemHeap heap;
+    CHECK_FALSE(VMemInit(nullptr, heap, 65532));
+    CHECK_FALSE(VMemInit(nullptr, heap, SIZE_MAX));
+    REQUIRE(VMemInit(nullptr, heap, 65528));
+    CHECK(VMemAlloc(heap, 65528) == HandleAt(1, 4));
+    CHECK(VMemAlloc(heap, 1) == HandleAt(2, 4));
+}
+
 TEST_CASE_FIXTURE(ModelFixture, "random allocating, resizing and freeing keeps every byte across swapping") {
     for (int step = 0; step < 8000; ++step) Step();
     CHECK(Heap.Swap.NextPosition > SwapFile::kFirstPosition);
