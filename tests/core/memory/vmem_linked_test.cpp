@@ -191,6 +191,25 @@ TEST_CASE_FIXTURE(HeapFixture, "a piece is resized where it is while the space b
     CHECK(VMemReAlloc(Heap, first, 101) == HandleAt(2, 16));
 }
 
+TEST_CASE_FIXTURE(HeapFixture, "freed neighbours become one piece in whatever order they are freed") {
+    // Three pieces that fill the first block: two of 104 bytes, then the rest.
+    constexpr size_t kSmall = 100;
+    constexpr size_t kRest = kVMemMaxPayload - 2 * (kSmall + 4);
+    const std::vector<std::vector<int>> orders = {{0, 1}, {1, 0}, {0, 2, 1}, {2, 1, 0}};
+    for (const std::vector<int>& order : orders) {
+        CAPTURE(order);
+        REQUIRE(VMemInit(nullptr, Heap));
+        const VHandle pieces[] = {VMemAlloc(Heap, kSmall), VMemAlloc(Heap, kSmall), VMemAlloc(Heap, kRest)};
+        REQUIRE(pieces[2] == HandleAt(1, 212));
+        for (const int piece : order) REQUIRE(VMemFree(Heap, pieces[piece]) == VHandle::None);
+        if (order.size() == 3) {
+            CHECK_FALSE(IsInMemory(1));
+        } else {
+            CHECK(VMemAlloc(Heap, 2 * kSmall + 4) == Whole(1));
+        }
+    }
+}
+
 TEST_CASE_FIXTURE(HeapFixture, "an emptied block gives up its memory when its last lock ends, and is used again") {
     const VHandle handle = Store(Pattern(10, 0));
     VMemView<u8> view(Heap, handle);
