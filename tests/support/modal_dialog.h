@@ -17,7 +17,7 @@ public:
     static INT_PTR Run(const std::function<INT_PTR()>& open, const Actions& actions) {
         static const Actions* pending;
         pending = &actions;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR fired, DWORD) {
+        const UINT_PTR timer = SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR fired, DWORD) CALLBACK {
             KillTimer(nullptr, fired);
             const ModalDialog dialog(FindWindowW(WC_DIALOG, nullptr));
             (*pending)(dialog);

@@ -28,7 +28,7 @@ struct FontChoice {
             actions();
             Press(button);
         };
-        SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR timer, DWORD) CALLBACK {
             KillTimer(nullptr, timer);
             script();
         });
