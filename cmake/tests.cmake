@@ -83,6 +83,9 @@ endfunction()
 
 add_test_program(dll_tests ${dll_test_sources})
 add_dependencies(dll_tests wordloom)
+# The test of the export table reads the definition file that the library is linked with.
+set_source_files_properties(tests/host/startup_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS WORDLOOM_EXPORTS_FILE="${PROJECT_SOURCE_DIR}/host/wordloom.def")
 
 add_test_program(linked_tests ${linked_test_sources})
 target_link_libraries(linked_tests PRIVATE wordloom_resources)

@@ -25,9 +25,10 @@ struct WindowClass {
     int WindowWords = 1;
 };
 
+// Registered in this order, and unregistered in it too.
 constexpr std::initializer_list<WindowClass> kWindowClasses = {
-    {kIconBarClass, WLIconBarWndFn, CS_DBLCLKS},
     {kConverterClass, RTFWndFn, 0, ClassCursor::None, ClassBackground::None},
+    {kIconBarClass, WLIconBarWndFn, CS_DBLCLKS},
     {kRulerClass, RulerWndFn, CS_DBLCLKS},
     {kStatusClass, StatusWndFn},
     {kPaneClass, PaneWndFn, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ClassCursor::None, ClassBackground::White},

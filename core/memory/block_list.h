@@ -1,6 +1,7 @@
 // The order in which the heap's blocks are tried for an allocation (from the head) and swapped out (from the tail).
 #pragma once
 
+#include <bit>
 #include <optional>
 
 #include "base/host_memory.h"
@@ -27,6 +28,10 @@ public:
 
     // Rises from the tail to the head.
     size_t PlaceOf(u16 number) const { return places_[number - 1]; }
+
+    // The nodes that a search or a change of room passes, root to leaf. There are at most four places for each
+    // block, so that full blocks cost a search no more than a level for each doubling of their number.
+    size_t Depth() const { return std::bit_width(placeCount_); }
 
 private:
     size_t Leaf(size_t place) const { return placeCount_ + place; }

@@ -4,6 +4,9 @@
 
 namespace {
 
+// Offsets in a block, and the sizes of its pieces, are 16-bit.
+constexpr int kLargestBlock = 0xFFFF;
+
 bool IsAllowedSize(const VMemHeap& heap, size_t bytes) {
     return bytes > 0 && bytes < heap.BlockSize && PieceSizeFor(bytes) <= heap.BlockSize;
 }
@@ -21,18 +24,23 @@ BlockRec* VMemFindBlock(VMemHeap& heap, int pieceSize) {
     return block && VMemSwapIn(heap, *block) ? block : nullptr;
 }
 
-// A block that had to be read back goes to the head, so that it is the last to leave again.
-bool BringIntoUse(VMemHeap& heap, BlockRec& block) {
+// Where a block goes in the list when it has to be read back.
+enum class ReadBack { ToHead, InPlace };
+
+// A block read back to be locked goes to the head, so that it is the last to leave again. One read back to resize or
+// free a piece keeps its place, as one read back for an allocation does.
+bool BringIntoUse(VMemHeap& heap, BlockRec& block, ReadBack place) {
     if (block.Memory) return true;
     if (block.IsEmpty() || !VMemSwapIn(heap, block)) return false;
-    heap.List.MoveToHead(block.Number);
+    if (place == ReadBack::ToHead) heap.List.MoveToHead(block.Number);
     return true;
 }
 
 // The block of an allocation that has not been freed, in memory.
-BlockRec* BlockHolding(VMemHeap& heap, VHandle handle) {
+BlockRec* BlockHolding(VMemHeap& heap, VHandle handle, ReadBack place) {
     BlockRec* block = VMemBlockOf(heap, handle);
-    return block && BringIntoUse(heap, *block) && BlockHoldsPiece(*block, VMemPieceOf(handle)) ? block : nullptr;
+    if (!block || !BringIntoUse(heap, *block, place)) return nullptr;
+    return BlockHoldsPiece(*block, VMemPieceOf(handle)) ? block : nullptr;
 }
 
 VHandle TakePiece(VMemHeap& heap, size_t bytes) {
@@ -66,6 +74,7 @@ VMemHeap::~VMemHeap() {
 
 bool VMemInit(HWND owner, VMemHeap& heap, size_t maxPayload) {
     VMemDestroy(heap);
+    if (maxPayload > kLargestBlock || PieceSizeFor(maxPayload) > kLargestBlock) return false;
     // A drive that is not ready must fail the call, not put up a message box. The host's other modes stay.
     SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS);
     if (!SwapFileCreate(heap.Swap)) return false;
@@ -91,7 +100,7 @@ VHandle VMemAlloc(VMemHeap& heap, size_t bytes) {
 
 VHandle VMemReAlloc(VMemHeap& heap, VHandle handle, size_t bytes) {
     const auto notify = NotifyOnReturn(heap);
-    BlockRec* block = IsAllowedSize(heap, bytes) ? BlockHolding(heap, handle) : nullptr;
+    BlockRec* block = IsAllowedSize(heap, bytes) ? BlockHolding(heap, handle, ReadBack::InPlace) : nullptr;
     if (!block) return VHandle::None;
     if (!BlockResizePiece(*block, VMemPieceOf(handle), bytes)) return MoveToLargerPiece(heap, handle, bytes);
     heap.List.SetRoom(block->Number, block->LargestFree);
@@ -100,7 +109,7 @@ VHandle VMemReAlloc(VMemHeap& heap, VHandle handle, size_t bytes) {
 
 VHandle VMemFree(VMemHeap& heap, VHandle handle) {
     const auto notify = NotifyOnReturn(heap);
-    BlockRec* block = BlockHolding(heap, handle);
+    BlockRec* block = BlockHolding(heap, handle, ReadBack::InPlace);
     if (!block) return handle;
     FreePiece(heap, *block, VMemPieceOf(handle));
     return VHandle::None;
@@ -108,7 +117,7 @@ VHandle VMemFree(VMemHeap& heap, VHandle handle) {
 
 std::span<u8> VMemLockSwapped(VMemHeap& heap, VHandle handle) {
     const auto notify = NotifyOnReturn(heap);
-    return BlockHolding(heap, handle) ? VMemLock(heap, handle) : std::span<u8>();
+    return BlockHolding(heap, handle, ReadBack::ToHead) ? VMemLock(heap, handle) : std::span<u8>();
 }
 
 size_t VMemSize(VMemHeap& heap, VHandle handle) {

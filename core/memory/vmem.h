@@ -17,7 +17,7 @@ enum class VHandle : u32 { None = 0 };
 // The largest allocation that a document's heap is set up for.
 constexpr size_t kVMemMaxPayload = 16384;
 
-// False when there is no swap file.
+// False when there is no swap file, or when a block that holds `maxPayload` would pass 64 KB.
 [[nodiscard]] bool VMemInit(HWND owner, VMemHeap& heap, size_t maxPayload = kVMemMaxPayload);
 
 // Frees everything, locked or not. False when the swap file is left behind.

@@ -4,6 +4,7 @@
 
 #include "base/gdi.h"
 #include "core/units.h"
+#include "tests/support/printers.h"
 
 TEST_CASE("conversions truncate towards zero, each along its own axis") {
     constexpr DeviceScale kScale{96, 600, 1500, 6250};
@@ -35,4 +36,11 @@ TEST_CASE("font heights ignore their sign, and points round up from 0.38") {
     CHECK(PixelsToPoints(screen.Get(), 15) == 44);   // 11.25 points
     CHECK(PixelsToPoints(screen.Get(), -14) == 44);  // 10.5 points
     CHECK(PixelsScaleY2(screen.Get(), screen.Get(), -13) == -13);
+}
+
+TEST_CASE("points round up from 0.38 and not below") {
+    const UniqueDC printer(CreateICW(nullptr, kPrinter300, nullptr, nullptr));
+    REQUIRE(GetDeviceCaps(printer.Get(), LOGPIXELSY) == 300);
+    CHECK(PixelsToPoints(printer.Get(), 10) == 12);  // 2.40 points
+    CHECK(PixelsToPoints(printer.Get(), 14) == 12);  // 3.36 points
 }

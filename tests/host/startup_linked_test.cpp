@@ -6,16 +6,30 @@
 
 namespace {
 
+enum class Background { None, ButtonFace, White };
+
 struct ExpectedClass {
     const wchar_t* Name;
     UINT Style;
     bool HasCursor;
+    Background Brush;
 };
 
 constexpr ExpectedClass kClasses[] = {
-    {kRulerClass, 0x4008, true},       {kStatusClass, 0x4000, true}, {kPaneClass, 0x400B, false},
-    {kButtonGroupClass, 0x4000, true}, {kTabBarClass, 0x4000, true},
+    {kConverterClass, 0x4000, false, Background::None},   {kIconBarClass, 0x4008, true, Background::ButtonFace},
+    {kRulerClass, 0x4008, true, Background::ButtonFace},  {kStatusClass, 0x4000, true, Background::ButtonFace},
+    {kPaneClass, 0x400B, false, Background::White},       {kButtonGroupClass, 0x4000, true, Background::ButtonFace},
+    {kTabBarClass, 0x4000, true, Background::ButtonFace},
 };
+
+HBRUSH BrushOf(Background brush) {
+    switch (brush) {
+    case Background::ButtonFace: return reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    case Background::White: return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    case Background::None: break;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -30,5 +44,8 @@ TEST_CASE("unloading takes the window classes away and loading registers them fo
         REQUIRE(GetClassInfoW(GetModuleHandleW(L"qxshr100.dll"), expected.Name, &found));
         CHECK(found.style == expected.Style);
         CHECK((found.hCursor != nullptr) == expected.HasCursor);
+        CHECK(found.hbrBackground == BrushOf(expected.Brush));
+        CHECK(found.cbWndExtra == sizeof(LONG_PTR));
+        CHECK((found.cbClsExtra == 0 && found.hIcon == nullptr && found.lpszMenuName == nullptr));
     }
 }

@@ -34,3 +34,16 @@ TEST_CASE("the block list finds the block that a walk from the head would find")
         REQUIRE(list.FirstFit(wanted).value_or(0) == (fit == walked.end() ? 0 : fit->Number));
     }
 }
+
+TEST_CASE("a search passes one path of a tree that stays shallow however many full blocks there are and move") {
+    constexpr u16 kBlocks = 4000;
+    constexpr u16 kRoom = 100;
+    BlockList list;
+    REQUIRE(list.Add(kRoom));
+    for (u16 number = 2; number <= kBlocks; ++number) REQUIRE(list.Add(0));
+    std::mt19937 random(1);
+    for (int move = 0; move < 10 * kBlocks; ++move) list.MoveToHead(static_cast<u16>(2 + random() % (kBlocks - 1)));
+
+    CHECK(list.FirstFit(kRoom) == 1);
+    CHECK(list.Depth() <= std::bit_width(4U * kBlocks));
+}

@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "base/file.h"
 #include "base/user.h"
 #include "core/memory/vmem.h"
 #include "include/engine_notifications.h"
@@ -66,8 +67,14 @@ public:
     bool IsIntact(u32 block) { return Holds(Whole(block), Pattern(kVMemMaxPayload, block)); }
     bool IsInMemory(u16 block) { return Heap.Block(block).Memory != nullptr; }
 
-    // Makes every read and write of the swap file fail until the end of the scope.
-    auto BreakSwapFile() { return Override(Heap.Swap.File, HFILE_ERROR); }
+    // A second handle to the swap file with only this access, through which every write or every read comes out
+    // short when the heap is given it.
+    UniqueFile OpenSwapFile(DWORD access) {
+        const HANDLE file = CreateFileW(Heap.Swap.Name.data(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, 0, nullptr);
+        REQUIRE(file != INVALID_HANDLE_VALUE);
+        return UniqueFile(HandleToLong(file));
+    }
 
     VMemHeap Heap;
     static inline std::vector<WORD> Notifications;
@@ -81,25 +88,36 @@ private:
     UniqueWindow parent_{CreateWindowW(L"Static", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)};
 };
 
-// Does random things to the heap and to a plain copy of what it should hold.
+// Does random things to the heap and to a plain copy of what it should hold. Some pieces stay locked for a while, and
+// their pointers must keep showing the same bytes while other blocks come and go.
 class ModelFixture : public HeapFixture {
 public:
     void Step() {
-        switch (pieces_.size() < 1500 ? 0 : random_() % 4) {
+        switch (pieces_.size() < 1500 ? 0 : random_() % 5) {
         case 0: return Allocate();
         case 1: return Resize(AnyPiece());
         case 2: return Free(AnyPiece());
+        case 3: return Hold(AnyPiece());
         default: return Verify(AnyPiece());
         }
     }
 
     void FreeAll() {
+        while (!held_.empty()) Release();
         while (!pieces_.empty()) Free(pieces_.back());
     }
 
 private:
+    static constexpr size_t kMostHeld = 40;
+
     struct Piece {
         VHandle Handle;
+        Bytes Contents;
+        int Holds = 0;  // a held piece is neither resized nor freed, since its handle may change
+    };
+
+    struct Held {
+        VMemView<const u8> View;
         Bytes Contents;
     };
 
@@ -114,6 +132,7 @@ private:
     }
 
     void Resize(Piece& piece) {
+        if (piece.Holds > 0) return Verify(piece);
         piece.Contents.resize(AnySize());
         piece.Handle = VMemReAlloc(Heap, piece.Handle, piece.Contents.size());
         Verify(piece);
@@ -121,13 +140,30 @@ private:
 
     void Free(Piece& piece) {
         Verify(piece);
+        if (piece.Holds > 0) return;
         REQUIRE(VMemFree(Heap, piece.Handle) == VHandle::None);
         std::swap(piece, pieces_.back());
         pieces_.pop_back();
     }
 
+    void Hold(Piece& piece) {
+        if (held_.size() == kMostHeld) Release();
+        VMemView<const u8> view(Heap, piece.Handle);
+        REQUIRE(view);
+        ++piece.Holds;
+        held_.push_back({std::move(view), piece.Contents});
+    }
+
+    void Release() {
+        const Held& oldest = held_.front();
+        REQUIRE(std::ranges::equal(oldest.View.Span(), oldest.Contents));
+        --std::ranges::find(pieces_, oldest.View.Handle(), &Piece::Handle)->Holds;
+        held_.pop_front();
+    }
+
     std::mt19937 random_{1};
     std::vector<Piece> pieces_;
+    std::deque<Held> held_;
 };
 
 }  // namespace
@@ -153,6 +189,25 @@ TEST_CASE_FIXTURE(HeapFixture, "a piece is resized where it is while the space b
     // Growing has used up the block, so both of these must go to another.
     CHECK(VMemAlloc(Heap, 8) == HandleAt(2, 4));
     CHECK(VMemReAlloc(Heap, first, 101) == HandleAt(2, 16));
+}
+
+TEST_CASE_FIXTURE(HeapFixture, "freed neighbours become one piece in whatever order they are freed") {
+    // Three pieces that fill the first block: two of 104 bytes, then the rest.
+    constexpr size_t kSmall = 100;
+    constexpr size_t kRest = kVMemMaxPayload - 2 * (kSmall + 4);
+    const std::vector<std::vector<int>> orders = {{0, 1}, {1, 0}, {0, 2, 1}, {2, 1, 0}};
+    for (const std::vector<int>& order : orders) {
+        CAPTURE(order);
+        REQUIRE(VMemInit(nullptr, Heap));
+        const VHandle pieces[] = {VMemAlloc(Heap, kSmall), VMemAlloc(Heap, kSmall), VMemAlloc(Heap, kRest)};
+        REQUIRE(pieces[2] == HandleAt(1, 212));
+        for (const int piece : order) REQUIRE(VMemFree(Heap, pieces[piece]) == VHandle::None);
+        if (order.size() == 3) {
+            CHECK_FALSE(IsInMemory(1));
+        } else {
+            CHECK(VMemAlloc(Heap, 2 * kSmall + 4) == Whole(1));
+        }
+    }
 }
 
 TEST_CASE_FIXTURE(HeapFixture, "an emptied block gives up its memory when its last lock ends, and is used again") {
@@ -224,14 +279,36 @@ TEST_CASE_FIXTURE(HeapFixture, "the unlocked block nearest the tail is swapped o
 
 TEST_CASE_FIXTURE(HeapFixture, "a swap file that fails loses nothing and yields nothing false") {
     Fill(301);
-    {
-        const auto broken = BreakSwapFile();
+    SUBCASE("writing") {
+        const UniqueFile readOnly = OpenSwapFile(GENERIC_READ);
+        const auto restricted = Override(Heap.Swap.File, readOnly.Get());
         CHECK(Store(Pattern(kVMemMaxPayload, 302)) == Whole(302));
-        CHECK(Notifications == std::vector{WLN_SWAPWRITEFAILED});
+        CHECK(IsIntact(302));
+        const auto refusal = RefuseGlobalMemory();
+        CHECK(VMemAlloc(Heap, kVMemMaxPayload) == VHandle::None);
         CHECK_FALSE(VMemView<u8>(Heap, Whole(1)));
-        CHECK(VMemFree(Heap, Whole(1)) == Whole(1));
+        CHECK(Notifications == std::vector(3, WLN_SWAPWRITEFAILED));
     }
-    for (u32 block = 1; block <= 302; ++block) REQUIRE(IsIntact(block));
+    SUBCASE("reading") {
+        REQUIRE(VMemFree(Heap, Whole(301)) == VHandle::None);
+        const UniqueFile writeOnly = OpenSwapFile(GENERIC_WRITE);
+        const auto restricted = Override(Heap.Swap.File, writeOnly.Get());
+        CHECK_FALSE(VMemView<u8>(Heap, Whole(1)));
+        CHECK(VMemReAlloc(Heap, Whole(1), 1) == VHandle::None);
+        CHECK(Heap.InMemory.size() == 299);
+    }
+    for (u32 block = 1; block <= 300; ++block) REQUIRE(IsIntact(block));
+}
+
+TEST_CASE_FIXTURE(HeapFixture, "a block read back to be resized keeps its place, and one read back to be locked not") {
+    Fill(301);
+    REQUIRE(VMemReAlloc(Heap, Whole(1), kVMemMaxPayload) == Whole(1));
+    CHECK((IsInMemory(1) && !IsInMemory(2)));
+    REQUIRE(Store(Pattern(kVMemMaxPayload, 302)) == Whole(302));
+    CHECK((!IsInMemory(1) && IsInMemory(3)));
+
+    CHECK(IsIntact(1));
+    CHECK((IsInMemory(1) && !IsInMemory(3)));
 }
 
 TEST_CASE_FIXTURE(HeapFixture, "a piece of a swapped block is really freed") {
@@ -275,7 +352,16 @@ TEST_CASE_FIXTURE(HeapFixture, "a heap without a swap file refuses every request
     CHECK(VMemAlloc(heap, 1) == VHandle::None);
 }
 
-TEST_CASE_FIXTURE(ModelFixture, "random allocating, resizing and freeing keeps every byte across swapping") {
+TEST_CASE("a heap is refused blocks that its 16-bit offsets cannot span") {
+    VMemHeap heap;
+    CHECK_FALSE(VMemInit(nullptr, heap, 65532));
+    CHECK_FALSE(VMemInit(nullptr, heap, SIZE_MAX));
+    REQUIRE(VMemInit(nullptr, heap, 65528));
+    CHECK(VMemAlloc(heap, 65528) == HandleAt(1, 4));
+    CHECK(VMemAlloc(heap, 1) == HandleAt(2, 4));
+}
+
+TEST_CASE_FIXTURE(ModelFixture, "random allocating, resizing, freeing and locking keeps every byte across swapping") {
     for (int step = 0; step < 8000; ++step) Step();
     CHECK(Heap.Swap.NextPosition > SwapFile::kFirstPosition);
     FreeAll();
