@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/gdi.h"
 #include "base/global_memory.h"
 #include "base/host_memory.h"
+#include "core/device/dev_mode.h"
 
 namespace {
 
@@ -25,9 +27,12 @@ DeviceEntry* EntryAt(u16 index) {
 
 enum class DeviceContext : u8 { Printer, Information };
 
+// A record without a device, as a new entry has, names no printer: the system would take the empty names for the
+// screen's. The stand-in for no printer names none either, and asking the spooler each time would be slow.
 HDC CreateFor(const DeviceInfo& info, DeviceContext kind) {
-    const GlobalView<DEVMODEW> mode(info.DevMode);
-    const DEVMODEW* settings = mode ? mode.operator->() : nullptr;
+    if (info.Device().empty() || info.DeviceFlags.Has(DeviceFlag::NoPrinter)) return nullptr;
+    const GlobalView<const BYTE> mode(info.DevMode);
+    const DEVMODEW* settings = DevModeIn(mode.Span());
     const wchar_t* driver = info.Driver().data();
     const wchar_t* device = info.Device().data();
     const wchar_t* port = info.Port().data();
@@ -42,7 +47,7 @@ void DeleteAndClear(HDC& dc) {
 }  // namespace
 
 bool DeviceTableCreate() {
-    table.emplace();
+    if (!table) table.emplace();
     return true;
 }
 
@@ -80,6 +85,11 @@ bool DeviceTableRelease(u16 index) {
     if (entry->Info.DevMode) GlobalFree(entry->Info.DevMode);
     *entry = DeviceEntry{};
     return true;
+}
+
+bool DeviceHasEntry(u16 index) {
+    const DeviceEntry* entry = EntryAt(index);
+    return entry && entry->Key;
 }
 
 DeviceInfo DeviceGetInfo(u16 index) {
@@ -121,17 +131,21 @@ int& RunningPrintJobs() {
     return runningJobs;
 }
 
+bool DeviceDCHeldForPrinting(u16 index) {
+    const DeviceEntry* entry = EntryAt(index);
+    return entry && entry->PrinterDC && runningJobs > 0;
+}
+
 DeviceInfo FallbackDeviceInfo() {
-    constexpr std::wstring_view kNames{L"winspool\0(no printer set)\0NUL:", 31};
+    constexpr u16 kResolution = 600;
     DeviceInfo info{};
-    std::ranges::copy(kNames, info.Names.begin());
-    info.DriverName = 0;
-    info.DeviceName = 9;
-    info.PortName = 26;
-    info.RatioX = info.RatioY = info.PrevRatioX = info.PrevRatioY = 6250;
-    info.ResolutionX = info.ResolutionY = 600;
-    info.TwelvePointHeight = 600 * 12 / kPointsPerInch;
-    info.DeviceFlags = DeviceFlag::FollowsDefault;
+    static_cast<void>(info.Names.Assign(L"winspool", L"(no printer set)", L"NUL:"));
+    info.ResolutionX = info.ResolutionY = kResolution;
+    info.ScaleForScreen(ClientDC(nullptr).Get());
+    info.PrevRatioX = info.RatioX;
+    info.PrevRatioY = info.RatioY;
+    info.TwelvePointHeight = kResolution * 12 / kPointsPerInch;
+    info.DeviceFlags = {DeviceFlag::FollowsDefault, DeviceFlag::NoPrinter};
     info.PhysicalSize = {5100, 6600};
     info.PrintingOffset = {150, 100};
     info.Printable = {0, 0, 4800, 6400};

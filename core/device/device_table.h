@@ -10,7 +10,7 @@
 #include "include/integers.h"
 
 // The table exists from the library's load to its unload. Without memory for it there is none, and no window gets
-// an entry.
+// an entry. Creating it again keeps the one there is.
 [[nodiscard]] bool DeviceTableCreate();
 void DeviceTableDestroy();
 
@@ -21,6 +21,8 @@ enum class Acquired : u8 { Existing, New };
 
 // True when the last reference went and the entry is free again.
 bool DeviceTableRelease(u16 index);
+
+bool DeviceHasEntry(u16 index);
 
 // A copy of the entry's record. An index without an entry reads as the record of no printer at all.
 DeviceInfo DeviceGetInfo(u16 index);
@@ -36,5 +38,8 @@ void DeviceDeleteDCs(u16 index);
 // The number of print jobs running in the process.
 int& RunningPrintJobs();
 
-// What layout goes by when the system has no printer: 600 dpi on a letter-size page.
+// The entry's printer DC is kept because a job is running, which may be printing on it.
+bool DeviceDCHeldForPrinting(u16 index);
+
+// What layout goes by when no printer can be reached: 600 dpi on a letter-size page, scaled for this screen.
 DeviceInfo FallbackDeviceInfo();
