@@ -1,5 +1,7 @@
 #include "core/document/line_walks.h"
 
+#include <algorithm>
+
 namespace {
 
 // The paragraph kinds that the level test answers for themselves.
@@ -123,4 +125,13 @@ bool LineStepVisible(Engine& engine, LinePlace& place, Direction direction) {
         if (IsVisibleLine(engine, *line)) return true;
     }
     return false;
+}
+
+void ViewTopLineFromCaret(Engine& engine) {
+    EngineView& view = engine.View;
+    const PixelWalk walk = LineWalkPixels(engine, -static_cast<i32>(view.CaretY), StopTest::Ignore);
+    view.TopLine = static_cast<u32>(static_cast<i64>(view.CaretLine) + walk.Steps);
+    view.SetTopLineAddr(walk.Line);
+    view.TopLineTop = -Pos64{view.CaretY};
+    view.TopLineSkip = static_cast<u16>(std::max(walk.Overshoot, 0));
 }

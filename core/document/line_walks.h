@@ -56,3 +56,6 @@ enum class Direction : u8 { Backward, Forward };
 // Moves to the next shown line in that direction. False at the start or the end of the ring, where `place` is left
 // on the line the walk stopped at; the closing line counts as shown going forward.
 bool LineStepVisible(Engine& engine, LinePlace& place, Direction direction);
+
+// Finds the first line shown again by walking back from the caret line by CaretY.
+void ViewTopLineFromCaret(Engine& engine);

@@ -125,8 +125,7 @@ constexpr bool IsFieldRun(RunType type) {
     return static_cast<u16>(type) >= static_cast<u16>(RunType::FirstField);
 }
 
-// A character format: style bits (CharStyle), colour-table index and font-table index. Every object record begins
-// with one, so that an object run has a format like any other.
+// A character format: style bits (CharStyle), colour-table index and font-table index.
 struct CharFormat {
     u8 Style = 0;
     u8 Color = 0;
@@ -134,6 +133,14 @@ struct CharFormat {
 
     constexpr bool operator==(const CharFormat&) const = default;
 };
+
+// How every object record begins.
+#pragma pack(push, 2)
+struct ObjectHead {
+    CharFormat Format;
+    u16 Width;  // a picture's in screen pixels, a field's on the reference device
+};
+#pragma pack(pop)
 
 // 12 bytes, so that 1365 fill a heap block.
 #pragma pack(push, 2)

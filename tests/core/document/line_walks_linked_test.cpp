@@ -189,3 +189,14 @@ TEST_CASE_FIXTURE(Walks, "A pushed view comes back whole, its lines found again 
     }
     CHECK(CheckDocument(engine) == "");
 }
+
+TEST_CASE_FIXTURE(Walks, "The first line shown is found back from the caret, with what of it lies above the view") {
+    Build({{10}, {10}, {10}});
+    PutCaret(2);
+    View.CaretY = 15;
+    ViewTopLineFromCaret(engine);
+    CHECK(View.TopLine == 0);
+    CHECK(View.TopLineAddr() == Lines[0]);
+    CHECK(View.TopLineSkip == 5);
+    CHECK(View.TopLineTop == -15);
+}
