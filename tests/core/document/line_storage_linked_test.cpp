@@ -10,62 +10,7 @@
 
 namespace {
 
-struct RunSpec {
-    RunType Type = RunType::Text;
-    u16 Length = 0;
-    CharFormat Format;
-};
-
-// Builds lines in front of the closing line, keeping the counts that editing would keep.
-class Lines : public DocumentFixture {
-public:
-    LineAddr Add(const std::wstring& text, const std::vector<RunSpec>& runs, LineAddr before = kClosingLine) {
-        const std::optional<LineAddr> added = LineRecInsertBefore(engine, before, before);
-        REQUIRE(added);
-        ++View.LineCount;
-        Fill(*added, text, runs);
-        return *added;
-    }
-
-    void Fill(LineAddr at, const std::wstring& text, const std::vector<RunSpec>& runs) {
-        const VHandle buffer = TextBufAlloc(engine, LineAt(engine, at)->Text, static_cast<u16>(text.size()));
-        REQUIRE(buffer != VHandle::None);
-        std::ranges::copy(text, VMemView<wchar_t>(Heap, buffer).Span().begin());
-        LineRef line = LineAt(engine, at);
-        line->Text = buffer;
-        line->Count = static_cast<u16>(text.size());
-        line->Set(LineFlag::Shown);
-        RunAddr last{};
-        for (const RunSpec& spec : runs) {
-            const RunPlace place = last ? RunPlace::After : RunPlace::First;
-            line.Reset();
-            const std::optional<RunAddr> run = RunRecInsertAfter(engine, at, last, last, place);
-            REQUIRE(run);
-            RunRef record = RunAt(engine, *run);
-            record->Type = spec.Type;
-            record->Length = spec.Length;
-            record->Format = spec.Format;
-            last = *run;
-        }
-    }
-
-    std::vector<RunSpec> RunsOfLine(LineAddr at) {
-        std::vector<RunSpec> runs;
-        const LineRef line = LineAt(engine, at);
-        for (const RunRef& run : RunsOf(engine, *line)) runs.push_back({run->Type, run->Length, run->Format});
-        return runs;
-    }
-};
-
-bool operator==(const RunSpec& a, const RunSpec& b) {
-    return a.Type == b.Type && a.Length == b.Length && a.Format == b.Format;
-}
-
-std::ostream& operator<<(std::ostream& stream, const std::vector<RunSpec>& runs) {
-    for (const RunSpec& run : runs)
-        stream << "{type " << static_cast<int>(run.Type) << ", length " << run.Length << "}";
-    return stream;
-}
+using Lines = DocumentFixture;
 
 constexpr CharFormat kPlain{};
 constexpr CharFormat kBold{.Style = 0x01};
@@ -85,8 +30,8 @@ TEST_CASE_FIXTURE(Lines, "A new document is the closing line alone, holding the 
 }
 
 TEST_CASE_FIXTURE(Lines, "Lines link in front of the closing line and are walked in order") {
-    const LineAddr first = Add(L"one", {{RunType::Text, 3}});
-    const LineAddr second = Add(L"two", {{RunType::Text, 3}});
+    const LineAddr first = AddLine(L"one", {{RunType::Text, 3}});
+    const LineAddr second = AddLine(L"two", {{RunType::Text, 3}});
     CHECK(LineAt(engine, kClosingLine)->Next == first);
     CHECK(LineAt(engine, first)->Prev == kClosingLine);
 
@@ -106,7 +51,7 @@ TEST_CASE_FIXTURE(Lines, "A full pool block gives way to a new one, whose first 
         CHECK(Doc.Lines.BlockCount() == 2);
     }
     SUBCASE("runs: record 0 of a block is never handed out") {
-        const LineAddr line = Add(L"", {});
+        const LineAddr line = AddLine(L"", {});
         RunAddr last{};
         for (int run = 0; run < RunPool::kPerBlock; ++run) {
             last = *RunRecInsertAfter(engine, line, last, last, last ? RunPlace::After : RunPlace::First);
@@ -118,9 +63,9 @@ TEST_CASE_FIXTURE(Lines, "A full pool block gives way to a new one, whose first 
 }
 
 TEST_CASE_FIXTURE(Lines, "A new record lies right after the one it is asked to follow, when that one is free") {
-    const LineAddr a = Add(L"a", {});
-    const LineAddr b = Add(L"b", {});
-    const LineAddr c = Add(L"c", {});
+    const LineAddr a = AddLine(L"a", {});
+    const LineAddr b = AddLine(L"b", {});
+    const LineAddr c = AddLine(L"c", {});
     LineRecUnlinkPrev(engine, c);  // frees b
     --View.LineCount;
     const std::optional<LineAddr> again = LineRecInsertBefore(engine, a, c);
@@ -131,7 +76,7 @@ TEST_CASE_FIXTURE(Lines, "A new record lies right after the one it is asked to f
 }
 
 TEST_CASE_FIXTURE(Lines, "The run of a character is found by adding lengths") {
-    const LineAddr at = Add(L"abcdef", {{RunType::Text, 2}, {RunType::Text, 4, kBold}});
+    const LineAddr at = AddLine(L"abcdef", {{RunType::Text, 2}, {RunType::Text, 4, kBold}});
     const LineRef line = LineAt(engine, at);
     const RunAddr first = line->FirstRun();
     const RunAddr second = RunAt(engine, first)->Next;
@@ -176,7 +121,7 @@ TEST_CASE_FIXTURE(Lines, "Merging joins equal formats, takes over from an empty 
         CAPTURE(test.Name);
         u16 length = 0;
         for (const RunSpec& run : test.Before) length = static_cast<u16>(length + run.Length);
-        const LineAddr at = Add(std::wstring(length, L'x'), test.Before);
+        const LineAddr at = AddLine(std::wstring(length, L'x'), test.Before);
         CHECK(RunMergeNext(engine, at, LineAt(engine, at)->FirstRun()) == test.Merged);
         CHECK(RunsOfLine(at) == test.After);
     }
@@ -184,7 +129,7 @@ TEST_CASE_FIXTURE(Lines, "Merging joins equal formats, takes over from an empty 
 }
 
 TEST_CASE_FIXTURE(Lines, "A split keeps the format on both sides and never more than the run's length") {
-    const LineAddr at = Add(L"abcde", {{RunType::Text, 5, kBold}});
+    const LineAddr at = AddLine(L"abcde", {{RunType::Text, 5, kBold}});
     const RunAddr run = LineAt(engine, at)->FirstRun();
     REQUIRE(RunSplit(engine, at, run, 2));
     CHECK(RunsOfLine(at) == std::vector<RunSpec>{{RunType::Text, 2, kBold}, {RunType::Text, 3, kBold}});
@@ -197,7 +142,7 @@ TEST_CASE_FIXTURE(Lines, "A split keeps the format on both sides and never more 
 TEST_CASE_FIXTURE(Lines, "Splitting an object run at its end leaves the object to one run") {
     const UniqueVMem object = VMemAllocate(Heap, 48);
     *VMemView<CharFormat>(Heap, object.Get()) = kBold;
-    const LineAddr at = Add(L"\x0004", {});
+    const LineAddr at = AddLine(L"\x0004", {});
     const std::optional<RunAddr> run = RunRecInsertAfter(engine, at, {}, {}, RunPlace::First);
     RunAt(engine, *run)->Type = RunType::Picture;
     RunAt(engine, *run)->Length = 1;
@@ -212,9 +157,9 @@ TEST_CASE_FIXTURE(Lines, "Splitting an object run at its end leaves the object t
 TEST_CASE_FIXTURE(Lines, "Removing a line frees its records and text, and its tab table unless a neighbour shares it") {
     const UniqueVMem sharedTabs = VMemAllocate(Heap, 16);
     const VHandle ownTabs = VMemAlloc(Heap, 16);
-    const LineAddr first = Add(L"ab", {{RunType::Text, 1}, {RunType::Text, 1, kBold}});
-    const LineAddr second = Add(L"cd", {{RunType::Text, 2}});
-    const LineAddr third = Add(L"ef", {{RunType::Text, 2}});
+    const LineAddr first = AddLine(L"ab", {{RunType::Text, 1}, {RunType::Text, 1, kBold}});
+    const LineAddr second = AddLine(L"cd", {{RunType::Text, 2}});
+    const LineAddr third = AddLine(L"ef", {{RunType::Text, 2}});
     LineAt(engine, first)->TabTable = ownTabs;
     LineAt(engine, second)->TabTable = sharedTabs.Get();
     LineAt(engine, third)->TabTable = sharedTabs.Get();
@@ -237,7 +182,7 @@ TEST_CASE_FIXTURE(Lines, "Removing a line frees its records and text, and its ta
 }
 
 TEST_CASE_FIXTURE(Lines, "The closing line is never removed") {
-    const LineAddr only = Add(L"a", {});
+    const LineAddr only = AddLine(L"a", {});
     LineRecUnlinkPrev(engine, only);
     CHECK(LineAt(engine, only)->Prev == kClosingLine);
     CHECK(CheckDocument(engine) == "");
@@ -251,7 +196,7 @@ TEST_CASE_FIXTURE(Lines, "The spare buffer is given back once, and the parent to
 }
 
 TEST_CASE_FIXTURE(Lines, "Text buffers hold a multiple of 16 characters and keep their text") {
-    const LineAddr at = Add(std::wstring(17, L'q'), {{RunType::Text, 17}});
+    const LineAddr at = AddLine(std::wstring(17, L'q'), {{RunType::Text, 17}});
     LineRef line = LineAt(engine, at);
     CHECK(LineTextOf(engine, *line).Span().size() == 32);
     line->Text = TextBufAlloc(engine, line->Text, 3);
