@@ -66,13 +66,21 @@ int UnscaleByFactorY(const DeviceScale& scale, int pixels) {
 }
 
 int PointsToPixels(HDC dc, int quarterPoints) {
+    return PointsToPixelsAt(VerticalResolution(dc), quarterPoints);
+}
+
+int PointsToPixelsAt(int resolution, int quarterPoints) {
     // The product of points and resolution is rounded to a whole number; only the last division truncates.
-    const i64 product = (Magnitude(quarterPoints) * VerticalResolution(dc) + kQuartersPerPoint / 2) / kQuartersPerPoint;
+    const i64 product = (Magnitude(quarterPoints) * resolution + kQuartersPerPoint / 2) / kQuartersPerPoint;
     return Clamped(product / kPointsPerInch);
 }
 
 int PixelsToPoints(HDC dc, int pixels) {
-    const i64 hundredths = Rescaled(Magnitude(pixels), VerticalResolution(dc), kPointsPerInch * kHundredths);
+    return PixelsToPointsAt(VerticalResolution(dc), pixels);
+}
+
+int PixelsToPointsAt(int resolution, int pixels) {
+    const i64 hundredths = Rescaled(Magnitude(pixels), resolution, kPointsPerInch * kHundredths);
     const i64 points = (hundredths + kHundredths - kRoundUpFromHundredths) / kHundredths;
     return Clamped(points * kQuartersPerPoint);
 }

@@ -6,16 +6,34 @@
 
 #include <windows.h>
 
+#include "include/font_param.h"
 #include "include/integers.h"
 
 // A pixel position or height summed over a whole document.
 using Pos64 = i64;
 
-constexpr int kQuartersPerPoint = 4;
 constexpr int kPointsPerInch = 72;
 
 // The scale factor of a device whose pixels are the size of the screen's.
 constexpr int kFactorOne = 1000;
+
+// A width or an x, in screen pixels and in pixels of the reference device.
+struct PixelPair {
+    int Screen = 0;
+    int Device = 0;
+
+    PixelPair& operator+=(const PixelPair& other) {
+        Screen += other.Screen;
+        Device += other.Device;
+        return *this;
+    }
+    PixelPair& operator-=(const PixelPair& other) {
+        Screen -= other.Screen;
+        Device -= other.Device;
+        return *this;
+    }
+    constexpr bool operator==(const PixelPair&) const = default;
+};
 
 // What the conversions need to know of the reference device.
 struct DeviceScale {
@@ -39,11 +57,13 @@ int ScaleByFactorY(const DeviceScale& scale, int pixels);
 int UnscaleByFactorX(const DeviceScale& scale, int pixels);
 int UnscaleByFactorY(const DeviceScale& scale, int pixels);
 
-// The rest convert font heights, and ignore the sign of what they are given.
+// The rest convert font heights, and ignore the sign of what they are given. A DC stands for its LOGPIXELSY.
 int PointsToPixels(HDC dc, int quarterPoints);
+int PointsToPixelsAt(int resolution, int quarterPoints);
 
 // Quarter points, in whole points; rounds up from 0.38.
 int PixelsToPoints(HDC dc, int pixels);
+int PixelsToPointsAt(int resolution, int pixels);
 
 int PixelsScaleY(HDC from, HDC to, int pixels);
 

@@ -7,6 +7,7 @@
 #include "base/host_memory.h"
 #include "core/document/record_pool.h"
 #include "core/engine/saved_view.h"
+#include "core/fonts/font_table.h"
 #include "core/memory/garray.h"
 #include "core/memory/handle_array.h"
 #include "include/integers.h"
@@ -21,6 +22,8 @@ struct JustifySpace {
 };
 
 struct JustifyTable {
+    LineAddr Line;  // the line it describes, while Prepared
+    bool Prepared = false;
     u32 ScreenBlanks = 0;  // the natural widths of all blanks
     u32 ScreenExtra = 0;   // what the blanks share out beyond that
     u32 DeviceBlanks = 0;
@@ -29,6 +32,7 @@ struct JustifyTable {
 };
 
 struct EngineDoc {
+    HostPtr<FontTable> Fonts;
     HostVector<SavedView> Views;  // the view-state stack, newest last
     MetaArray Metafiles;          // of pictures
     HandleArray Dibs;
