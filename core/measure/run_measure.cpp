@@ -1,0 +1,58 @@
+#include "core/measure/run_measure.h"
+
+#include <algorithm>
+
+#include "core/fonts/font_realise.h"
+#include "core/measure/tab_measure.h"
+
+namespace {
+
+constexpr wchar_t kMiddleDot = 0x00B7;
+
+// Every object record begins with the format of its run.
+u16 FontIndexOf(Engine& engine, const RunRec& run) {
+    if (!run.IsObject()) return run.Format.Font;
+    const VMemView<CharFormat> format(engine.Heap, run.ObjectHandle);
+    return format ? format->Font : 0;
+}
+
+RunMeasurement MeasureText(Engine& engine, const RunMeasureRequest& request) {
+    RunFontWidths font(engine, request.Run);
+    return TextRunMeasure(engine, font.Widths(), request);
+}
+
+}  // namespace
+
+RunMeasurement RunMeasure(Engine& engine, const RunMeasureRequest& request) {
+    if (request.Run.IsText()) return MeasureText(engine, request);
+    if (request.Run.Type == RunType::Tab) return RunMeasureTab(engine, request);
+    // Other runs take one character and no width.
+    return {.Count = 1, .Stop = request.Stop};
+}
+
+RunMeasurement RunMeasureTab(Engine& engine, const RunMeasureRequest& request) {
+    const TabWidth tab = TabRunMeasure(engine, request);
+    // The line may break before a tab.
+    RunMeasurement result{.Width = tab.Width, .Count = 1, .Break = IsFittingMode(request.Mode) ? u16{1} : u16{0}};
+    result.Width.Screen = std::max(result.Width.Screen, 0);
+    return result;
+}
+
+RunFontWidths::RunFontWidths(Engine& engine, const RunRec& run)
+    : view_(engine.View),
+      record_(FontTableLockRecord(engine, FontIndexOf(engine, run))),
+      widths_(engine, record_ ? *record_ : none_) {}
+
+PixelPair RunFontWidths::Of(wchar_t character) {
+    const wchar_t shown = VisibleChar(view_, character);
+    return {widths_.Width(FontSide::Screen, shown), widths_.Width(FontSide::Device, shown)};
+}
+
+int RunCharWidth(Engine& engine, const RunRec& run, wchar_t character, FontSide side) {
+    RunFontWidths font(engine, run);
+    return font.Widths().Width(side, character);
+}
+
+wchar_t VisibleChar(const EngineView& view, wchar_t character) {
+    return character == L' ' && view.DisplayFlags.Has(DisplayFlag::ShowSpaces) ? kMiddleDot : character;
+}
