@@ -105,7 +105,6 @@ RunMeasurement MeasureHitTest(TextScan& scan, MeasureMode mode) {
         ++index;
     }
     result.Count = static_cast<u16>(index);
-    result.Stop = request.Stop;
     return result;
 }
 
@@ -161,18 +160,26 @@ RunMeasurement MeasureDecimal(TextScan& scan) {
     return result;
 }
 
+RunMeasurement MeasureWithoutBreaks(TextScan& scan, MeasureMode mode) {
+    switch (mode) {
+    case MeasureMode::Span: return MeasureSpan(scan);
+    case MeasureMode::Paint: return MeasurePaint(scan);
+    case MeasureMode::HitTest:
+    case MeasureMode::HitTestExact: return MeasureHitTest(scan, mode);
+    case MeasureMode::DecimalTab: return MeasureDecimal(scan);
+    case MeasureMode::PullUp:
+    case MeasureMode::Fit: break;
+    }
+    return {};
+}
+
 }  // namespace
 
 RunMeasurement TextRunMeasure(Engine& engine, CharWidths& widths, const RunMeasureRequest& request) {
     TextScan scan(engine, widths, request);
-    switch (request.Mode) {
-    case MeasureMode::Span: return MeasureSpan(scan);
-    case MeasureMode::Paint: return MeasurePaint(scan);
-    case MeasureMode::HitTest:
-    case MeasureMode::HitTestExact: return MeasureHitTest(scan, request.Mode);
-    case MeasureMode::PullUp:
-    case MeasureMode::Fit: return MeasureFit(scan, request.Mode);
-    case MeasureMode::DecimalTab: return MeasureDecimal(scan);
-    }
-    return {};
+    if (IsFittingMode(request.Mode)) return MeasureFit(scan, request.Mode);
+    RunMeasurement result = MeasureWithoutBreaks(scan, request.Mode);
+    // Only a break position clears the stop flag.
+    result.Stop = request.Stop;
+    return result;
 }
