@@ -6,46 +6,27 @@
 
 #include "base/gdi.h"
 #include "core/device/device_table.h"
+#include "core/device/printer_select.h"
 #include "core/document/record_ref.h"
 #include "core/fonts/font_find.h"
 #include "core/fonts/font_realise.h"
 #include "core/fonts/font_table.h"
-#include "include/host_shared.h"
 #include "tests/support/printers.h"
 
 namespace {
 
 constexpr u16 kTextWidth = 4000;  // device pixels
 
-// The record that selecting the default printer makes: names, resolutions and ratios to the screen.
-DeviceInfo PrinterRecord() {
-    wchar_t names[kHostPrinterNamesLength]{};
-    const wchar_t* driver = nullptr;
-    const wchar_t* device = nullptr;
-    const wchar_t* port = nullptr;
-    if (!HostShrGetDefaultPrinter(&driver, &device, &port, names)) return FallbackDeviceInfo();
-    DeviceInfo info{};
-    std::wstring all = std::wstring(driver) + L'\0' + device + L'\0' + port;
-    std::ranges::copy(all, info.Names.begin());
-    info.DriverName = 0;
-    info.DeviceName = static_cast<u16>(wcslen(driver) + 1);
-    info.PortName = static_cast<u16>(info.DeviceName + wcslen(device) + 1);
-    const UniqueDC printer(CreateICW(driver, device, port, nullptr));
-    const WindowDC screen = ClientDC(nullptr);
-    REQUIRE(printer);
-    info.ResolutionX = static_cast<u16>(GetDeviceCaps(printer.Get(), LOGPIXELSX));
-    info.ResolutionY = static_cast<u16>(GetDeviceCaps(printer.Get(), LOGPIXELSY));
-    info.RatioX = info.PrevRatioX = info.ResolutionX * 1000 / GetDeviceCaps(screen.Get(), LOGPIXELSX);
-    info.RatioY = info.PrevRatioY = info.ResolutionY * 1000 / GetDeviceCaps(screen.Get(), LOGPIXELSY);
-    info.TwelvePointHeight = static_cast<u16>(info.ResolutionY * 12 / kPointsPerInch);
-    return info;
-}
-
 }  // namespace
 
 FontFixture::FontFixture() {
     Doc.Fonts = FontTableCreate();
     REQUIRE(Doc.Fonts);
+    // The table stays from the first case on, as it would stay from the library's load.
+    REQUIRE(DeviceTableCreate());
+    const auto entry = DeviceTableAcquire(GetModuleHandleW(nullptr));
+    REQUIRE(entry);
+    View.DeviceIndex = entry->first;
     View.TextWidthPx = kTextWidth;
     View.DefaultTabPx = 100;
     const WindowDC screen = ClientDC(nullptr);
@@ -54,30 +35,14 @@ FontFixture::FontFixture() {
 }
 
 FontFixture::~FontFixture() {
-    if (device_) DeviceTableRelease(*device_);
-    if (ownTable_) DeviceTableDestroy();
+    DeviceTableRelease(View.DeviceIndex);
 }
 
 void FontFixture::UseReferencePrinter(const wchar_t* device) {
     UsePrinter(device);
-    if (device_) DeviceTableRelease(*device_);
-    device_.reset();
-    View.DeviceIndex = kNoDeviceEntry;
-    engine.DeviceChanged();
-    if (!device) return;
-    const HINSTANCE key = GetModuleHandleW(nullptr);
-    auto acquired = DeviceTableAcquire(key);
-    if (!acquired) {
-        REQUIRE(DeviceTableCreate());
-        ownTable_ = true;
-        acquired = DeviceTableAcquire(key);
-    }
-    REQUIRE(acquired);
-    device_ = acquired->first;
-    DeviceSetInfo(*device_, PrinterRecord());
-    View.DeviceIndex = *device_;
-    engine.DeviceChanged();
-    REQUIRE(DeviceGetIC(*device_));
+    const PrinterSelection selected = PrinterSelectDefault(engine);
+    REQUIRE(selected.Ok == (device != kNoPrinter));
+    REQUIRE((DeviceGetIC(View.DeviceIndex) != nullptr) == selected.Ok);
 }
 
 u16 FontFixture::AddFont(const wchar_t* face, u16 size) {

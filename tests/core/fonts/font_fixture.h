@@ -2,7 +2,6 @@
 // front of the closing line from text and runs.
 #pragma once
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,8 +33,4 @@ public:
     PixelPair Measured(u16 font, std::wstring_view text);
 
     FontRec Record(u16 font);
-
-private:
-    std::optional<u16> device_;
-    bool ownTable_ = false;
 };
