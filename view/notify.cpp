@@ -2,6 +2,7 @@
 #include "base/user.h"
 #include "core/engine/engine.h"
 #include "core/upcalls.h"
+#include "include/engine_notifications.h"
 
 void NotifyFromHeap(HWND owner, WORD code) {
     SendCommandToParent(owner, code);
@@ -9,4 +10,8 @@ void NotifyFromHeap(HWND owner, WORD code) {
 
 LRESULT NotifyParent(Engine& engine, WORD code) {
     return SendCommandToParent(engine.Window, code);
+}
+
+void NotifyRulerTabs(Engine& engine) {
+    NotifyParent(engine, WLN_RULERTABS);
 }
