@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/document/line_storage.h"
+#include "core/format/run_format.h"
 #include "core/measure/line_height.h"
 
 namespace {
@@ -184,6 +185,17 @@ bool MoveRuns(Engine& engine, LineAddr source, LineAddr target, u16 from, u16 to
     return true;
 }
 
+// The caret goes down onto a line inserted after its own; it moves down in the view while that line still fits.
+void MoveCaretOnto(Engine& engine, LineAddr line) {
+    EngineView& view = engine.View;
+    const u16 height = LineAt(engine, line)->Height();
+    ++view.CaretLine;
+    view.SetCaretLineAddr(line);
+    if (view.CaretY + 2 * height > view.TextRect.bottom) return;
+    view.CaretY = static_cast<u16>(view.CaretY + height);
+    view.TopLineTop += height;
+}
+
 }  // namespace
 
 bool RunAdjustLength(Engine& engine, LineAddr line, u16 offset, int count, HeightUpdate update) {
@@ -207,5 +219,25 @@ bool LineMoveTextRuns(Engine& engine, LineAddr source, LineAddr target, u16 sour
     MoveCharacters(engine, source, target, sourceOffset, targetOffset, count);
     AddHeightChange(engine, target);
     AddHeightChange(engine, source);
+    return true;
+}
+
+bool LineInsertEmpty(Engine& engine, LineAddr& position, EmptyLinePlace place, Flags<LineFlag> flags,
+                     VHandle tabTable) {
+    EngineView& view = engine.View;
+    LineAddr before = position;
+    if (place == EmptyLinePlace::AfterCaretLine) before = CaretLineOf(engine)->Next;
+    const std::optional<LineAddr> added = LineRecInsertBefore(engine, before, before);
+    if (!added) return false;
+    {
+        LineRef line = LineAt(engine, *added);
+        line->Set(flags);
+        line->TabTable = tabTable;
+    }
+    ++view.LineCount;
+    view.CurRunType = RunType::Text;
+    if (!RunInsertFormatted(engine, *added, 0)) return false;
+    position = *added;
+    if (place == EmptyLinePlace::AfterCaretLine) MoveCaretOnto(engine, *added);
     return true;
 }

@@ -110,3 +110,27 @@ TEST_CASE_FIXTURE(Text, "Moving text takes its runs along and keeps both lines w
     }
     CHECK(CheckDocument(engine) == "");
 }
+
+TEST_CASE_FIXTURE(Text, "An empty line has one empty run in the current format, and may take the caret down") {
+    const LineAddr first = AddLine(L"ab", {{RunType::Text, 2}});
+    View.SetCaretLineAddr(first);
+    View.CurStyle = 0x01;
+    View.TextRect = {0, 0, 100, 100};
+    const UniqueVMem tabs = VMemAllocate(Heap, 8);
+
+    LineAddr added = kClosingLine;
+    REQUIRE(LineInsertEmpty(engine, added, EmptyLinePlace::Before, LineFlag::Shown, tabs.Get()));
+    CHECK(View.LineCount == 3);
+    CHECK(LineAt(engine, added)->Next == kClosingLine);
+    CHECK(LineAt(engine, added)->TabTable == tabs.Get());
+    CHECK(RunsOfLine(added) == std::vector<RunSpec>{{RunType::Text, 0, kBold}});
+    CHECK(View.CaretLine == 0);
+
+    LineAddr below{};
+    REQUIRE(LineInsertEmpty(engine, below, EmptyLinePlace::AfterCaretLine, LineFlag::Shown, VHandle::None));
+    CHECK(LineAt(engine, first)->Next == below);
+    CHECK(View.CaretLine == 1);
+    CHECK(View.CaretLineAddr() == below);
+    LineAt(engine, added)->TabTable = VHandle::None;  // the table belongs to the test
+    CHECK(CheckDocument(engine) == "");
+}
