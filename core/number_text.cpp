@@ -24,12 +24,6 @@ std::wstring_view Deliver(std::span<wchar_t> buffer, const NumberText& text) {
     return {buffer.data(), CopyTruncated(buffer, TextIn(text))};
 }
 
-wchar_t DecimalSeparator() {
-    NumberText setting{};
-    GetProfileStringW(L"intl", L"sDecimal", kDefaultSeparator, setting.data(), kNumberTextSize);
-    return setting.front() ? setting.front() : kDefaultSeparator[0];
-}
-
 bool IsDigit(wchar_t character) {
     return character >= L'0' && character <= L'9';
 }
@@ -78,4 +72,10 @@ int CountSubstring(std::wstring_view text, std::wstring_view pattern) {
     int count = 0;
     for (size_t at = text.find(pattern); at != text.npos; at = text.find(pattern, at + pattern.size())) ++count;
     return count;
+}
+
+wchar_t DecimalSeparator() {
+    NumberText setting{};
+    GetProfileStringW(L"intl", L"sDecimal", kDefaultSeparator, setting.data(), kNumberTextSize);
+    return setting.front() ? setting.front() : kDefaultSeparator[0];
 }

@@ -9,6 +9,9 @@ constexpr int kThousandths = 1000;
 // Room for any number written here, with its terminator.
 constexpr size_t kNumberTextSize = 32;
 
+// The first character of the user's decimal separator, a comma when none is set.
+wchar_t DecimalSeparator();
+
 // Both write as much as fits before a terminator, and answer that text.
 std::wstring_view IntToText(std::span<wchar_t> buffer, int value);
 std::wstring_view FixedToText(std::span<wchar_t> buffer, int whole, int thousandths, int decimals);

@@ -3,14 +3,68 @@
 
 #include <windows.h>
 
+#include <array>
+#include <string_view>
+
+#include "include/integers.h"
+
 struct Engine;
 
 // Tells the parent of a heap's owner that memory or the swap file has failed. `code` is a WLN_ notification.
 void NotifyFromHeap(HWND owner, WORD code);
 
-// Tells the engine window's parent, or holds the notification while notifications are held. Answers the parent's
-// answer, 0 when held.
-LRESULT NotifyParent(Engine& engine, WORD code);
+// The details of a notification, in the order in which its code takes them (include/engine_notifications.h names
+// the getter of each). Handles and pointers are whole.
+struct NotifyValues {
+    LPARAM First = 0;
+    LPARAM Second = 0;
+    LPARAM Third = 0;
+    LPARAM Fourth = 0;
+};
+
+// Tells the engine window's parent, after leaving the values where its getter messages find them. Answers the parent's
+// answer; 0 when the notification was held, or needs an input-notification style the window lacks. The parent may
+// destroy the window meanwhile: a caller that goes on asks EngineGone first.
+LRESULT NotifyParent(Engine& engine, WORD code, NotifyValues values = {});
+
+// WLN_STATUSTEXT with the text, cut to the status text's capacity.
+LRESULT NotifyStatusText(Engine& engine, std::wstring_view text);
 
 // Tells the parent the tab stops and indents of the caret paragraph (WLN_RULERTABS), or owes it while held.
 void NotifyRulerTabs(Engine& engine);
+
+// Ends holding the notifications and sends those owed.
+void ViewFlushNotifications(Engine& engine);
+
+// True once the window has been destroyed. Whatever was running for it stops, touching nothing but the instance.
+bool EngineGone(const Engine& engine);
+
+// How a repaint treats the background.
+enum class Erase : bool { No, Yes };
+
+// Repaints the text area, or the whole client area with its background; while an outside DC is held, draws into it.
+void ViewRepaint(Engine& engine, Erase erase);
+
+// Places the caret where the view says, creating it anew when its size changed.
+void CaretUpdate(Engine& engine);
+
+// Shows the caret's page, line and column in the status window, or tells the parent that they changed.
+void StatusShowPosition(Engine& engine);
+
+// The colour table's index of the colour, or of the first entry that looks the same on the display; -1 for none.
+int ColorFindIndex(Engine& engine, COLORREF color);
+
+// A long operation's progress in the status window, or in notifications to the parent.
+struct ProgressInfo {
+    HDC Dc = nullptr;  // of the status window, from Begin to End
+    HGDIOBJ OldFont = nullptr;
+    i16 X = 0;         // where the percentage is drawn
+    i16 PaneLeft = 0;  // the message pane's own left edge, given back at the end
+    std::array<wchar_t, 32> Label{};
+    std::array<wchar_t, 80> FallbackLabel{};  // for the notifications, when there is no status window
+};
+
+// `label` is a string of the library's string table.
+void StatusBeginProgress(Engine& engine, ProgressInfo& progress, UINT label);
+void StatusShowProgress(Engine& engine, ProgressInfo& progress, unsigned percent);
+void StatusEndProgress(Engine& engine, ProgressInfo& progress);

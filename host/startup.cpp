@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "base/window_class.h"
 #include "formats/rtf/converter_window.h"
 #include "include/window_classes.h"
 #include "tools/button_group/button_group.h"
@@ -10,20 +11,9 @@
 #include "tools/splitter.h"
 #include "tools/status_line.h"
 #include "tools/tab_bar/tab_bar.h"
+#include "view/engine_classes.h"
 
 namespace {
-
-enum class ClassCursor { None, Arrow };
-enum class ClassBackground { None, ButtonFace, LightGray, White };
-
-struct WindowClass {
-    const wchar_t* Name;
-    WNDPROC Procedure;
-    UINT Style = 0;
-    ClassCursor Cursor = ClassCursor::Arrow;
-    ClassBackground Background = ClassBackground::ButtonFace;
-    int WindowWords = 1;
-};
 
 // Registered in this order, and unregistered in it too.
 constexpr std::initializer_list<WindowClass> kWindowClasses = {
@@ -38,31 +28,8 @@ constexpr std::initializer_list<WindowClass> kWindowClasses = {
 
 HINSTANCE classOwner = nullptr;
 
-HBRUSH BrushOf(ClassBackground background) {
-    switch (background) {
-    case ClassBackground::ButtonFace: return reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    case ClassBackground::LightGray: return static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    case ClassBackground::White: return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    case ClassBackground::None: break;
-    }
-    return nullptr;
-}
-
-void Register(const WindowClass& row, HINSTANCE instance) {
-    const WNDCLASSW description{
-        .style = CS_GLOBALCLASS | row.Style,
-        .lpfnWndProc = row.Procedure,
-        .cbWndExtra = row.WindowWords * static_cast<int>(sizeof(LONG_PTR)),
-        .hInstance = instance,
-        .hCursor = row.Cursor == ClassCursor::Arrow ? LoadCursorW(nullptr, IDC_ARROW) : nullptr,
-        .hbrBackground = BrushOf(row.Background),
-        .lpszClassName = row.Name,
-    };
-    RegisterClassW(&description);
-}
-
 void RtcRegisterClasses(HINSTANCE instance) {
-    for (const WindowClass& row : kWindowClasses) Register(row, instance);
+    for (const WindowClass& row : kWindowClasses) RegisterWindowClass(row, instance);
     classOwner = instance;
 }
 
@@ -71,9 +38,11 @@ void RtcRegisterClasses(HINSTANCE instance) {
 void RtcDllAttach(HINSTANCE instance) {
     RtcRegisterClasses(instance);
     LoadSplitterResources();
+    EngineRegisterClasses(instance);
 }
 
 void RtcDllDetach() {
+    EngineUnregisterClasses();
     for (const WindowClass& row : kWindowClasses) UnregisterClassW(row.Name, classOwner);
     FreeSplitterResources();
 }

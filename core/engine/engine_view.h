@@ -15,12 +15,51 @@
 #include "core/engine/view_flags.h"
 #include "core/units.h"
 #include "include/integers.h"
+#include "include/status_panes.h"
 
 struct VMemHeap;
 
 // The end mark that closes the last line: a blank in input mode, a currency sign otherwise.
 constexpr wchar_t kMarkChar = 0xA4;
 constexpr wchar_t kInputMarkChar = L' ';
+
+// The version of the engine's formats, as native documents and clipboard fragments carry it: major in the high word,
+// then a byte for the minor version and one for a letter.
+constexpr u32 kFormatVersion = 0x000400DF;
+
+// What the last notification left for its getter messages. Each field keeps its value until a notification of a kind
+// that fills it comes.
+struct NotifyArea {
+    LPARAM Handle = 0;  // a global block or a typed value
+    LPARAM Tabs = 0;    // a ParaTabBlock, good during its notification only
+    u16 Extra = 0;
+    i16 ScrollDelta = 0;
+    u16 VRange = 0;
+    u16 VPos = 0;
+    u16 VPos2 = 0;
+    i16 HDelta = 0;  // old offset less new
+    u16 HRange = 0;
+    u16 HPos = 0;
+    u16 HWidth = 0;  // the visible width
+    u16 FieldValue = 0;
+    u16 TextLen = 0;
+    i16 Type = 0;
+    u16 WParam = 0;
+    u32 LParam = 0;
+    u16 PageCount = 0;
+    u16 Zero = 0;
+    u32 CallerValue = 0;
+};
+
+// The status text of WLN_STATUSTEXT holds at most this many characters before its terminator.
+constexpr size_t kNotifyTextCapacity = 80;
+
+// The document's title, subject, operator, author, keywords and comment, and its three times, as heap texts.
+struct DocumentInfo {
+    std::array<VHandle, 9> Texts{};
+    u32 SaveCount = 0;
+    u32 Version = 0;
+};
 
 // A text area's values, in document units or in device pixels.
 struct PageValues {
@@ -109,7 +148,8 @@ struct EngineView {
     HWND HeaderPane = nullptr;
     HWND FooterPane = nullptr;
     HWND SplitterPane = nullptr;
-    HDC PaintDC = nullptr;  // an outside DC held for painting; null: the window's own
+    HDC PaintDC = nullptr;         // an outside DC held for painting; null: the window's own
+    StatusPanes* Panes = nullptr;  // the status window's, while StatusWindow is set
 
     HBITMAP BackBitmap = nullptr;
     HBITMAP RedrawSnapshot = nullptr;
@@ -130,6 +170,11 @@ struct EngineView {
     i16 TypeAheadCount = 0;
     VHandle ReportedTabs = VHandle::None;  // the tab table last reported with WLN_RULERTABS
     VMemHeap* Heap = nullptr;              // the window's own heap, or the shared document's
+
+    bool HasDocument = false;  // a set-up succeeded and no release followed: the document's tables exist
+    NotifyArea Notify;
+    std::array<wchar_t, kNotifyTextCapacity> NotifyText{};
+    DocumentInfo DocInfo;
 
     static constexpr u16 kNoLevel = 0xFFFF;
 

@@ -1,0 +1,87 @@
+// The system caret of an engine window: made to the caret's size, and placed where the view has it.
+#include "view/caret.h"
+
+#include "core/upcalls.h"
+
+namespace {
+
+bool FrameShown(const EngineView& view) {
+    return view.ModeFlags.Has(ModeFlag::FrameShown);
+}
+
+// A read-only view shows a caret only when asked to.
+bool CaretAllowed(const EngineView& view) {
+    return !view.OptionFlags.Has(OptionFlag::ReadOnly) || view.OptionFlags.Has(OptionFlag::ReadOnlyCaret);
+}
+
+bool Create(const Engine& engine) {
+    return CreateCaret(engine.Window, nullptr, engine.View.CaretWidth, engine.View.CaretHeight) != FALSE;
+}
+
+// Made anew when its size changed. True when it was.
+bool RenewCaret(Engine& engine) {
+    const EngineView& view = engine.View;
+    if (!view.StateFlags.Has(StateFlag::CaretStale)) return false;
+    if (!FrameShown(view)) HideCaret(engine.Window);
+    DestroyCaret();
+    return CaretAllowed(view) && Create(engine);
+}
+
+// In free scrolling the caret exists only while its line lies in the view. Answers its y, 0 when it is out of view.
+int FreeScrollCaretY(Engine& engine) {
+    EngineView& view = engine.View;
+    const Pos64 y = view.CaretLineTop - view.TopLineTop;
+    if (y < 0 || y > view.TextRect.bottom) {
+        if (view.StateFlags.Has(StateFlag::OwnsCaret)) DestroyCaret();
+        view.StateFlags.Clear(StateFlag::OwnsCaret);
+        return 0;
+    }
+    if (!view.StateFlags.Has(StateFlag::OwnsCaret) && CaretAllowed(view) && Create(engine)) {
+        view.StateFlags.Set(StateFlag::OwnsCaret);
+        ShowCaret(engine.Window);
+    }
+    return static_cast<int>(y);
+}
+
+}  // namespace
+
+void CaretUpdate(Engine& engine) {
+    EngineView& view = engine.View;
+    const bool freeScroll = view.OptionFlags.Has(OptionFlag::FreeScroll);
+    const bool shown = view.StateFlags.HasAll({StateFlag::OwnsCaret, StateFlag::Redraw});
+    if (!shown && !freeScroll) return;
+    const bool renewed = RenewCaret(engine);
+    const int y = freeScroll ? FreeScrollCaretY(engine) : view.CaretY;
+    // The caret of text stands one pixel left of the character, on its gap.
+    const bool onText = !IsObjectRun(view.CurRunType);
+    const int x = view.CaretX > 0 && onText ? view.CaretX - 1 : view.CaretX;
+    SetCaretPos(x, y);
+    if (!renewed) return;
+    view.StateFlags.Clear(StateFlag::CaretStale);
+    if (!FrameShown(view)) ShowCaret(engine.Window);
+}
+
+void CaretRemove(Engine& engine) {
+    EngineView& view = engine.View;
+    if (!view.StateFlags.Has(StateFlag::OwnsCaret)) return;
+    view.StateFlags.Clear(StateFlag::OwnsCaret);
+    if (!FrameShown(view)) HideCaret(engine.Window);
+    DestroyCaret();
+}
+
+bool ViewCaretVisible(EngineView& view) {
+    const int width = view.TextRect.right;
+    const int x = view.CaretX + view.HScrollOffset;
+    if (x >= view.HScrollOffset && x <= view.HScrollOffset + width) return true;
+    if (x > width) {
+        view.CaretX = width - width / 3;
+        view.HScrollOffset = x - view.CaretX;
+    } else if (x >= 0) {
+        view.HScrollOffset = 0;
+        view.CaretX = x;
+    } else {
+        view.HScrollOffset = x;
+        view.CaretX = 0;
+    }
+    return false;
+}

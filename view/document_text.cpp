@@ -1,0 +1,36 @@
+#include "view/document_text.h"
+
+#include "core/document/record_ref.h"
+
+namespace {
+
+constexpr size_t kLineBreakChars = 2;  // CR LF
+constexpr size_t kPageBreakChars = 1;  // form feed
+
+size_t PlainLength(const LineRec& line) {
+    size_t length = line.Count;
+    if (line.LineFlags().HasAny({LineFlag::Wrapped, LineFlag::ParagraphEnd})) length += kLineBreakChars;
+    if (line.Has(LineFlag::ManualPageBreak)) length += kPageBreakChars;
+    return length;
+}
+
+}  // namespace
+
+// The document's last line holds the end mark and a paragraph end, which plain text leaves out.
+size_t DocGetTextLength(Engine& engine) {
+    size_t length = 0;
+    for (LineRef& line : AllLines(engine)) length += PlainLength(*line);
+    return length >= kLineBreakChars ? length - kLineBreakChars : 0;
+}
+
+u16 LineLengthAt(Engine& engine, u32 index) {
+    const EngineView& view = engine.View;
+    const bool fromCaret = index >= view.CaretLine;
+    u32 line = fromCaret ? view.CaretLine : 0;
+    for (LineRef& record : fromCaret ? LinesFrom(engine, view.CaretLineAddr()) : AllLines(engine)) {
+        if (line++ != index) continue;
+        const bool last = record.Address().IsClosing();
+        return last && record->Count > 0 ? static_cast<u16>(record->Count - 1) : record->Count;
+    }
+    return 0;
+}

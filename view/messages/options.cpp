@@ -1,0 +1,174 @@
+// Display and editing options: pairs of a setter and a getter of one flag bit, and the view's state.
+#include <algorithm>
+#include <array>
+
+#include "core/engine/doc_modified.h"
+#include "core/upcalls.h"
+#include "include/engine/caret_messages.h"
+#include "include/engine/field_messages.h"
+#include "include/engine/option_messages.h"
+#include "view/dispatch.h"
+
+namespace {
+
+struct FlagAccess {
+    bool (*Get)(const EngineView& view);
+    void (*Set)(EngineView& view, bool on);
+};
+
+template <auto Word, auto Bit>
+constexpr FlagAccess BitOf() {
+    return {[](const EngineView& view) { return (view.*Word).Has(Bit); },
+            [](EngineView& view, bool on) { (view.*Word).Set(Bit, on); }};
+}
+
+// How a setter reads its wParam.
+enum class Reading : u8 { NonZero, LowBit };
+
+// What follows a change.
+enum class After : u8 { Nothing, Repaint, RepaintErase, GrayBackground };
+
+struct FlagPair {
+    UINT Setter;
+    UINT Getter;
+    FlagAccess Bit;
+    Gate SetterGate = Gate::None;
+    After Then = After::Nothing;
+    Reading Read = Reading::NonZero;
+};
+
+constexpr FlagPair kFlagPairs[] = {
+    {WLM_SETRETURNSVISIBLE, WLM_GETRETURNSVISIBLE, BitOf<&EngineView::DisplayFlags, DisplayFlag::ShowParagraphs>(),
+     Gate::Unlocked, After::Repaint},
+    {WLM_SETGRAYBACKGROUND, WLM_GETGRAYBACKGROUND, BitOf<&EngineView::DisplayFlags, DisplayFlag::LightGray>(),
+     Gate::None, After::GrayBackground, Reading::LowBit},
+    {WLM_SETWORDWRAP, WLM_GETWORDWRAP, BitOf<&EngineView::DisplayFlags, DisplayFlag::WordWrap>(), Gate::None,
+     After::Nothing, Reading::LowBit},
+    {WLM_SETFIELDSVISIBLE, WLM_GETFIELDSVISIBLE, BitOf<&EngineView::DisplayFlags, DisplayFlag::FieldBackground>(),
+     Gate::Unlocked, After::RepaintErase},
+    {WLM_SETSPACESVISIBLE, WLM_GETSPACESVISIBLE, BitOf<&EngineView::DisplayFlags, DisplayFlag::ShowSpaces>(),
+     Gate::Unlocked, After::Repaint},
+    {WLM_SETTABSVISIBLE, WLM_GETTABSVISIBLE, BitOf<&EngineView::DisplayFlags, DisplayFlag::ShowTabs>(), Gate::Unlocked,
+     After::Repaint},
+    {WLM_SETEDITPROTECTED, WLM_GETEDITPROTECTED, BitOf<&EngineView::OptionFlags, OptionFlag::ProtectedEditable>()},
+    {WLM_SETPRINTSCREENONLY, WLM_GETPRINTSCREENONLY, BitOf<&EngineView::OptionFlags, OptionFlag::PrintScreenOnly>()},
+    // Kept only to be handed to the panes; the view hook that follows it does nothing.
+    {WLM_SETDISPLAYFLAG10, WLM_GETDISPLAYFLAG10, BitOf<&EngineView::DisplayFlags, DisplayFlag::PaneCopied>(),
+     Gate::Unlocked},
+    {WLM_SETCUTONREPLACE, WLM_GETCUTONREPLACE, BitOf<&EngineView::OptionFlags, OptionFlag::CutOnReplace>()},
+    {WLM_SETSCROLLTIP, WLM_GETSCROLLTIP, BitOf<&EngineView::PaneFlags, PaneFlag::ScrollIndicator>()},
+    {WLM_SETPICTFRAME, WLM_GETPICTFRAME, BitOf<&EngineView::DisplayFlags, DisplayFlag::PictureFrames>(), Gate::None,
+     After::Repaint},
+    {WLM_SETSCREENFONTS, WLM_GETSCREENFONTS, BitOf<&EngineView::DisplayFlags, DisplayFlag::ScreenFonts>()},
+    {WLM_SETREPLACESEL, WLM_GETREPLACESEL, BitOf<&EngineView::PaneFlags, PaneFlag::ReplaceSelection>()},
+};
+
+// Bits whose setters do more than set them, or which the view's own work sets.
+struct FlagGetter {
+    UINT Getter;
+    FlagAccess Bit;
+};
+
+constexpr FlagGetter kFlagGetters[] = {
+    {WLM_GETFIELDNAMESVISIBLE, BitOf<&EngineView::DisplayFlags, DisplayFlag::ShowFieldNames>()},
+    {WLM_GETFIELDFRAMES, BitOf<&EngineView::DisplayFlags, DisplayFlag::FieldFrames>()},
+    {WLM_GETSHOWHIDDEN, BitOf<&EngineView::DisplayFlags, DisplayFlag::ShowHidden>()},
+    {WLM_GETREADONLY, BitOf<&EngineView::OptionFlags, OptionFlag::ReadOnly>()},
+    {WLM_GETREADONLYCARET, BitOf<&EngineView::OptionFlags, OptionFlag::ReadOnlyCaret>()},
+    {WLM_GETINSERTMODE, BitOf<&EngineView::DisplayFlags, DisplayFlag::Insert>()},
+    {WLM_GETLOCKED, BitOf<&EngineView::StateFlags, StateFlag::Locked>()},
+    {WLM_GETCONSENTFLAG, BitOf<&EngineView::StateFlags, StateFlag::Consent>()},
+    {WLM_GETCARETINVIEWONLY, BitOf<&EngineView::OptionFlags, OptionFlag::FreeScroll>()},
+    {WLM_GETFIELDVIEWFLAG, BitOf<&EngineView::OptionFlags, OptionFlag::FieldView>()},
+};
+
+const FlagPair& PairOfSetter(UINT message) {
+    return *std::ranges::find(kFlagPairs, message, &FlagPair::Setter);
+}
+
+void Follow(Engine& engine, After after, bool on) {
+    switch (after) {
+    case After::Repaint: ViewRepaint(engine, Erase::No); break;
+    case After::RepaintErase: ViewRepaint(engine, Erase::Yes); break;
+    case After::GrayBackground: {
+        const HGDIOBJ brush = GetStockObject(on ? LTGRAY_BRUSH : WHITE_BRUSH);
+        SetClassLongPtrW(engine.Window, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush));
+        ViewRepaint(engine, Erase::Yes);
+        break;
+    }
+    case After::Nothing: break;
+    }
+}
+
+LRESULT OnSetFlag(Engine& engine, const MessageArgs& args) {
+    const FlagPair& pair = PairOfSetter(args.Message);
+    const bool on = pair.Read == Reading::LowBit ? (args.WParam & 1) != 0 : args.WParam != 0;
+    pair.Bit.Set(engine.View, on);
+    Follow(engine, pair.Then, on);
+    return 0;
+}
+
+LRESULT OnGetFlag(Engine& engine, const MessageArgs& args) {
+    const auto* pair = std::ranges::find(kFlagPairs, args.Message, &FlagPair::Getter);
+    if (pair != std::end(kFlagPairs)) return pair->Bit.Get(engine.View);
+    return std::ranges::find(kFlagGetters, args.Message, &FlagGetter::Getter)->Bit.Get(engine.View);
+}
+
+bool PaneModified(HWND pane) {
+    return pane && SendMessageW(pane, WLM_GETMODIFIED, 0, 0) != 0;
+}
+
+LRESULT OnGetModified(Engine& engine, const MessageArgs&) {
+    const EngineView& view = engine.View;
+    if (view.StateFlags.Has(StateFlag::Modified)) return 1;
+    if (!view.PaneFlags.Has(PaneFlag::Broadcast)) return 0;
+    return PaneModified(view.HeaderPane) || PaneModified(view.FooterPane);
+}
+
+LRESULT OnSetModified(Engine& engine, const MessageArgs& args) {
+    const bool modified = args.WParam != 0;
+    DocSetModified(engine, modified);
+    const EngineView& view = engine.View;
+    if (modified || EngineGone(engine) || !view.PaneFlags.Has(PaneFlag::Broadcast)) return 0;
+    for (HWND pane : {view.HeaderPane, view.FooterPane}) {
+        if (pane) SendMessageW(pane, WLM_SETMODIFIED, 0, 0);
+    }
+    return 0;
+}
+
+LRESULT Answer0(Engine&, const MessageArgs&) {
+    return 0;
+}
+
+LRESULT Answer1(Engine&, const MessageArgs&) {
+    return 1;
+}
+
+constexpr MessageRow kOtherRows[] = {
+    {WLM_GETMODIFIED, Gate::None, OnGetModified},
+    {WLM_SETMODIFIED, Gate::None, OnSetModified},
+    {WLM_GETMARKCHAR, Gate::None, AnswerViewField<&EngineView::MarkChar>},
+    {WLM_RESERVED1071, Gate::None, Answer0},
+    {WLM_RESERVED1230, Gate::None, Answer0},
+    {WLM_RESERVED1290, Gate::None, Answer1},
+};
+
+constexpr size_t kRowCount = 2 * std::size(kFlagPairs) + std::size(kFlagGetters) + std::size(kOtherRows);
+
+constexpr std::array<MessageRow, kRowCount> kOptionRows = [] {
+    std::array<MessageRow, kRowCount> rows{};
+    auto row = rows.begin();
+    for (const FlagPair& pair : kFlagPairs) {
+        *row++ = {pair.Setter, pair.SetterGate, OnSetFlag};
+        *row++ = {pair.Getter, Gate::None, OnGetFlag};
+    }
+    for (const FlagGetter& getter : kFlagGetters) *row++ = {getter.Getter, Gate::None, OnGetFlag};
+    std::ranges::copy(kOtherRows, row);
+    return rows;
+}();
+
+}  // namespace
+
+MessageFamily OptionMessages() {
+    return kOptionRows;
+}

@@ -1,0 +1,72 @@
+#include "view/page_units.h"
+
+#include <algorithm>
+
+#include "core/document/record_ref.h"
+#include "include/tab_table.h"
+
+namespace {
+
+u16 PixelsX(Engine& engine, u16 units) {
+    return static_cast<u16>(UnitsToDevX(engine.View.Unit, engine.Device().Scale(), units));
+}
+
+u16 PixelsY(Engine& engine, u16 units) {
+    return static_cast<u16>(UnitsToDevY(engine.View.Unit, engine.Device().Scale(), units));
+}
+
+// A paragraph's tab table in the heap: a count and a zero byte, then the stops.
+struct TabTableHead {
+    u8 Count;
+    u8 Zero;
+};
+
+// The pixel positions stay, as the device does; the document-unit positions are those of the new unit.
+void RescaleTabUnits(Engine& engine, VHandle table) {
+    const VMemView<TabTableHead> head(engine.Heap, table);
+    if (!head) return;
+    const std::span<TabStop> stops = head.Trailing<TabStop>();
+    const DeviceScale scale = engine.Device().Scale();
+    for (TabStop& stop : stops.first(std::min<size_t>(head->Count, stops.size()))) {
+        stop.Units = DevToUnitsX(engine.View.Unit, scale, stop.Pixels);
+    }
+}
+
+}  // namespace
+
+void DocSetUnits(Engine& engine, u16 unit) {
+    DocConvertUnits(engine.View, unit);
+    for (LineRef& line : AllLines(engine)) {
+        if (line->EndsParagraph() && line->Has(LineFlag::HasTabTable)) RescaleTabUnits(engine, line->TabTable);
+    }
+}
+
+u16 UnitsConvert(u16 value, u16 from, u16 to) {
+    return from == 0 ? 0 : static_cast<u16>(u32{value} * to / from);
+}
+
+void DocConvertUnits(EngineView& view, u16 unit) {
+    for (u16* value : {&view.TextWidth, &view.TextHeight, &view.DefaultTab, &view.LeftMargin, &view.TopMargin}) {
+        *value = UnitsConvert(*value, view.Unit, unit);
+    }
+    view.Unit = unit;
+}
+
+void ViewComputePixels(Engine& engine) {
+    EngineView& view = engine.View;
+    view.TextWidthPx = PixelsX(engine, view.TextWidth);
+    view.TextHeightPx = PixelsY(engine, view.TextHeight);
+    view.DefaultTabPx = std::max<u16>(1, PixelsX(engine, view.DefaultTab));
+    view.LeftMarginPx = PixelsX(engine, view.LeftMargin);
+    view.TopMarginPx = PixelsY(engine, view.TopMargin);
+}
+
+void ViewSetLeftMargin(Engine& engine, u16 margin) {
+    engine.View.LeftMargin = margin;
+    engine.View.LeftMarginPx = PixelsX(engine, margin);
+}
+
+void ViewSetTopMargin(Engine& engine, u16 margin) {
+    engine.View.TopMargin = margin;
+    engine.View.TopMarginPx = PixelsY(engine, margin);
+}
