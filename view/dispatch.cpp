@@ -13,7 +13,7 @@ using RowTable = std::array<const MessageRow*, kLastPrivate - kFirstPrivate + 1>
 
 constexpr MessageFamily (*kFamilies[])() = {
     CaretMessages,  DocumentMessages, FieldMessages, FormatMessages, NotificationMessages,
-    OptionMessages, PageMessages,     PaneMessages,  TextMessages,
+    OptionMessages, PageMessages,     PaneMessages,  TextMessages,   ViewMessages,
 };
 
 RowTable BuildTable() {

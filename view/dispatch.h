@@ -57,6 +57,7 @@ MessageFamily OptionMessages();
 MessageFamily PageMessages();
 MessageFamily PaneMessages();
 MessageFamily TextMessages();
+MessageFamily ViewMessages();
 
 // The standard messages that the engine answers itself; the rest go to DefWindowProcW.
 MessageFamily StandardMessages();

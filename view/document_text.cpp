@@ -1,5 +1,6 @@
 #include "view/document_text.h"
 
+#include "core/document/line_walks.h"
 #include "core/document/record_ref.h"
 
 namespace {
@@ -24,13 +25,10 @@ size_t DocGetTextLength(Engine& engine) {
 }
 
 u16 LineLengthAt(Engine& engine, u32 index) {
-    const EngineView& view = engine.View;
-    const bool fromCaret = index >= view.CaretLine;
-    u32 line = fromCaret ? view.CaretLine : 0;
-    for (LineRef& record : fromCaret ? LinesFrom(engine, view.CaretLineAddr()) : AllLines(engine)) {
-        if (line++ != index) continue;
-        const bool last = record.Address().IsClosing();
-        return last && record->Count > 0 ? static_cast<u16>(record->Count - 1) : record->Count;
-    }
-    return 0;
+    const i64 distance = i64{index} - engine.View.CaretLine;
+    const CountWalk walk = LineWalkCount(engine, static_cast<i32>(distance), WalkLines::Shown);
+    const LineRef line = LineAt(engine, walk.Line);
+    if (!line) return 0;
+    const bool last = walk.Line.IsClosing();
+    return last && line->Count > 0 ? static_cast<u16>(line->Count - 1) : line->Count;
 }

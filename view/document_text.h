@@ -6,5 +6,6 @@
 // Characters of the document as plain text: CR LF after a paragraph or a line break, a form feed for a page break.
 size_t DocGetTextLength(Engine& engine);
 
-// The length of the line with this index, without the end mark of the document's last line; 0 past the last line.
+// The length of the line with this index, without the end mark of the document's last line. An index past the last
+// line reads the last line.
 u16 LineLengthAt(Engine& engine, u32 index);

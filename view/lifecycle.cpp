@@ -6,8 +6,11 @@
 #include "base/module.h"
 #include "base/user.h"
 #include "core/device/device_table.h"
+#include "core/device/page_values.h"
+#include "core/device/printer_select.h"
 #include "core/document/line_storage.h"
 #include "core/engine/doc_modified.h"
+#include "core/format/color_table.h"
 #include "core/number_text.h"
 #include "core/time_stamp.h"
 #include "core/upcalls.h"
@@ -103,12 +106,15 @@ void MeasureScreen(Engine& engine) {
     view.HScrollRange = static_cast<u16>(GetDeviceCaps(dc.Get(), LOGPIXELSX) * kScrollInches);
 }
 
-// Every window of one module shares a printer entry. Without one there is no reference device and no document.
-bool AcquireDevice(EngineView& view, HINSTANCE module) {
+// Every window of one module shares a printer entry, and the first of them selects the default printer for it.
+// Without an entry there is no reference device and no document.
+bool AcquireDevice(Engine& engine, HINSTANCE module) {
     const auto entry = DeviceTableAcquire(module);
     if (!entry) return false;
-    view.DeviceIndex = entry->first;
-    return true;
+    engine.View.DeviceIndex = entry->first;
+    engine.DeviceChanged();
+    if (entry->second == Acquired::New && !PrinterSelectDefault(engine).Ok) NotifyParent(engine, WLN_NODEFAULTPRINTER);
+    return !EngineGone(engine);
 }
 
 // Set-up steps, in order.
@@ -123,11 +129,11 @@ bool SetUpHeap(Engine& engine) {
     return !EngineGone(engine);
 }
 
-void StampDocument(Engine& engine) {
+bool StampDocument(Engine& engine) {
     DocumentInfo& info = engine.View.DocInfo;
     info.SaveCount = 1;
     info.Version = kFormatVersion;
-    DocInfoStampTime(engine.Heap, info.Texts[kCreationTime]);
+    return DocInfoStampTime(engine.Heap, info.Texts[kCreationTime]);
 }
 
 bool AllocateWorkTables(Engine& engine) {
@@ -203,21 +209,6 @@ void ResetCaretAndView(EngineView& view) {
     view.StateFlags.Clear({StateFlag::Modified, StateFlag::Selection});
 }
 
-// The page values of the reference device: its printing offsets as margins and its page rectangle as text area.
-void TakeDevicePage(Engine& engine) {
-    EngineView& view = engine.View;
-    const DeviceInfo& device = engine.Device();
-    const DeviceScale scale = device.Scale();
-    view.LeftMarginPx = static_cast<u16>(device.PrintingOffset.x);
-    view.TopMarginPx = static_cast<u16>(device.PrintingOffset.y);
-    view.TextWidthPx = static_cast<u16>(device.Printable.right - device.Printable.left);
-    view.TextHeightPx = static_cast<u16>(device.Printable.bottom - device.Printable.top);
-    view.LeftMargin = static_cast<u16>(DevToUnitsX(view.Unit, scale, view.LeftMarginPx));
-    view.TopMargin = static_cast<u16>(DevToUnitsY(view.Unit, scale, view.TopMarginPx));
-    view.TextWidth = static_cast<u16>(DevToUnitsX(view.Unit, scale, view.TextWidthPx));
-    view.TextHeight = static_cast<u16>(DevToUnitsY(view.Unit, scale, view.TextHeightPx));
-}
-
 void FinishFirstLine(Engine& engine, LineSpacing spacing, Alignment align) {
     EngineView& view = engine.View;
     const LineRef line = CaretLineOf(engine);
@@ -264,6 +255,7 @@ void DestroyChildren(Engine& engine) {
 }
 
 void FreeTables(EngineDoc& doc) {
+    doc.Views = {};
     doc.Colors = {};
     doc.Widths = {};
     doc.Justify.Spaces = {};
@@ -317,7 +309,10 @@ bool EngineCreate(Engine& engine, const CREATESTRUCTW& creation) {
     TakeScrollBars(engine, style);
     TakeInputStyle(view, style);
     SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS);
-    if (!AcquireDevice(view, creation.hInstance)) return Failed(engine, WLN_CREATEFAILED);
+    if (!AcquireDevice(engine, creation.hInstance)) {
+        if (!EngineGone(engine)) Failed(engine, WLN_CREATEFAILED);
+        return false;
+    }
     if (!DocSetDefaults(engine, DefaultsMode::Display)) return false;
     if (DocSetup(engine)) return true;
     return Failed(engine, WLN_CREATEFAILED);
@@ -354,14 +349,15 @@ bool DocSetup(Engine& engine) {
     const LineSpacing spacing = view.CurSpacing;
     const Alignment align = view.CurAlign;
     if (view.DeviceIndex == kNoDeviceEntry || !SetUpHeap(engine)) return false;
-    StampDocument(engine);
-    if (!AllocateWorkTables(engine) || !SetUpFieldTable(engine)) return false;
+    if (!StampDocument(engine) || !AllocateWorkTables(engine) || !SetUpFieldTable(engine)) return false;
+    doc.Views = {};
     ClearPictures(doc);
+    if (!ColorTableReset(engine)) return false;
     ResetWorkCounts(view);
     if (!DocSetupRecords(engine)) return false;
     RestoreClassCursor(engine);
     ResetCaretAndView(view);
-    TakeDevicePage(engine);
+    ViewTakeDevicePage(view, engine.Device());
     if (!DocSetDefaults(engine, DefaultsMode::Document)) return false;
     FinishFirstLine(engine, spacing, align);
     SetEditTarget(view.PaneFlags, EditTarget::Body);

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "core/device/page_values.h"
 #include "core/document/record_ref.h"
 #include "include/tab_table.h"
 
 namespace {
 
 u16 PixelsX(Engine& engine, u16 units) {
-    return static_cast<u16>(UnitsToDevX(engine.View.Unit, engine.Device().Scale(), units));
+    return PageValue(UnitsToDevX(engine.View.Unit, engine.Device().Scale(), units));
 }
 
 u16 PixelsY(Engine& engine, u16 units) {
-    return static_cast<u16>(UnitsToDevY(engine.View.Unit, engine.Device().Scale(), units));
+    return PageValue(UnitsToDevY(engine.View.Unit, engine.Device().Scale(), units));
 }
 
 // A paragraph's tab table in the heap: a count and a zero byte, then the stops.

@@ -6,7 +6,7 @@
 
 namespace {
 
-enum class Background { None, ButtonFace, White };
+enum class Background { None, ButtonFace, White, LightGray };
 
 struct ExpectedClass {
     const wchar_t* Name;
@@ -16,16 +16,18 @@ struct ExpectedClass {
 };
 
 constexpr ExpectedClass kClasses[] = {
-    {kConverterClass, 0x4000, false, Background::None},   {kIconBarClass, 0x4008, true, Background::ButtonFace},
-    {kRulerClass, 0x4008, true, Background::ButtonFace},  {kStatusClass, 0x4000, true, Background::ButtonFace},
-    {kPaneClass, 0x400B, false, Background::White},       {kButtonGroupClass, 0x4000, true, Background::ButtonFace},
-    {kTabBarClass, 0x4000, true, Background::ButtonFace},
+    {kConverterClass, 0x4000, false, Background::None},       {kIconBarClass, 0x4008, true, Background::ButtonFace},
+    {kRulerClass, 0x4008, true, Background::ButtonFace},      {kStatusClass, 0x4000, true, Background::ButtonFace},
+    {kPaneClass, 0x400B, false, Background::White},           {kButtonGroupClass, 0x4000, true, Background::ButtonFace},
+    {kTabBarClass, 0x4000, true, Background::ButtonFace},     {kEngineClass, 0x4028, true, Background::White},
+    {kFieldEditorClass, 0x4020, true, Background::LightGray},
 };
 
 HBRUSH BrushOf(Background brush) {
     switch (brush) {
     case Background::ButtonFace: return reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     case Background::White: return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    case Background::LightGray: return static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
     case Background::None: break;
     }
     return nullptr;

@@ -4,38 +4,46 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "include/control_ids.h"
 #include "include/engine_messages.h"
 #include "include/engine_notifications.h"
+#include "include/reply_cell.h"
 #include "include/window_classes.h"
 #include "tests/support/library.h"
 #include "tests/support/parent_window.h"
 
-struct EngineWindow {
-    explicit EngineWindow(DWORD style = 0, void* parameter = nullptr)
-        : Window(Parent.CreateChild(kEngineClass, IDC_ENGINE, {0, 0, 400, 300}, style, parameter)) {
-        REQUIRE(LibraryModule());
-    }
+using Codes = std::vector<int>;
+
+class EngineWindow {
+public:
+    explicit EngineWindow(DWORD style = 0, void* parameter = nullptr, int id = IDC_ENGINE)
+        : window_((LibraryModule(), parent_.CreateChild(kEngineClass, id, {0, 0, 400, 300}, style, parameter))) {}
+
+    HWND Window() const { return window_; }
+    ParentWindow& Parent() { return parent_; }
 
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-        return SendMessageW(Window, message, wParam, lParam);
+        return SendMessageW(window_, message, wParam, lParam);
     }
 
-    // The codes received since the last call, oldest first.
-    std::vector<int> TakeCodes() {
-        std::vector<int> codes;
-        for (const Notification& notification : Parent.TakeNotifications()) codes.push_back(notification.Code);
+    // The notification codes since the last call, oldest first.
+    Codes TakeCodes() {
+        Codes codes;
+        for (const Notification& notification : parent_.TakeNotifications()) codes.push_back(notification.Code);
         return codes;
     }
 
-    ParentWindow Parent;
-    HWND Window;
+private:
+    ParentWindow parent_;
+    HWND window_;
 };
 
-// Whether `part` occurs in `codes` in its order, other codes between.
-inline bool InOrder(const std::vector<int>& codes, const std::vector<int>& part) {
+// Whether `part` occurs in `codes` in this order, with other codes between.
+inline bool InOrder(const Codes& codes, const Codes& part) {
     auto from = codes.begin();
     for (const int code : part) {
         from = std::find(from, codes.end(), code);
@@ -43,4 +51,19 @@ inline bool InOrder(const std::vector<int>& codes, const std::vector<int>& part)
         ++from;
     }
     return true;
+}
+
+inline bool Contains(const Codes& codes, int code) {
+    return std::ranges::find(codes, code) != codes.end();
+}
+
+// The names of the global atoms that exist.
+inline std::set<std::wstring> GlobalAtomNames() {
+    std::set<std::wstring> names;
+    wchar_t name[256];
+    for (UINT atom = MAXINTATOM; atom <= 0xFFFF; ++atom) {
+        const UINT length = GlobalGetAtomNameW(static_cast<ATOM>(atom), name, 256);
+        if (length) names.emplace(name, length);
+    }
+    return names;
 }

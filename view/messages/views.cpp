@@ -1,0 +1,27 @@
+// Saving and restoring the state of the view.
+#include "core/engine/view_stack.h"
+#include "include/engine/view_messages.h"
+#include "view/dispatch.h"
+
+namespace {
+
+LRESULT OnPushView(Engine& engine, const MessageArgs&) {
+    ViewStackPush(engine);
+    return 0;
+}
+
+LRESULT OnPopView(Engine& engine, const MessageArgs&) {
+    ViewStackPop(engine);
+    return 0;
+}
+
+constexpr MessageRow kViewRows[] = {
+    {WLM_PUSHVIEW, Gate::None, OnPushView},
+    {WLM_POPVIEW, Gate::None, OnPopView},
+};
+
+}  // namespace
+
+MessageFamily ViewMessages() {
+    return kViewRows;
+}
