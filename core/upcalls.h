@@ -9,6 +9,7 @@
 #include "include/integers.h"
 
 struct Engine;
+struct EngineView;
 
 // Tells the parent of a heap's owner that memory or the swap file has failed. `code` is a WLN_ notification.
 void NotifyFromHeap(HWND owner, WORD code);
@@ -45,8 +46,15 @@ enum class Erase : bool { No, Yes };
 // Repaints the text area, or the whole client area with its background; while an outside DC is held, draws into it.
 void ViewRepaint(Engine& engine, Erase erase);
 
+// Invalidates a rectangle of the view, in its logical units, and updates the window.
+void ViewInvalidateRect(Engine& engine, const RECT& logical, Erase erase);
+
 // Places the caret where the view says, creating it anew when its size changed.
 void CaretUpdate(Engine& engine);
+
+// True when the caret lies in the visible width. Otherwise scrolls horizontally so that it does and answers false;
+// the caller then repaints and brings the scroll bar in step.
+bool ViewCaretVisible(EngineView& view);
 
 // Shows the caret's page, line and column in the status window, or tells the parent that they changed.
 void StatusShowPosition(Engine& engine);

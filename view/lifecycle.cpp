@@ -20,7 +20,6 @@
 #include "include/preview_messages.h"
 #include "resources/engine_ids.h"
 #include "view/background.h"
-#include "view/caret.h"
 #include "view/engine_instance.h"
 #include "view/notify.h"
 #include "view/page_units.h"

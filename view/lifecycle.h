@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "core/engine/engine.h"
+#include "edit/upcalls.h"
 
 struct EngineInstance;
 
@@ -15,19 +16,12 @@ void EngineChooseHeap(EngineInstance& instance, const CREATESTRUCTW& creation);
 // WM_CREATE, on an instance just made. False when the window is left without a document; the parent has been told.
 bool EngineCreate(Engine& engine, const CREATESTRUCTW& creation);
 
-// An empty document: the heap, the tables, the closing line, the caret and the page values. False when something
-// could not be had; the document is then not ready, and what was made waits for the next release.
-[[nodiscard]] bool DocSetup(Engine& engine);
-
 enum class DefaultsMode : u8 {
-    Document,  // the unit, the default tab, the page's pixels and the default font
+    Document,  // the unit, the default tab and the page values in pixels
     Display,   // the unit and the display flags alone
 };
 
 [[nodiscard]] bool DocSetDefaults(Engine& engine, DefaultsMode mode);
-
-// Releases the document. False when the own heap's swap file was left behind; the caller tells the parent.
-[[nodiscard]] bool EngineFree(Engine& engine);
 
 // WLM_RESETDOC: an empty document in place of the present one.
 LRESULT EngineReset(Engine& engine);

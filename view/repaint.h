@@ -6,9 +6,6 @@
 #include "core/engine/engine.h"
 #include "core/upcalls.h"
 
-// Invalidates the rectangle and updates; while an outside DC is held, draws it there instead.
-void ViewInvalidateRect(Engine& engine, const RECT& logical, Erase erase);
-
 // Clips the DC to the rectangle, the visible text without one. The view keeps the region for next time.
 void ViewSetClipRect(HDC dc, EngineView& view, const RECT* logical);
 
