@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <span>
+#include <type_traits>
 
 #include "core/engine/engine.h"
 #include "include/reply_cell.h"
@@ -44,7 +45,12 @@ using MessageFamily = std::span<const MessageRow>;
 // The handler of a message that answers one field of the view, widened as its type is.
 template <auto Field>
 LRESULT AnswerViewField(Engine& engine, const MessageArgs&) {
-    return static_cast<LRESULT>(engine.View.*Field);
+    const auto value = engine.View.*Field;
+    if constexpr (std::is_pointer_v<decltype(value)>) {
+        return reinterpret_cast<LRESULT>(value);
+    } else {
+        return static_cast<LRESULT>(value);
+    }
 }
 
 // The families of private messages, each defined in view/messages/.

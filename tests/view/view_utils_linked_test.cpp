@@ -1,5 +1,7 @@
 #include <string>
 
+#include "base/gdi.h"
+#include "core/document/line_storage.h"
 #include "core/document/record_ref.h"
 #include "core/format/color_table.h"
 #include "core/upcalls.h"
@@ -8,6 +10,7 @@
 #include "tests/view/held_instance.h"
 #include "view/caret.h"
 #include "view/document_text.h"
+#include "view/view_drawing.h"
 
 TEST_CASE("plain text counts CR LF for each break and a form feed for each page break, less the end") {
     DocumentFixture document;
@@ -103,4 +106,55 @@ TEST_CASE("without a status window the position and progress go to the parent, w
     CHECK(engine.TakeCodes().empty());
     CHECK(!progress.Dc);
     DestroyWindow(status);
+}
+
+TEST_CASE("inverting clamps the rectangle to the view, and a frame has light and shadowed edges") {
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const UniqueBitmap bitmap(CreateBitmap(20, 20, 1, 32, nullptr));
+    const GdiSelection selected = SelectInto(dc.Get(), bitmap.Get());
+    PatBlt(dc.Get(), 0, 0, 20, 20, WHITENESS);
+    InvertRectClamped(dc.Get(), {-5, -5, 4, 4});
+    CHECK(GetPixel(dc.Get(), 0, 0) == RGB(0, 0, 0));
+    CHECK(GetPixel(dc.Get(), 4, 4) == RGB(255, 255, 255));
+
+    const UniquePen light(CreatePen(PS_SOLID, 1, RGB(0, 255, 0)));
+    const UniquePen dark(CreatePen(PS_SOLID, 1, RGB(0, 0, 255)));
+    DrawFrame3D(dc.Get(), {5, 5, 15, 15}, light.Get(), dark.Get());
+    CHECK(GetPixel(dc.Get(), 5, 10) == RGB(0, 255, 0));
+    CHECK(GetPixel(dc.Get(), 10, 5) == RGB(0, 255, 0));
+    CHECK(GetPixel(dc.Get(), 14, 10) == RGB(0, 0, 255));
+    CHECK(GetPixel(dc.Get(), 10, 14) == RGB(0, 0, 255));
+    CHECK(GetPixel(dc.Get(), 10, 10) == RGB(255, 255, 255));
+}
+
+TEST_CASE("the mark character ends the last line too, and control characters are refused") {
+    const EngineWindow engine;
+    for (const WPARAM refused : {0x1F, 0x7F, 0x0A}) CHECK(engine.Send(WLM_SETMARKCHAR, refused) == 0);
+    CHECK(engine.Send(WLM_GETMARKCHAR) == 0xA4);
+    engine.Send(WLM_SETMARKCHAR, 0x100 + L'#');
+    CHECK(engine.Send(WLM_GETMARKCHAR) == L'#');
+    const HeldInstance instance(engine.Window());
+    Engine row = EngineOf(engine.Window(), *instance);
+    const LineRef last = LineAt(row, kClosingLine);
+    CHECK(LineTextOf(row, *last).Span()[last->Count - 1] == L'#');
+}
+
+TEST_CASE("the custom cursor answers the one it replaces") {
+    const EngineWindow engine;
+    const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    const HCURSOR cross = LoadCursorW(nullptr, IDC_CROSS);
+    CHECK(engine.Send(WLM_SETMOUSECURSOR, reinterpret_cast<WPARAM>(arrow)) == 0);
+    CHECK(engine.Send(WLM_SETMOUSECURSOR, reinterpret_cast<WPARAM>(cross)) == reinterpret_cast<LRESULT>(arrow));
+}
+
+TEST_CASE("the end of the session removes the swap file, and the window can still be destroyed") {
+    EngineWindow first;
+    const EngineWindow second;
+    const std::wstring swap = HeldInstance(first.Window())->OwnHeap.Swap.Name.data();
+    first.Send(WM_ENDSESSION, TRUE);
+    CHECK(GetFileAttributesW(swap.c_str()) == INVALID_FILE_ATTRIBUTES);
+    CHECK(first.Send(WLM_GETLINECOUNT) == 0);
+    DestroyWindow(first.Window());
+    CHECK(HeldInstance(second.Window())->View.DeviceIndex != kNoDeviceEntry);
+    CHECK(second.Send(WLM_GETLINECOUNT) == 1);
 }

@@ -5,6 +5,7 @@
 
 #include "include/engine/styles.h"
 #include "standin/shared/testing.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/view/engine_window.h"
 #include "tests/view/held_instance.h"
 
@@ -18,6 +19,26 @@ bool FileExists(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// Heaps made meanwhile keep their swap files in a folder of their own, which no other test process writes to.
+class PrivateTempFolder {
+public:
+    PrivateTempFolder() : saved_(Variable()) { SetEnvironmentVariableW(L"TMP", folder_.PathOf(L"").c_str()); }
+    ~PrivateTempFolder() { SetEnvironmentVariableW(L"TMP", saved_.empty() ? nullptr : saved_.c_str()); }
+    PrivateTempFolder(const PrivateTempFolder&) = delete;
+    PrivateTempFolder& operator=(const PrivateTempFolder&) = delete;
+
+    size_t FileCount() const { return folder_.FileCount(); }
+
+private:
+    static std::wstring Variable() {
+        wchar_t value[MAX_PATH]{};
+        return GetEnvironmentVariableW(L"TMP", value, MAX_PATH) ? value : L"";
+    }
+
+    ScratchFolder folder_;
+    std::wstring saved_;
+};
+
 // A pane of an engine window, as the window makes them: its child with a pane's id.
 HWND CreatePane(HWND body, int id) {
     return CreateWindowExW(0, kEngineClass, L"", WS_CHILD, 0, 0, 100, 50, body,
@@ -27,6 +48,7 @@ HWND CreatePane(HWND body, int id) {
 }  // namespace
 
 TEST_CASE("a thousand windows made and destroyed leave no swap file and no atom behind") {
+    const PrivateTempFolder temporary;
     ParentWindow parent;
     // The system's own atoms come and go meanwhile, so only new ones count.
     const std::set<std::wstring> atoms = GlobalAtomNames();
@@ -39,12 +61,14 @@ TEST_CASE("a thousand windows made and destroyed leave no swap file and no atom 
         DestroyWindow(window);
         REQUIRE(!FileExists(swap));
     }
+    CHECK(temporary.FileCount() == 0);
     std::set<std::wstring> added;
     std::ranges::set_difference(GlobalAtomNames(), atoms, std::inserter(added, added.end()));
     CHECK(added.empty());
 }
 
 TEST_CASE("a swap file that could not be deleted is reported, and only then") {
+    const PrivateTempFolder temporary;
     EngineWindow engine;
     const std::wstring swap = SwapFileOf(engine.Window());
     engine.Send(WLM_RESETDOC);
@@ -56,8 +80,8 @@ TEST_CASE("a swap file that could not be deleted is reported, and only then") {
     engine.Send(WLM_RESETDOC);
     CHECK(Contains(engine.TakeCodes(), WLN_SWAPDELETEFAILED));
     CHECK(FileExists(kept));
-    DeleteFileW(kept.c_str());
     CHECK(engine.Send(WLM_GETLINECOUNT) == 1);
+    CHECK(temporary.FileCount() == 2);
 }
 
 TEST_CASE("a pane uses the field table of its window, and its release leaves the table to the window") {

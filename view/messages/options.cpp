@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/document/line_storage.h"
 #include "core/engine/doc_modified.h"
 #include "core/upcalls.h"
 #include "include/engine/caret_messages.h"
@@ -136,6 +137,23 @@ LRESULT OnSetModified(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
+constexpr wchar_t kFirstMarkChar = 0x20;
+constexpr wchar_t kLastMarkChar = 0xFF;
+constexpr wchar_t kDeleteChar = 0x7F;
+
+// The mark is the last character of the document's last line too, so it must be one that text can hold.
+LRESULT OnSetMarkChar(Engine& engine, const MessageArgs& args) {
+    const auto mark = static_cast<wchar_t>(args.WParam & kLastMarkChar);
+    if (mark < kFirstMarkChar || mark == kDeleteChar) return 0;
+    engine.View.MarkChar = mark;
+    if (const LineRef last = LineAt(engine, kClosingLine)) {
+        const VMemView<wchar_t> text = LineTextOf(engine, *last);
+        if (text && last->Count > 0 && last->Count <= text.Span().size()) text.Span()[last->Count - 1] = mark;
+    }
+    ViewRepaint(engine, Erase::No);
+    return 0;
+}
+
 LRESULT Answer0(Engine&, const MessageArgs&) {
     return 0;
 }
@@ -148,6 +166,7 @@ constexpr MessageRow kOtherRows[] = {
     {WLM_GETMODIFIED, Gate::None, OnGetModified},
     {WLM_SETMODIFIED, Gate::None, OnSetModified},
     {WLM_GETMARKCHAR, Gate::None, AnswerViewField<&EngineView::MarkChar>},
+    {WLM_SETMARKCHAR, Gate::Own, OnSetMarkChar},
     {WLM_RESERVED1071, Gate::None, Answer0},
     {WLM_RESERVED1230, Gate::None, Answer0},
     {WLM_RESERVED1290, Gate::None, Answer1},

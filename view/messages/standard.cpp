@@ -1,4 +1,8 @@
 // The standard window messages that the engine answers itself.
+#include <utility>
+
+#include "core/device/device_table.h"
+#include "core/memory/vmem.h"
 #include "core/upcalls.h"
 #include "include/engine_notifications.h"
 #include "view/dispatch.h"
@@ -22,7 +26,19 @@ LRESULT OnTimer(Engine& engine, const MessageArgs&) {
     return 0;
 }
 
+// The session ends without the windows being destroyed: the swap file goes now, and the document with it.
+LRESULT OnEndSession(Engine& engine, const MessageArgs& args) {
+    if (!args.WParam) return 0;
+    EngineView& view = engine.View;
+    view.StateFlags.Clear(StateFlag::Ready);
+    view.HasDocument = false;
+    if (!view.ModeFlags.Has(ModeFlag::SharedDoc)) VMemDestroy(engine.Heap);
+    DeviceTableRelease(std::exchange(view.DeviceIndex, kNoDeviceEntry));
+    return 0;
+}
+
 constexpr MessageRow kStandardRows[] = {
+    {WM_ENDSESSION, Gate::None, OnEndSession},
     {WM_GETTEXTLENGTH, Gate::None, OnGetTextLength},
     {WM_GETDLGCODE, Gate::None, OnGetDlgCode},
     {WM_TIMER, Gate::None, OnTimer},

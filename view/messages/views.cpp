@@ -1,4 +1,6 @@
 // Saving and restoring the state of the view.
+#include <utility>
+
 #include "core/engine/view_stack.h"
 #include "core/upcalls.h"
 #include "include/engine/view_messages.h"
@@ -24,7 +26,21 @@ LRESULT OnSetStatusWindow(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
+// While an object frame has replaced the class cursor, the new one is also what the frame gives back.
+LRESULT OnSetMouseCursor(Engine& engine, const MessageArgs& args) {
+    EngineView& view = engine.View;
+    const auto cursor = reinterpret_cast<HCURSOR>(args.WParam);
+    if (view.StateFlags.Has(StateFlag::CursorReplaced)) {
+        view.CustomCursor = cursor;
+        return reinterpret_cast<LRESULT>(std::exchange(view.SavedClassCursor, cursor));
+    }
+    return reinterpret_cast<LRESULT>(std::exchange(view.CustomCursor, cursor));
+}
+
 constexpr MessageRow kViewRows[] = {
+    {WLM_SETMOUSECURSOR, Gate::None, OnSetMouseCursor},
+    {WLM_GETHSCROLLOFFSET, Gate::None, AnswerViewField<&EngineView::HScrollOffset>},
+    {WLM_GETPAINTDC, Gate::None, AnswerViewField<&EngineView::PaintDC>},
     {WLM_SETSTATUSWINDOW, Gate::None, OnSetStatusWindow},
     {WLM_PUSHVIEW, Gate::None, OnPushView},
     {WLM_POPVIEW, Gate::None, OnPopView},
