@@ -10,7 +10,11 @@
 #include "core/device/printer_select.h"
 #include "core/document/line_storage.h"
 #include "core/engine/doc_modified.h"
+#include "core/fonts/font_description.h"
+#include "core/fonts/font_find.h"
+#include "core/format/caret_format.h"
 #include "core/format/color_table.h"
+#include "core/format/run_format.h"
 #include "core/number_text.h"
 #include "core/time_stamp.h"
 #include "core/upcalls.h"
@@ -37,6 +41,13 @@ constexpr size_t kJustifyEntries = 129;
 constexpr u16 kFieldEntryBytes = 10;
 constexpr int kCreationTime = 6;  // of the document information's texts
 constexpr VHandle kTabsNeverReported{0xFFFFFFFF};
+
+// The default font: Tahoma at 10 points, of variable pitch, in the family that documents have always named for it.
+constexpr wchar_t kDefaultFace[] = L"Tahoma";
+constexpr u16 kDefaultQuarterPoints = 40;
+constexpr BYTE kDefaultPitchAndFamily = VARIABLE_PITCH | FF_ROMAN;
+constexpr BYTE kDefaultCharSet = DEFAULT_CHARSET;
+constexpr BYTE kDefaultPrecision = OUT_TT_PRECIS;
 
 // The display flags that the display defaults leave as they were.
 constexpr Flags<DisplayFlag> kDisplayKept = Flags<DisplayFlag>::FromBits(0xE000).With(
@@ -208,14 +219,45 @@ void ResetCaretAndView(EngineView& view) {
     view.StateFlags.Clear({StateFlag::Modified, StateFlag::Selection});
 }
 
-void FinishFirstLine(Engine& engine, LineSpacing spacing, Alignment align) {
+FontParam DefaultFontParam() {
+    FontParam param{};
+    LOGFONTW font{};
+    font.lfHeight = kDefaultQuarterPoints;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = kDefaultCharSet;
+    font.lfOutPrecision = kDefaultPrecision;
+    font.lfPitchAndFamily = kDefaultPitchAndFamily;
+    std::ranges::copy(kDefaultFace, font.lfFaceName);
+    SetDescription(param, font);
+    return param;
+}
+
+// The default font becomes the current one, and with WLS_BLACKTEXT black the current colour.
+bool TakeDefaultFormat(Engine& engine) {
     EngineView& view = engine.View;
+    const FontParam param = DefaultFontParam();
+    const u16 font =
+        FontTableFindOrAdd(engine, &param, Flags<CharStyle>::FromBits(view.CurStyle), FontSizeMode::QuarterPoints);
+    if (font == kFontFailed) return false;
+    view.CurFont = font;
+    if (view.ModeFlags.Has(ModeFlag::BlackDefault)) {
+        const int black = ColorFindIndex(engine, RGB(0, 0, 0));
+        if (black >= 0) view.CurColor = static_cast<u8>(black);
+    }
+    return true;
+}
+
+// The closing line's end mark gets the current format, and the caret its size.
+bool FormatFirstLine(Engine& engine, LineSpacing spacing, Alignment align) {
+    EngineView& view = engine.View;
+    if (!RunInsertFormatted(engine, kClosingLine, 1)) return false;
     const LineRef line = CaretLineOf(engine);
     view.CaretHeight = line ? line->Height() : 0;
     view.CaretWidth = 2;
     view.CurSpacing = spacing;
     view.CurAlign = align;
     view.DocHeight = view.CaretHeight;
+    return true;
 }
 
 // What a new document tells its parent. False once the parent has destroyed the window.
@@ -254,6 +296,7 @@ void DestroyChildren(Engine& engine) {
 }
 
 void FreeTables(EngineDoc& doc) {
+    doc.Fonts.reset();
     doc.Views = {};
     doc.Colors = {};
     doc.Widths = {};
@@ -283,6 +326,9 @@ void FreeRecordsInHeap(Engine& engine) {
     };
     freeBlocks(engine.Doc.Lines);
     freeBlocks(engine.Doc.Runs);
+    if (const FontTable* fonts = engine.Doc.Fonts.get()) {
+        for (const FontEntry& entry : fonts->Entries()) VMemFree(heap, entry.Record);
+    }
     for (VHandle& text : engine.View.DocInfo.Texts) {
         if (text != VHandle::None) VMemFree(heap, std::exchange(text, VHandle::None));
     }
@@ -335,11 +381,7 @@ bool DocSetDefaults(Engine& engine, DefaultsMode mode) {
     view.DisplayFlags.Clear(DisplayFlag::ShowFieldNames);
     ViewComputePixels(engine);
     if (IsDocumentUnit(unit)) DocConvertUnits(view, unit);
-    if (view.ModeFlags.Has(ModeFlag::BlackDefault)) {
-        const int black = ColorFindIndex(engine, RGB(0, 0, 0));
-        if (black >= 0) view.CurColor = static_cast<u8>(black);
-    }
-    return true;
+    return TakeDefaultFormat(engine);
 }
 
 bool DocSetup(Engine& engine) {
@@ -348,7 +390,9 @@ bool DocSetup(Engine& engine) {
     const LineSpacing spacing = view.CurSpacing;
     const Alignment align = view.CurAlign;
     if (view.DeviceIndex == kNoDeviceEntry || !SetUpHeap(engine)) return false;
-    if (!StampDocument(engine) || !AllocateWorkTables(engine) || !SetUpFieldTable(engine)) return false;
+    if (!StampDocument(engine) || !AllocateWorkTables(engine)) return false;
+    doc.Fonts = FontTableCreate();
+    if (!doc.Fonts || !SetUpFieldTable(engine)) return false;
     doc.Views = {};
     ClearPictures(doc);
     if (!ColorTableReset(engine)) return false;
@@ -357,13 +401,15 @@ bool DocSetup(Engine& engine) {
     RestoreClassCursor(engine);
     ResetCaretAndView(view);
     ViewTakeDevicePage(view, engine.Device());
-    if (!DocSetDefaults(engine, DefaultsMode::Document)) return false;
-    FinishFirstLine(engine, spacing, align);
+    if (!DocSetDefaults(engine, DefaultsMode::Document) || !FormatFirstLine(engine, spacing, align)) return false;
+    CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
+    if (EngineGone(engine)) return false;
     SetEditTarget(view.PaneFlags, EditTarget::Body);
     if (!AnnounceDocument(engine)) return false;
     view.ReportedTabs = kTabsNeverReported;
     view.HasDocument = true;
-    return true;
+    CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
+    return !EngineGone(engine);
 }
 
 bool EngineFree(Engine& engine) {
