@@ -6,9 +6,11 @@
 
 #include "base/text.h"
 #include "base/user.h"
+#include "core/document/record_ref.h"
 #include "core/engine/engine.h"
 #include "core/upcalls.h"
 #include "include/engine_notifications.h"
+#include "view/para_tab_block.h"
 
 namespace {
 
@@ -148,8 +150,16 @@ LRESULT NotifyParent(Engine& engine, WORD code, NotifyValues values) {
     return Send(engine.Window, code);
 }
 
+// The block is the parent's to read during the notification only; afterwards its getter answers null.
 void NotifyRulerTabs(Engine& engine) {
-    NotifyParent(engine, WLN_RULERTABS);
+    EngineView& view = engine.View;
+    if (HoldBack(view, WLN_RULERTABS)) return;
+    const LineRef line = CaretLineOf(engine);
+    const UniqueGlobal block = line ? ParaBuildTabBlock(engine, *line) : UniqueGlobal();
+    const GlobalView<u8> tabs(block.Get());
+    if (!tabs) return;
+    NotifyParent(engine, WLN_RULERTABS, {.First = reinterpret_cast<LPARAM>(tabs.Span().data())});
+    view.Notify.Tabs = 0;
 }
 
 LRESULT NotifyStatusText(Engine& engine, std::wstring_view text) {
@@ -157,10 +167,14 @@ LRESULT NotifyStatusText(Engine& engine, std::wstring_view text) {
     return NotifyParent(engine, WLN_STATUSTEXT, {.First = static_cast<LPARAM>(length)});
 }
 
-// The owed ruler tabs wait for their tab block: they stay owed until a later flush can build it.
 void ViewFlushNotifications(Engine& engine) {
     EngineView& view = engine.View;
     view.StateFlags.Clear(StateFlag::NotifyHeld);
+    if (view.StateFlags.Has(StateFlag::TabsOwed)) {
+        view.StateFlags.Clear(StateFlag::TabsOwed);
+        NotifyRulerTabs(engine);
+        if (EngineGone(engine)) return;
+    }
     const bool sent =
         SendOwed(engine, ModeFlag::OweCharFormat, WLN_CHARFORMATCHANGED, ModeFlag::OweCharFormat) &&
         SendOwed(engine, ModeFlag::OweParagraph, WLN_PARACHANGED, ModeFlag::OweParagraph) &&

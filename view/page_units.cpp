@@ -4,7 +4,8 @@
 
 #include "core/device/page_values.h"
 #include "core/document/record_ref.h"
-#include "include/tab_table.h"
+#include "core/upcalls.h"
+#include "view/para_tab_block.h"
 
 namespace {
 
@@ -16,21 +17,11 @@ u16 PixelsY(Engine& engine, u16 units) {
     return PageValue(UnitsToDevY(engine.View.Unit, engine.Device().Scale(), units));
 }
 
-// A paragraph's tab table in the heap: a count and a zero byte, then the stops.
-struct TabTableHead {
-    u8 Count;
-    u8 Zero;
-};
-
 // The pixel positions stay, as the device does; the document-unit positions are those of the new unit.
 void RescaleTabUnits(Engine& engine, VHandle table) {
     const VMemView<TabTableHead> head(engine.Heap, table);
-    if (!head) return;
-    const std::span<TabStop> stops = head.Trailing<TabStop>();
     const DeviceScale scale = engine.Device().Scale();
-    for (TabStop& stop : stops.first(std::min<size_t>(head->Count, stops.size()))) {
-        stop.Units = DevToUnitsX(engine.View.Unit, scale, stop.Pixels);
-    }
+    for (TabStop& stop : TabStopsOf(head)) stop.Units = DevToUnitsX(engine.View.Unit, scale, stop.Pixels);
 }
 
 }  // namespace
@@ -40,6 +31,7 @@ void DocSetUnits(Engine& engine, u16 unit) {
     for (LineRef& line : AllLines(engine)) {
         if (line->EndsParagraph() && line->Has(LineFlag::HasTabTable)) RescaleTabUnits(engine, line->TabTable);
     }
+    NotifyRulerTabs(engine);
 }
 
 u16 UnitsConvert(u16 value, u16 from, u16 to) {
