@@ -16,12 +16,18 @@ void EngineChooseHeap(EngineInstance& instance, const CREATESTRUCTW& creation);
 // WM_CREATE, on an instance just made. False when the window is left without a document; the parent has been told.
 bool EngineCreate(Engine& engine, const CREATESTRUCTW& creation);
 
+// Clears the ready bit and tells the parent why. Answers false, for the caller to pass on.
+bool EngineSetupFailed(Engine& engine, WORD code);
+
 enum class DefaultsMode : u8 {
     Document,  // the unit, the default tab and the page values in pixels
     Display,   // the unit and the display flags alone
 };
 
 [[nodiscard]] bool DocSetDefaults(Engine& engine, DefaultsMode mode);
+
+// Frees the document's pictures: the metafiles, the bitmaps and the object records' list.
+void DocClearPictures(EngineDoc& doc);
 
 // WLM_RESETDOC: an empty document in place of the present one.
 LRESULT EngineReset(Engine& engine);
