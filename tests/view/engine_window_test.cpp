@@ -16,6 +16,8 @@ TEST_CASE("a new window holds one empty line in the default unit, tab and mark")
     CHECK(engine.Send(WM_GETDLGCODE) == 0x84);
     const auto* caret = reinterpret_cast<const ReplyCell*>(engine.Send(WLM_GETCARETPOS));
     CHECK((caret->First == 0 && caret->Second == 0));
+    // Every message that answers two values answers the same cell.
+    CHECK(engine.Send(WLM_GETRUNTEXTPOS) == reinterpret_cast<LRESULT>(caret));
 }
 
 TEST_CASE("setting a document up tells the parent of the defaults, the format, the document and the tab width") {
