@@ -207,3 +207,37 @@ TEST_CASE("a parent may destroy the window in any notification of its creation o
         CHECK(!IsWindow(window));
     }
 }
+
+namespace {
+
+std::vector<std::pair<UINT, WPARAM>> keysSeen;
+
+LRESULT CALLBACK KeyRecorder(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN || message == WM_CHAR) keysSeen.emplace_back(message, wParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_CASE("the field editor is an engine window that hands the keys ending an edit to its parent") {
+    const WNDCLASSW description{
+        .lpfnWndProc = KeyRecorder, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = L"WordloomKeyRecorder"};
+    RegisterClassW(&description);
+    const HWND parent = CreateWindowW(L"WordloomKeyRecorder", L"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+    REQUIRE(LibraryModule());
+    const HWND editor =
+        CreateWindowW(kFieldEditorClass, L"", WS_CHILD, 0, 0, 100, 20, parent,
+                      reinterpret_cast<HMENU>(INT_PTR{IDC_FIELDEDITOR}), GetModuleHandleW(nullptr), nullptr);
+    REQUIRE(editor);
+    CHECK(SendMessageW(editor, WLM_GETLINECOUNT, 0, 0) == 1);
+    keysSeen.clear();
+    for (const int key : {VK_ESCAPE, VK_TAB, VK_RETURN, int{'A'}}) SendMessageW(editor, WM_KEYDOWN, key, 0);
+    SendMessageW(editor, WM_CHAR, 19, 0);
+    SendMessageW(editor, WM_CHAR, 'a', 0);
+    const std::vector<std::pair<UINT, WPARAM>> expected{
+        {WM_KEYDOWN, VK_ESCAPE}, {WM_KEYDOWN, VK_TAB}, {WM_KEYDOWN, VK_RETURN}, {WM_CHAR, 19}};
+    CHECK(keysSeen == expected);
+    DestroyWindow(parent);
+    UnregisterClassW(L"WordloomKeyRecorder", GetModuleHandleW(nullptr));
+}
