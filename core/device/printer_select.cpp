@@ -14,9 +14,9 @@
 
 namespace {
 
-// Where a default device may be configured for a system that has no default printer, such as a network printer.
-constexpr wchar_t kConfigSection[] = L"Wordloom";
-constexpr wchar_t kConfigDefaultDevice[] = L"DefaultDevice";
+// Where a default device may be configured for a system that has no default printer, such as a network printer: the
+// process's environment, so that each host process may have its own.
+constexpr wchar_t kConfigDefaultDevice[] = L"WORDLOOM_DEFAULT_DEVICE";
 constexpr wchar_t kConfiguredDriver[] = L"winspool";
 constexpr wchar_t kConfiguredPort[] = L"Ne00:";
 
@@ -35,7 +35,8 @@ std::optional<PrinterNames> SystemDefaultPrinter() {
 std::optional<PrinterNames> ConfiguredDefaultDevice() {
     wchar_t device[kDeviceNamesCapacity]{};
     PrinterNames names;
-    if (GetProfileStringW(kConfigSection, kConfigDefaultDevice, L"", device, kDeviceNamesCapacity) == 0 ||
+    const DWORD length = GetEnvironmentVariableW(kConfigDefaultDevice, device, kDeviceNamesCapacity);
+    if (length == 0 || length >= kDeviceNamesCapacity ||
         !names.Assign(kConfiguredDriver, device, kConfiguredPort)) {
         return std::nullopt;
     }

@@ -260,8 +260,8 @@ TEST_CASE("a default printer that goes away leaves the record of no printer and 
 
 TEST_CASE("without a default printer the configured default device is selected") {
     UsePrinter(kNoPrinter);
-    REQUIRE(WriteProfileStringW(L"Wordloom", L"DefaultDevice", kPrinter300));
-    const Finally forget([] { WriteProfileStringW(L"Wordloom", L"DefaultDevice", nullptr); });
+    REQUIRE(SetEnvironmentVariableW(L"WORDLOOM_DEFAULT_DEVICE", kPrinter300));
+    const Finally forget([] { SetEnvironmentVariableW(L"WORDLOOM_DEFAULT_DEVICE", nullptr); });
     EngineFixture fixture;
     CHECK(PrinterSelectDefault(fixture.Row()).Ok);
     const DeviceInfo record = fixture.Record();
