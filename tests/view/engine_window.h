@@ -57,12 +57,12 @@ inline bool Contains(const Codes& codes, int code) {
     return std::ranges::find(codes, code) != codes.end();
 }
 
-// The names of the global atoms that exist.
-inline std::set<std::wstring> GlobalAtomNames() {
+// The names of the atoms of this process.
+inline std::set<std::wstring> AtomNames() {
     std::set<std::wstring> names;
     wchar_t name[256];
     for (UINT atom = MAXINTATOM; atom <= 0xFFFF; ++atom) {
-        const UINT length = GlobalGetAtomNameW(static_cast<ATOM>(atom), name, 256);
+        const UINT length = GetAtomNameW(static_cast<ATOM>(atom), name, 256);
         if (length) names.emplace(name, length);
     }
     return names;

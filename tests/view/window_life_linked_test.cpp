@@ -50,8 +50,8 @@ HWND CreatePane(HWND body, int id) {
 TEST_CASE("a thousand windows made and destroyed leave no swap file and no atom behind") {
     const PrivateTempFolder temporary;
     ParentWindow parent;
-    // The system's own atoms come and go meanwhile, so only new ones count.
-    const std::set<std::wstring> atoms = GlobalAtomNames();
+    // The document's face names are atoms of the process, which the system's own may join; only new ones count.
+    const std::set<std::wstring> atoms = AtomNames();
     for (int round = 0; round < 1000; ++round) {
         const HWND window = parent.CreateChild(kEngineClass, IDC_ENGINE, {0, 0, 200, 100});
         REQUIRE(window);
@@ -63,7 +63,7 @@ TEST_CASE("a thousand windows made and destroyed leave no swap file and no atom 
     }
     CHECK(temporary.FileCount() == 0);
     std::set<std::wstring> added;
-    std::ranges::set_difference(GlobalAtomNames(), atoms, std::inserter(added, added.end()));
+    std::ranges::set_difference(AtomNames(), atoms, std::inserter(added, added.end()));
     CHECK(added.empty());
 }
 
