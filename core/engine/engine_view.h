@@ -13,6 +13,7 @@
 #include "core/device/device_info.h"
 #include "core/document/records.h"
 #include "core/engine/view_flags.h"
+#include "core/pages/pagination_state.h"
 #include "core/units.h"
 #include "include/integers.h"
 #include "include/status_panes.h"
@@ -175,6 +176,8 @@ struct EngineView {
     NotifyArea Notify;
     std::array<wchar_t, kNotifyTextCapacity> NotifyText{};
     DocumentInfo DocInfo;
+
+    PaginationState Pages;
 
     static constexpr u16 kNoLevel = 0xFFFF;
 
