@@ -76,3 +76,15 @@ struct ProgressInfo {
 void StatusBeginProgress(Engine& engine, ProgressInfo& progress, UINT label);
 void StatusShowProgress(Engine& engine, ProgressInfo& progress, unsigned percent);
 void StatusEndProgress(Engine& engine, ProgressInfo& progress);
+
+// Draws the text into the status window's message pane from its left edge, opaque and clipped, while the pane is
+// shown.
+void StatusShowMessage(Engine& engine, std::wstring_view text);
+
+// Switches redraw off, holding the notifications, or on again: the view is then put in step with the caret,
+// repainted, and what was held is sent.
+void ViewSetRedraw(Engine& engine, bool on);
+
+// Bring the scroll bars, or the partner windows that mirror them, in step with the view.
+void ViewSyncHScroll(Engine& engine);
+void ViewSyncVScroll(Engine& engine);

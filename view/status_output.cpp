@@ -125,3 +125,12 @@ void StatusEndProgress(Engine& engine, ProgressInfo& progress) {
     SelectObject(progress.Dc, progress.OldFont);
     ReleaseDC(view.StatusWindow, std::exchange(progress.Dc, nullptr));
 }
+
+void StatusShowMessage(Engine& engine, std::wstring_view text) {
+    const EngineView& view = engine.View;
+    const StatusPaneRec* pane = ShownPane(view, StatusPane::Message);
+    if (!pane) return;
+    const WindowDC dc = ClientDC(view.StatusWindow);
+    SetBkColor(dc.Get(), StatusBackground(view.StatusWindow));
+    DrawInPane(dc.Get(), *pane, pane->Bounds.left, text);
+}
