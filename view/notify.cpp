@@ -186,8 +186,9 @@ void ViewFlushNotifications(Engine& engine) {
     Send(engine.Window, WLN_FLUSHED);
 }
 
+// A document without a window, as the linked tests make one, has none that could go.
 bool EngineGone(const Engine& engine) {
-    return !IsWindow(engine.Window);
+    return engine.Window && !IsWindow(engine.Window);
 }
 
 void NotifyDetachedParent(HWND parent, int controlId, HWND window, WORD code) {
