@@ -1,0 +1,29 @@
+// The records of input fields as layout reads them: the head of a field run's object record, and the data text that
+// the document's field table keeps for a field id.
+#pragma once
+
+#include "base/flags.h"
+#include "core/engine/engine.h"
+
+enum class FieldFlag : u16 {
+    Table = 0x0008,       // the value is the field table's data text of the field's id
+    FixedWidth = 0x0080,  // the width applies; an inline field always has it
+    MultiLine = 0x0100,   // without it only the text before the first CR is shown
+};
+
+#pragma pack(push, 2)
+struct FieldHead {
+    CharFormat Format;
+    u16 Width;       // pixels of the reference device
+    u16 TextLength;  // characters of the text that follows the head: a table field's name, an inline field's value
+    u16 FlagWord;    // FieldFlag bits among others that are kept as they are
+    u8 Lines;        // lines of its value as last measured; 1 when made
+    u8 Number;
+
+    Flags<FieldFlag> FieldFlags() const { return Flags<FieldFlag>::FromBits(FlagWord); }
+};
+#pragma pack(pop)
+static_assert(sizeof(FieldHead) == 12);
+
+// The heap text holding the data of field `id`, NUL-terminated; None when the table has no such field.
+VHandle FieldTableDataHandle(Engine& engine, u16 id);
