@@ -1,0 +1,12 @@
+// The paragraph data that a line may carry for the parent (line flag HasExtra), offered to the parent as a text.
+#pragma once
+
+#include "core/document/line_walks.h"
+#include "core/engine/engine.h"
+
+// Whether the parent is asked for an answer (WLN_PAGINATERUNQUERY) or only told (WLN_PAGINATERUNTEXT).
+enum class ExtraNotice : u8 { Query, Tell };
+
+// Hands the parent a copy of the line's data as a zero-terminated text, freed again afterwards. The parent's answer
+// to a query; 0 for a line without data, and when the copy cannot be made.
+LRESULT ParaExtraNotify(Engine& engine, const LinePlace& line, ExtraNotice notice);

@@ -1,0 +1,6 @@
+// The labels that long operations show with their progress.
+#pragma once
+
+#define IDS_FORMAT_LABEL 22
+#define IDS_PAGINATE_LABEL 25
+#define IDS_PAGE_LABEL 27
