@@ -1,0 +1,220 @@
+#include "core/layout/format_pass.h"
+
+#include <algorithm>
+
+#include "core/document/record_ref.h"
+#include "core/layout/break_param.h"
+#include "core/layout/line_fit.h"
+#include "core/layout/line_shift.h"
+#include "core/layout/word_down.h"
+#include "core/measure/line_indents.h"
+#include "resources/progress_ids.h"
+
+namespace {
+
+constexpr u32 kPercent = 100;
+
+constexpr Flags<LineFlag> kLineEnds{LineFlag::Wrapped, LineFlag::ParagraphEnd};
+
+void ReadIndents(Engine& engine, BreakParam& param, LineAddr at) {
+    const LineRef line = LineAt(engine, at);
+    const TabTableView tabs(engine.Heap, line ? line->TabTable : VHandle::None);
+    const Indents indents = TabTableGetIndents(engine.View, tabs.Stops());
+    param.LeftIndent = indents.Left;
+    param.RightIndent = indents.Right;
+    param.FirstIndent = indents.FirstLine;
+}
+
+// What the pass needs to know of a line, read while no reference is held.
+struct LineFacts {
+    bool Reached = false;
+    bool EmptyParagraph = false;  // a line without text that ends its paragraph
+    bool HardEnd = false;
+    bool EndsParagraph = false;
+    bool Wrapped = false;
+    bool Open = false;  // ends neither in a wrap nor in a hard break
+    LineAddr Next;
+};
+
+LineFacts FactsOf(Engine& engine, LineAddr at) {
+    const LineRef line = LineAt(engine, at);
+    if (!line) return {};
+    return {.Reached = true,
+            .EmptyParagraph = line->Count == 0 && line->EndsParagraph(),
+            .HardEnd = line->Has(LineFlag::ParagraphEnd),
+            .EndsParagraph = line->EndsParagraph(),
+            .Wrapped = line->Has(LineFlag::Wrapped),
+            .Open = !line->LineFlags().HasAny(kLineEnds),
+            .Next = line->Next};
+}
+
+class Pass {
+public:
+    Pass(Engine& engine, const PassSpec& spec) : engine_(engine), spec_(spec), at_(spec.First) {
+        ReadIndents(engine, param_, at_.Line);
+    }
+
+    PassOutcome Run();
+
+private:
+    enum class Step : u8 { Next, Done, Failed };
+
+    Step AtLine();
+    Step Overflow(const LineFacts& line);
+    Step AtHardEnd(const LineFacts& line);
+    Step AtSoftEnd(const LineFacts& line);
+    Step PullUp(const LineFacts& line);
+    Step FinishWordFirst(const LineFacts& next);
+
+    bool PerLineIndents() const { return spec_.Kind == PassKind::Selection || spec_.Kind == PassKind::Document; }
+    bool WithinSelection() const { return spec_.Kind == PassKind::Selection && at_.Index < spec_.LastSelected; }
+    void Fitting(const PassLine& line) {
+        if (PerLineIndents()) ReadIndents(engine_, param_, line.Line);
+        param_.Line = line.Index;
+        param_.Available = param_.RightIndent;
+    }
+    void Changed(u32 index) {
+        param_.State.Set(BreakFlag::Changed);
+        outcome_.FirstChanged = std::min(outcome_.FirstChanged.value_or(index), index);
+    }
+    void MoveTo(PassLine line) {
+        at_ = line;
+        retried_ = false;
+    }
+
+    Engine& engine_;
+    const PassSpec& spec_;
+    PassLine at_;
+    BreakParam param_;
+    PassOutcome outcome_;
+    bool retried_ = false;  // the line was fitted again once after the line below it overflowed
+};
+
+PassOutcome Pass::Run() {
+    for (;;) {
+        if (spec_.Progress) spec_.Progress->LineDone();
+        const Step step = AtLine();
+        if (step == Step::Next) continue;
+        outcome_.Failed = step == Step::Failed;
+        outcome_.Changed = param_.State.Has(BreakFlag::Changed);
+        return outcome_;
+    }
+}
+
+Pass::Step Pass::AtLine() {
+    const LineFacts line = FactsOf(engine_, at_.Line);
+    if (!line.Reached) return Step::Done;
+    if (line.EmptyParagraph) {
+        // The document's pass, and the selection's within it, go on past empty paragraphs.
+        const bool goesOn = spec_.Kind == PassKind::Document || WithinSelection();
+        if (!goesOn || at_.Line.IsClosing()) return Step::Done;
+        MoveTo({line.Next, at_.Index + 1});
+        return Step::Next;
+    }
+    Fitting(at_);
+    if (!TextLineFit(engine_, param_, at_.Line)) return Overflow(line);
+    return line.HardEnd ? AtHardEnd(line) : AtSoftEnd(line);
+}
+
+Pass::Step Pass::Overflow(const LineFacts& line) {
+    Changed(at_.Index);
+    LineAddr next = line.Next;
+    Exchange swap = Exchange::No;
+    // A hard end stays with the text after it, on a line of its own; a long overflow gets one too, rather than
+    // pushing all the lines below.
+    if (line.HardEnd || param_.State.Has(BreakFlag::LongerMoved)) {
+        const std::optional<Continuation> made = LineInsertContinuation(engine_, at_.Line);
+        if (!made) return Step::Failed;
+        next = made->Line;
+        swap = made->Swap;
+        param_.State.Set(BreakFlag::Continued);
+    } else {
+        param_.State.Clear(BreakFlag::Continued);
+    }
+    if (!TextWordDown(engine_, param_, at_.Line, next, swap)) return Step::Failed;
+    // After an exchange the closing record holds what moved down.
+    MoveTo({swap == Exchange::Yes ? at_.Line : next, at_.Index + 1});
+    return Step::Next;
+}
+
+Pass::Step Pass::AtHardEnd(const LineFacts& line) {
+    if (at_.Line.IsClosing()) return Step::Done;
+    if (line.EndsParagraph) {
+        const bool goesOn = spec_.Kind == PassKind::Document || WithinSelection();
+        if (!goesOn) return Step::Done;
+    } else if (spec_.Kind == PassKind::AroundCaret) {
+        return Step::Done;  // a line break inside the paragraph
+    }
+    MoveTo({line.Next, at_.Index + 1});
+    return Step::Next;
+}
+
+Pass::Step Pass::AtSoftEnd(const LineFacts& line) {
+    const LineFacts next = FactsOf(engine_, line.Next);
+    if (!next.Reached) return Step::Done;
+    if (next.EmptyParagraph) {
+        MoveTo({line.Next, at_.Index + 1});
+        return Step::Next;
+    }
+    const bool afterWord = line.Wrapped || param_.State.Has(BreakFlag::ObjectStopKept);
+    if (afterWord && next.Open && !retried_) return FinishWordFirst(next);
+    return PullUp(line);
+}
+
+// The line below ends inside a word that goes on after it: that word is joined again first, on the line below.
+Pass::Step Pass::FinishWordFirst(const LineFacts& next) {
+    const BreakParam saved = param_;
+    const PassLine below{.Line = FactsOf(engine_, at_.Line).Next, .Index = at_.Index + 1};
+    Fitting(below);
+    if (!TextLineFit(engine_, param_, below.Line)) {
+        // It overflows: this line is fitted once more, and may take some of it.
+        param_ = saved;
+        retried_ = true;
+        return Step::Next;
+    }
+    if (TextLineFit2(engine_, param_, next.Next)) {
+        const ShiftResult shift = LineShiftText(engine_, param_, next.Next, param_.Offset);
+        if (!shift.Done) return Step::Failed;
+        Changed(below.Index);
+    }
+    MoveTo(below);
+    return Step::Next;
+}
+
+Pass::Step Pass::PullUp(const LineFacts& line) {
+    if (!TextLineFit2(engine_, param_, line.Next)) {
+        if (spec_.Kind == PassKind::AroundCaret && at_.Index > engine_.View.CaretLine + 1) return Step::Done;
+        MoveTo({line.Next, at_.Index + 1});
+        return Step::Next;
+    }
+    const ShiftResult shift = LineShiftText(engine_, param_, line.Next, param_.Offset);
+    if (!shift.Done) return Step::Failed;
+    Changed(at_.Index);
+    // A line that gave up all its text went: this one, now holding it, may take more from the next.
+    MoveTo(shift.Joined ? PassLine{*shift.Joined, at_.Index} : PassLine{line.Next, at_.Index + 1});
+    return Step::Next;
+}
+
+}  // namespace
+
+FormatProgress::FormatProgress(Engine& engine)
+    : engine_(engine), step_(std::max<u32>(1, engine.View.LineCount / kPercent)) {
+    StatusBeginProgress(engine, progress_, IDS_FORMAT_LABEL);
+}
+
+FormatProgress::~FormatProgress() {
+    StatusEndProgress(engine_, progress_);
+}
+
+void FormatProgress::LineDone() {
+    ++done_;
+    if (done_ % step_ != 0) return;
+    const u32 lines = std::max<u32>(1, engine_.View.LineCount);
+    StatusShowProgress(engine_, progress_,
+                       static_cast<unsigned>(std::min<u64>(u64{done_} * kPercent / lines, kPercent)));
+}
+
+PassOutcome RunFormatPass(Engine& engine, const PassSpec& spec) {
+    Pass pass(engine, spec);
+    return pass.Run();
+}

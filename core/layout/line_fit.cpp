@@ -1,0 +1,175 @@
+#include "core/layout/line_fit.h"
+
+#include <algorithm>
+
+#include "core/document/line_storage.h"
+#include "core/measure/line_context.h"
+
+namespace {
+
+// Where the formatter's indents start a line's text.
+int FitStart(Engine& engine, const BreakParam& param, const LineRec& line) {
+    const bool first = param.FirstIndent != param.LeftIndent && LineStartsParagraph(engine, line);
+    return first ? param.FirstIndent : param.LeftIndent;
+}
+
+struct Candidate {
+    u16 Offset = 0;
+    bool Stop = false;     // the run that gave it reported a stop
+    bool HasNext = false;  // and has a run after it
+};
+
+// The runs of a line measured in a fitting mode from `start` until the device x reaches `limit` or the runs end.
+struct FitScan {
+    PixelPair X;
+    u16 Measured = 0;  // characters before the point where the limit was reached, or all
+    bool Reached = false;
+    bool Stop = false;  // the stop flag after the last run measured
+    RunType LastType = RunType::Text;
+    bool LastHasNext = false;
+    u16 LastStart = 0;  // the line index of the last run's first character
+    u16 LastCount = 0;  // and how many of its characters fitted
+};
+
+template <typename OnBreak>
+FitScan ScanRuns(Engine& engine, const LineRef& line, int start, int limit, MeasureMode mode, OnBreak onBreak) {
+    const LineContext context(engine, line);
+    FitScan scan{.X = {UnscaleByFactorX(engine.Device().Scale(), start), start}};
+    u16 runStart = 0;
+    for (const RunRef& run : RunsOf(engine, *line)) {
+        const RunMeasurement part = context.Measure(*run, runStart, scan.X, mode, kNoCountLimit, limit, scan.Stop);
+        scan.X += part.Width;
+        scan.Stop = part.Stop;
+        if (part.Break > 0)
+            onBreak(Candidate{static_cast<u16>(runStart + part.Break - 1), part.Stop, !run->Next.IsNone()});
+        scan.LastType = run->Type;
+        scan.LastHasNext = !run->Next.IsNone();
+        scan.LastStart = runStart;
+        scan.LastCount = part.Count;
+        scan.Measured = static_cast<u16>(runStart + part.Count);
+        runStart = static_cast<u16>(runStart + run->Length);
+        if (scan.X.Device >= limit) {
+            scan.Reached = true;
+            break;
+        }
+    }
+    return scan;
+}
+
+u16 RoomLeft(int available, int x) {
+    return static_cast<u16>(std::clamp(available - x, 0, 0xFFFF));
+}
+
+// A line that reaches the limit only with a blank at its end, or with a tab last, fits: the blank may stand past the
+// right indent. So may the closing line's end mark.
+bool EndsInAllowedOverhang(const FitScan& scan, LineAddr at, const LineRec& line, std::span<const wchar_t> text) {
+    if (!scan.Reached || scan.LastHasNext) return false;
+    if (scan.LastType == RunType::Tab) return true;
+    if (!IsTextRun(scan.LastType) || line.Count == 0 || scan.Measured + 1 != line.Count) return false;
+    return at.IsClosing() || (line.Count <= text.size() && text[line.Count - 1] == L' ');
+}
+
+// The next line goes on with the word that ends this one: its text begins with neither a control character nor a
+// hyphen. The end mark of the document is no word.
+bool NextContinuesWord(Engine& engine, const LineRec& line) {
+    const LineRef next = LineAt(engine, line.Next);
+    if (!next || next->Count == 0) return false;
+    if (line.Next.IsClosing() && next->Count == 1) return false;
+    const VMemView<wchar_t> text = LineTextOf(engine, *next);
+    if (text.Span().empty()) return false;
+    const wchar_t first = text.Span().front();
+    return first >= L' ' && first != L'-';
+}
+
+constexpr Flags<LineFlag> kLineEnds{LineFlag::Wrapped, LineFlag::ParagraphEnd};
+
+// Text moves up only out of lines of these paragraph kinds.
+bool MovesUp(u8 kind) {
+    return kind == 0 || kind == 5 || kind == 7 || kind == 8;
+}
+
+}  // namespace
+
+bool TextLineFit(Engine& engine, BreakParam& param, LineAddr at) {
+    param.Offset = 0;
+    const LineRef line = LineAt(engine, at);
+    if (!line) {
+        param.Remaining = 0;
+        return true;
+    }
+    const u16 count = line->Count;
+    const FitScan scan =
+        ScanRuns(engine, line, FitStart(engine, param, *line), param.Available, MeasureMode::Fit, [&](Candidate found) {
+            // The closing line cannot break after its end mark.
+            if (!(at.IsClosing() && found.Offset == count)) param.Offset = found.Offset;
+        });
+    param.State.Set(kObjectStop, scan.Stop);
+    {
+        const VMemView<wchar_t> text = LineTextOf(engine, *line);
+        if (EndsInAllowedOverhang(scan, at, *line, text.Span())) {
+            param.Offset = 0;
+            param.Remaining = 0;
+            return true;
+        }
+    }
+    if (!scan.Reached) {
+        const bool wordGoesOn = param.Offset > 0 && param.Offset < scan.Measured && !scan.Stop &&
+                                !line->Has(LineFlag::ParagraphEnd) && NextContinuesWord(engine, *line);
+        if (!wordGoesOn) {
+            param.State.Set(BreakFlag::Open, !line->LineFlags().HasAny(kLineEnds));
+            param.Remaining = RoomLeft(param.Available, scan.X.Device);
+            param.Offset = 0;
+            return true;
+        }
+    }
+    if (param.Offset > 0) {
+        param.State.Clear(BreakFlag::Forced);
+        param.Offset = std::min(param.Offset, count);
+        return false;
+    }
+    // No break opportunity: the word breaks after the last character that fits, unless that leaves either part empty.
+    param.State.Set(BreakFlag::Forced);
+    param.Offset = scan.Measured;
+    if (param.Offset > 0 && param.Offset < count) return false;
+    param.Offset = 0;
+    param.Remaining = 0;
+    return true;
+}
+
+bool TextLineFit2(Engine& engine, BreakParam& param, LineAddr at) {
+    param.Offset = 0;
+    const LineRef line = LineAt(engine, at);
+    const LineRef before = line ? LineAt(engine, line->Prev) : LineRef();
+    if (!before || param.Remaining == 0) return false;
+    if (line->Count == 0) {
+        param.State.Clear(kObjectStop.With(BreakFlag::MidWord));
+        return true;
+    }
+    if (!MovesUp(line->Kind)) {
+        param.State.Clear(kObjectStop.With(BreakFlag::MidWord));
+        return false;
+    }
+    const int start = FitStart(engine, param, *before);
+    Candidate last;
+    const FitScan scan = ScanRuns(engine, line, start, start + param.Remaining, MeasureMode::PullUp,
+                                  [&](Candidate found) { last = found; });
+    param.Offset = last.Offset;
+    bool stop = scan.Stop;
+    const bool open = param.State.Has(BreakFlag::Open);
+    if (open) {
+        // A lone object at the start does not move up into an open line.
+        if (param.Offset == 1 && last.Stop && last.HasNext) param.Offset = 0;
+        if (param.State.Has(BreakFlag::ObjectStopKept) && !stop && param.Offset == 0) stop = true;
+    }
+    param.State.Set(kObjectStop, stop);
+    param.State.Clear(BreakFlag::MidWord);
+    if (param.Offset == 0 && open && !stop && scan.Reached && scan.LastCount > 0) {
+        // The line before ends inside a word that goes on here: as much of it as fits joins it there.
+        param.State.Set(BreakFlag::MidWord);
+        param.Offset = scan.Measured;
+    } else if (!scan.Reached) {
+        if (param.Offset == 0 && !line->LineFlags().HasAny(kLineEnds)) param.State.Set(BreakFlag::MidWord);
+        param.Offset = line->Count;
+    }
+    return param.Offset > 0;
+}

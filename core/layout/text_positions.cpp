@@ -1,0 +1,34 @@
+#include "core/layout/text_positions.h"
+
+#include "core/document/record_ref.h"
+
+void CaretMovedDown(EngineView& view, BreakParam& param, u16 passed, u16 reached) {
+    if (view.CaretY + passed + reached > view.TextRect.bottom) {
+        param.State.Set(BreakFlag::CaretPushed);
+        return;
+    }
+    view.CaretY = static_cast<u16>(view.CaretY + passed);
+    view.TopLineTop -= passed;
+}
+
+void CaretMovedUp(EngineView& view, u16 height) {
+    if (view.CaretY < height) return;
+    view.CaretY = static_cast<u16>(view.CaretY - height);
+    view.TopLineTop += height;
+}
+
+void LineExchangeContents(Engine& engine, LineAddr first, LineAddr second) {
+    LineRef one = LineAt(engine, first);
+    LineRef other = LineAt(engine, second);
+    if (!one || !other || first == second) return;
+    const LineRec saved = *one;
+    const auto take = [](LineRec& into, const LineRec& from) {
+        const LineAddr next = into.Next;
+        const LineAddr previous = into.Prev;
+        into = from;
+        into.Next = next;
+        into.Prev = previous;
+    };
+    take(*one, *other);
+    take(*other, saved);
+}

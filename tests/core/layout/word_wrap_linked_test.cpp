@@ -1,0 +1,127 @@
+#include <doctest/doctest.h>
+
+#include "core/layout/format.h"
+#include "tests/core/layout/layout_fixture.h"
+#include "tests/support/check_document.h"
+#include "tests/support/printers.h"
+
+namespace {
+
+using TextList = std::vector<std::wstring>;
+
+const Flags<LineFlag> kSoft = LineFlag::Wrapped;
+const Flags<LineFlag> kHard = LineFlag::ParagraphEnd;
+const Flags<LineFlag> kOpen{};
+
+class Wrap : public LayoutFixture {
+public:
+    // Where a place stands in the text of the whole document, which wrapping does not change.
+    size_t Absolute(u32 line, u16 column) {
+        const std::vector<std::wstring> texts = Texts();
+        size_t before = 0;
+        for (u32 index = 0; index < line && index < texts.size(); ++index) before += texts[index].size();
+        return before + column;
+    }
+
+    void Checked() {
+        CHECK(CheckDocument(engine).empty());
+        CHECK(View.DocHeight == HeightSum());
+    }
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(Wrap, "The word that overflows moves down, and the caret typed behind it goes with it") {
+    const std::wstring text = L"aaa bbb ccc";
+    Paragraph(text);
+    WrapAt(WidthOf(text, 9).Device);
+    PutCaret(0, 11);
+    CHECK(FormatParagraph(engine, ParagraphScope::AroundCaret) == LayoutResult::Changed);
+    CHECK(Texts() == TextList{L"aaa bbb ", L"ccc", L"\xA4"});
+    CHECK(Ends() == std::vector{kSoft, kHard, kHard});
+    CHECK(View.CaretLine == 1);
+    CHECK(View.CaretColumn == 3);
+    CHECK(View.CaretLineAddr() == LineOfIndex(1));
+    CHECK(View.LineCount == 3);
+    CHECK(View.StateFlags.Has(StateFlag::Modified));
+    Checked();
+    // Nothing more to do: a second pass changes nothing.
+    CHECK(FormatParagraph(engine, ParagraphScope::Whole) == LayoutResult::Unchanged);
+}
+
+TEST_CASE_FIXTURE(Wrap, "A blank that passes the right indent stays at the end of its line") {
+    const std::wstring text = L"aaa bbb ccc";
+    Paragraph(text);
+    // The blank after "bbb" is the character that reaches the limit.
+    WrapAt(WidthOf(text, 7).Device + 1);
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Changed);
+    CHECK(Texts() == TextList{L"aaa bbb ", L"ccc", L"\xA4"});
+    Checked();
+    // A line that ends in that blank fits as it is.
+    WrapAt(WidthOf(L"aaa bbb", 7).Device + 1);
+    Paragraph(L"aaa bbb ");
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Unchanged);
+}
+
+TEST_CASE_FIXTURE(Wrap, "A word longer than the line breaks after the last character that fits, and joins again") {
+    const std::wstring word = L"wwwwwwwwww";
+    Paragraph(word);
+    PutCaret(0, 9);
+    WrapAt(WidthOf(word, 4).Device + 1);
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Changed);
+    CHECK(Texts() == TextList{L"wwww", L"wwww", L"ww", L"\xA4"});
+    CHECK(Ends() == std::vector{kOpen, kOpen, kHard, kHard});
+    CHECK(View.CaretLine == 2);
+    CHECK(View.CaretColumn == 1);
+    Checked();
+    WrapAt(4000);
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Changed);
+    CHECK(Texts() == TextList{word, L"\xA4"});
+    CHECK(Ends() == std::vector{kHard, kHard});
+    CHECK(View.CaretLine == 0);
+    CHECK(View.CaretColumn == 9);
+    Checked();
+}
+
+TEST_CASE_FIXTURE(Wrap, "Widening again gives the text back unchanged, with the closing line still last") {
+    SwitchPrinter(kPrinter600);
+    Paragraph(L"One two three four five six seven.");
+    const std::wstring last = L"Eight nine ten eleven twelve";
+    ClosingText(last);
+    const TextList before = Texts();
+    PutCaret(1, 6);
+    Selection = {.AnchorColumn = 2, .AnchorLine = 0, .EndColumn = 20, .EndLine = 1};
+    const size_t caret = Absolute(1, 6);
+    const size_t anchor = Absolute(0, 2);
+    const size_t end = Absolute(1, 20);
+    WrapAt(WidthOf(L"Eight nine ", 11).Device);
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Changed);
+    CHECK(View.LineCount > 4);
+    CHECK(Texts().back().back() == View.MarkChar);
+    for (const std::wstring& line : Texts()) CHECK(line.size() <= 11);
+    // The caret and the selection stay on their characters.
+    CHECK(Absolute(View.CaretLine, View.CaretColumn) == caret);
+    CHECK(Absolute(Selection.AnchorLine, Selection.AnchorColumn) == anchor);
+    CHECK(Absolute(Selection.EndLine, Selection.EndColumn) == end);
+    CHECK(View.CaretLineAddr() == LineOfIndex(View.CaretLine));
+    Checked();
+    WrapAt(4000);
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Changed);
+    CHECK(Texts() == before);
+    CHECK(LineOfIndex(1) == kClosingLine);
+    CHECK(View.CaretLine == 1);
+    CHECK(View.CaretColumn == 6);
+    CHECK(Selection.End() == TextPos{1, 20});
+    Checked();
+}
+
+TEST_CASE_FIXTURE(Wrap, "A paragraph after the caret is left alone by the paragraph's pass") {
+    const std::wstring text = L"aaa bbb ccc";
+    Paragraph(text);
+    Paragraph(text);
+    WrapAt(WidthOf(text, 9).Device);
+    PutCaret(0, 0);
+    CHECK(FormatParagraph(engine, ParagraphScope::AroundCaret) == LayoutResult::Changed);
+    CHECK(Texts() == TextList{L"aaa bbb ", L"ccc", text, L"\xA4"});
+    Checked();
+}
