@@ -67,7 +67,10 @@ private:
     Step FinishWordFirst(const LineFacts& next);
 
     bool PerLineIndents() const { return spec_.Kind == PassKind::Selection || spec_.Kind == PassKind::Document; }
-    bool WithinSelection() const { return spec_.Kind == PassKind::Selection && at_.Index < spec_.LastSelected; }
+    // The selection's ends move with the text, so its last line is read afresh.
+    bool WithinSelection() const {
+        return spec_.Kind == PassKind::Selection && at_.Index < engine_.Selection.Last().Line;
+    }
     void Fitting(const PassLine& line) {
         if (PerLineIndents()) ReadIndents(engine_, param_, line.Line);
         param_.Line = line.Index;

@@ -10,7 +10,7 @@
 enum class PassKind : u8 {
     AroundCaret,  // ends where nothing more moves past the caret line, and at a line break
     Paragraph,    // ends with its paragraph
-    Selection,    // ends with the paragraph that holds the last line of the selection
+    Selection,    // ends with the paragraph that holds the selection's last line
     Document,     // ends with the document
 };
 

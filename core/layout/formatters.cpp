@@ -106,7 +106,8 @@ void FinishPass(Engine& engine, const CurrentFormat& format, const PassOutcome& 
     if (followup == Followup::Paragraph && view.OptionFlags.Has(OptionFlag::FreeScroll)) ViewTopLineFromCaret(engine);
     if (!view.StateFlags.Has(StateFlag::Redraw)) return;
     if (view.HScrollOffset != oldOffset) {
-        NotifyParent(engine, WLN_HSCROLLED, {static_cast<i16>(oldOffset - view.HScrollOffset), view.TextRect.right});
+        const i16 delta = static_cast<i16>(oldOffset - view.HScrollOffset);
+        NotifyParent(engine, WLN_HSCROLLED, {view.HScrollOffset, view.TextRect.right, delta});
         ViewSyncHScroll(engine);
     }
     ViewRepaint(engine, Erase::No);
@@ -153,8 +154,6 @@ LayoutResult FormatDocument(Engine& engine, DocumentScope scope) {
 
 LayoutResult FormatFromLine(Engine& engine) {
     const SelBlock& selection = engine.Selection;
-    const PassSpec spec{.Kind = PassKind::Selection,
-                        .First = SelectionStart(engine, selection.First().Line),
-                        .LastSelected = selection.Last().Line};
+    const PassSpec spec{.Kind = PassKind::Selection, .First = SelectionStart(engine, selection.First().Line)};
     return Format(engine, spec, Followup::Selection);
 }

@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "core/document/record_ref.h"
 #include "core/layout/format.h"
 #include "tests/core/layout/layout_fixture.h"
 #include "tests/support/check_document.h"
@@ -123,5 +124,57 @@ TEST_CASE_FIXTURE(Wrap, "A paragraph after the caret is left alone by the paragr
     PutCaret(0, 0);
     CHECK(FormatParagraph(engine, ParagraphScope::AroundCaret) == LayoutResult::Changed);
     CHECK(Texts() == TextList{L"aaa bbb ", L"ccc", text, L"\xA4"});
+    Checked();
+}
+
+TEST_CASE_FIXTURE(Wrap, "The wrapped tail of a paragraph keeps its protection, its print flags and its page break") {
+    const std::wstring text = L"aaa bbb ccc ddd";
+    const Flags<LineFlag> kept{LineFlag::Protected, LineFlag::ScreenOnly, LineFlag::Hidden};
+    LineAt(engine, Paragraph(text))->Set(kept.With(LineFlag::ManualPageBreak));
+    View.PageCount = 2;
+    WrapAt(WidthOf(text, 5).Device);
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Changed);
+    REQUIRE(View.LineCount == 5);
+    for (u32 index = 0; index < 4; ++index) {
+        CAPTURE(index);
+        const LineRef line = LineAt(engine, LineOfIndex(index));
+        CHECK(line->LineFlags().HasAll(kept));
+        CHECK(line->Has(LineFlag::ManualPageBreak) == (index == 3));
+    }
+    Checked();
+    WrapAt(4000);
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Changed);
+    CHECK(Texts() == TextList{text, L"\xA4"});
+    CHECK(LineAt(engine, LineOfIndex(0))->Has(LineFlag::ManualPageBreak));
+    CHECK(View.PageCount == 2);
+    Checked();
+}
+
+TEST_CASE_FIXTURE(Wrap, "The selection's pass lays out every paragraph it touches, and those only") {
+    const std::wstring text = L"aaa bbb ccc";
+    Paragraph(text);
+    Paragraph(L"");
+    Paragraph(text);
+    Paragraph(text);
+    WrapAt(WidthOf(text, 9).Device);
+    Selection = {.AnchorColumn = 5, .AnchorLine = 2, .EndColumn = 1, .EndLine = 0};
+    PutCaret(0, 1);
+    CHECK(FormatFromLine(engine) == LayoutResult::Changed);
+    CHECK(Texts() == TextList{L"aaa bbb ", L"ccc", L"", L"aaa bbb ", L"ccc", text, L"\xA4"});
+    CHECK(Selection.Anchor() == TextPos{3, 5});
+    CHECK(Selection.End() == TextPos{0, 1});
+    Checked();
+}
+
+TEST_CASE_FIXTURE(Wrap, "A word broken for want of room is joined again before text moves up past it") {
+    const std::wstring word = L"wwwwwwww";
+    Paragraph(L"aaa " + word);
+    WrapAt(WidthOf(word, 4).Device + 1);
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Changed);
+    CHECK(Texts() == TextList{L"aaa ", L"wwww", L"wwww", L"\xA4"});
+    WrapAt(WidthOf(word, 8).Device + 1);
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Changed);
+    CHECK(Texts() == TextList{L"aaa ", word, L"\xA4"});
+    CHECK(Ends() == std::vector{kSoft, kHard, kHard});
     Checked();
 }
