@@ -102,7 +102,9 @@ void GotoPage(Engine& engine, u16 number) {
     const auto cursor = ShowWaitCursor();
     EngineView& view = engine.View;
     const PaginationState& pages = view.Pages;
-    ViewSetRedraw(engine, false);
+    // Redraw comes back on at the end only when it was on.
+    const bool redraw = view.StateFlags.Has(StateFlag::Redraw);
+    if (redraw) ViewSetRedraw(engine, false);
     {
         std::optional<PaginateStatus> status;
         PaginateWhile(engine, status, [&] {
@@ -119,5 +121,5 @@ void GotoPage(Engine& engine, u16 number) {
     }
     if (EngineGone(engine)) return;
     CaretToLineStart(engine);
-    ViewSetRedraw(engine, true);
+    if (redraw) ViewSetRedraw(engine, true);
 }
