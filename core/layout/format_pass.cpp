@@ -78,6 +78,7 @@ private:
     }
     void Changed(u32 index) {
         param_.State.Set(BreakFlag::Changed);
+        outcome_.Changed = true;
         outcome_.FirstChanged = std::min(outcome_.FirstChanged.value_or(index), index);
     }
     void MoveTo(PassLine line) {
@@ -99,7 +100,6 @@ PassOutcome Pass::Run() {
         const Step step = AtLine();
         if (step == Step::Next) continue;
         outcome_.Failed = step == Step::Failed;
-        outcome_.Changed = param_.State.Has(BreakFlag::Changed);
         return outcome_;
     }
 }
@@ -175,12 +175,17 @@ Pass::Step Pass::FinishWordFirst(const LineFacts& next) {
         retried_ = true;
         return Step::Next;
     }
-    if (TextLineFit2(engine_, param_, next.Next)) {
-        const ShiftResult shift = LineShiftText(engine_, param_, next.Next, param_.Offset);
-        if (!shift.Done) return Step::Failed;
-        Changed(below.Index);
+    if (!TextLineFit2(engine_, param_, next.Next)) {
+        MoveTo(below);
+        return Step::Next;
     }
-    MoveTo(below);
+    const ShiftResult shift = LineShiftText(engine_, param_, next.Next, param_.Offset);
+    if (!shift.Done) return Step::Failed;
+    Changed(below.Index);
+    // With the word joined again, this line is fitted once more: the line below may now move up into it.
+    param_ = saved;
+    param_.State.Set(BreakFlag::Changed);
+    MoveTo(at_);
     return Step::Next;
 }
 

@@ -178,3 +178,17 @@ TEST_CASE_FIXTURE(Wrap, "A word broken for want of room is joined again before t
     CHECK(Ends() == std::vector{kSoft, kHard, kHard});
     Checked();
 }
+
+TEST_CASE_FIXTURE(Wrap, "A broken word at the document's end joins again and moves up in one pass") {
+    const std::wstring text = L"aaa wwwwwwww";
+    ClosingText(text);
+    WrapAt(WidthOf(text, 8).Device - WidthOf(text, 4).Device + 1);
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Changed);
+    CHECK(Texts() == TextList{L"aaa ", L"wwww", L"wwww\xA4"});
+    Checked();
+    WrapAt(4000);
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Changed);
+    CHECK(Texts() == TextList{text + L"\xA4"});
+    CHECK(View.LineCount == 1);
+    Checked();
+}
