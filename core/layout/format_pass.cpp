@@ -50,7 +50,7 @@ LineFacts FactsOf(Engine& engine, LineAddr at) {
 
 class Pass {
 public:
-    Pass(Engine& engine, const PassSpec& spec) : engine_(engine), spec_(spec), at_(spec.First) {
+    Pass(Engine& engine, const PassRequest& request) : engine_(engine), request_(request), at_(request.First) {
         ReadIndents(engine, param_, at_.Line);
     }
 
@@ -66,10 +66,10 @@ private:
     Step PullUp(const LineFacts& line);
     Step FinishWordFirst(const LineFacts& next);
 
-    bool PerLineIndents() const { return spec_.Kind == PassKind::Selection || spec_.Kind == PassKind::Document; }
+    bool PerLineIndents() const { return request_.Kind == PassKind::Selection || request_.Kind == PassKind::Document; }
     // The selection's ends move with the text, so its last line is read afresh.
     bool WithinSelection() const {
-        return spec_.Kind == PassKind::Selection && at_.Index < engine_.Selection.Last().Line;
+        return request_.Kind == PassKind::Selection && at_.Index < engine_.Selection.Last().Line;
     }
     void Fitting(const PassLine& line) {
         if (PerLineIndents()) ReadIndents(engine_, param_, line.Line);
@@ -87,7 +87,7 @@ private:
     }
 
     Engine& engine_;
-    const PassSpec& spec_;
+    const PassRequest& request_;
     PassLine at_;
     BreakParam param_;
     PassOutcome outcome_;
@@ -96,7 +96,7 @@ private:
 
 PassOutcome Pass::Run() {
     for (;;) {
-        if (spec_.Progress) spec_.Progress->LineDone();
+        if (request_.Progress) request_.Progress->LineDone();
         const Step step = AtLine();
         if (step == Step::Next) continue;
         outcome_.Failed = step == Step::Failed;
@@ -109,7 +109,7 @@ Pass::Step Pass::AtLine() {
     if (!line.Reached) return Step::Done;
     if (line.EmptyParagraph) {
         // The document's pass, and the selection's within it, go on past empty paragraphs.
-        const bool goesOn = spec_.Kind == PassKind::Document || WithinSelection();
+        const bool goesOn = request_.Kind == PassKind::Document || WithinSelection();
         if (!goesOn || at_.Line.IsClosing()) return Step::Done;
         MoveTo({line.Next, at_.Index + 1});
         return Step::Next;
@@ -143,9 +143,9 @@ Pass::Step Pass::Overflow(const LineFacts& line) {
 Pass::Step Pass::AtHardEnd(const LineFacts& line) {
     if (at_.Line.IsClosing()) return Step::Done;
     if (line.EndsParagraph) {
-        const bool goesOn = spec_.Kind == PassKind::Document || WithinSelection();
+        const bool goesOn = request_.Kind == PassKind::Document || WithinSelection();
         if (!goesOn) return Step::Done;
-    } else if (spec_.Kind == PassKind::AroundCaret) {
+    } else if (request_.Kind == PassKind::AroundCaret) {
         return Step::Done;  // a line break inside the paragraph
     }
     MoveTo({line.Next, at_.Index + 1});
@@ -191,7 +191,7 @@ Pass::Step Pass::FinishWordFirst(const LineFacts& next) {
 
 Pass::Step Pass::PullUp(const LineFacts& line) {
     if (!TextLineFit2(engine_, param_, line.Next)) {
-        if (spec_.Kind == PassKind::AroundCaret && at_.Index > engine_.View.CaretLine + 1) return Step::Done;
+        if (request_.Kind == PassKind::AroundCaret && at_.Index > engine_.View.CaretLine + 1) return Step::Done;
         MoveTo({line.Next, at_.Index + 1});
         return Step::Next;
     }
@@ -222,7 +222,7 @@ void FormatProgress::LineDone() {
                        static_cast<unsigned>(std::min<u64>(u64{done_} * kPercent / lines, kPercent)));
 }
 
-PassOutcome RunFormatPass(Engine& engine, const PassSpec& spec) {
-    Pass pass(engine, spec);
+PassOutcome RunFormatPass(Engine& engine, const PassRequest& request) {
+    Pass pass(engine, request);
     return pass.Run();
 }

@@ -43,11 +43,11 @@ private:
     u32 step_ = 1;
 };
 
-struct PassSpec {
+struct PassRequest {
     PassKind Kind = PassKind::Paragraph;
     PassLine First;
     u32 LastSelected = 0;                // Selection: the line that the pass must pass
     FormatProgress* Progress = nullptr;  // told of each line that the pass comes to
 };
 
-PassOutcome RunFormatPass(Engine& engine, const PassSpec& spec);
+PassOutcome RunFormatPass(Engine& engine, const PassRequest& request);

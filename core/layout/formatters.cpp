@@ -121,9 +121,9 @@ LayoutResult ResultOf(const PassOutcome& outcome) {
     return outcome.Changed ? LayoutResult::Changed : LayoutResult::Unchanged;
 }
 
-LayoutResult Format(Engine& engine, const PassSpec& spec, Followup followup) {
+LayoutResult Format(Engine& engine, const PassRequest& request, Followup followup) {
     const CurrentFormat format = SaveFormat(engine.View);
-    const PassOutcome outcome = RunFormatPass(engine, spec);
+    const PassOutcome outcome = RunFormatPass(engine, request);
     FinishPass(engine, format, outcome, followup);
     return ResultOf(outcome);
 }
@@ -132,9 +132,10 @@ LayoutResult Format(Engine& engine, const PassSpec& spec, Followup followup) {
 
 LayoutResult FormatParagraph(Engine& engine, ParagraphScope scope) {
     const bool whole = scope == ParagraphScope::Whole;
-    const PassSpec spec{.Kind = whole ? PassKind::Paragraph : PassKind::AroundCaret,
-                        .First = whole ? ParagraphStart(engine, CaretPassLine(engine.View)) : AroundCaretStart(engine)};
-    return Format(engine, spec, Followup::Paragraph);
+    const PassRequest request{
+        .Kind = whole ? PassKind::Paragraph : PassKind::AroundCaret,
+        .First = whole ? ParagraphStart(engine, CaretPassLine(engine.View)) : AroundCaretStart(engine)};
+    return Format(engine, request, Followup::Paragraph);
 }
 
 LayoutResult FormatDocument(Engine& engine, DocumentScope scope) {
@@ -142,11 +143,12 @@ LayoutResult FormatDocument(Engine& engine, DocumentScope scope) {
     PassOutcome outcome;
     {
         FormatProgress progress(engine);
-        const PassSpec spec{.Kind = PassKind::Document,
-                            .First = scope == DocumentScope::All ? DocumentStart(engine)
-                                                                 : ParagraphStart(engine, CaretPassLine(engine.View)),
-                            .Progress = &progress};
-        outcome = RunFormatPass(engine, spec);
+        const PassRequest request{.Kind = PassKind::Document,
+                                  .First = scope == DocumentScope::All
+                                               ? DocumentStart(engine)
+                                               : ParagraphStart(engine, CaretPassLine(engine.View)),
+                                  .Progress = &progress};
+        outcome = RunFormatPass(engine, request);
     }
     FinishPass(engine, format, outcome, Followup::Document);
     return ResultOf(outcome);
@@ -154,6 +156,6 @@ LayoutResult FormatDocument(Engine& engine, DocumentScope scope) {
 
 LayoutResult FormatFromLine(Engine& engine) {
     const SelBlock& selection = engine.Selection;
-    const PassSpec spec{.Kind = PassKind::Selection, .First = SelectionStart(engine, selection.First().Line)};
-    return Format(engine, spec, Followup::Selection);
+    const PassRequest request{.Kind = PassKind::Selection, .First = SelectionStart(engine, selection.First().Line)};
+    return Format(engine, request, Followup::Selection);
 }

@@ -47,7 +47,7 @@ std::optional<Lines> Examine(Engine& engine, LineAddr at, u16 count) {
 }
 
 // Places on the line that keeps characters: those among the moved ones go up with them.
-void KeepPlacesOnLine(Engine& engine, const Lines& lines, LineAddr at, u32 index) {
+void KeepPlacesOnLine(Engine& engine, const Lines& lines, u32 index) {
     EngineView& view = engine.View;
     if (view.CaretLine == index) {
         if (view.CaretColumn < lines.Moved) {
@@ -68,7 +68,6 @@ void KeepPlacesOnLine(Engine& engine, const Lines& lines, LineAddr at, u32 index
             column = static_cast<u16>(column - lines.Moved);
         }
     });
-    (void)at;
 }
 
 // The page breaks of two lines that become one: one per line counts, so when both had one, one goes.
@@ -158,7 +157,7 @@ ShiftResult LineShiftText(Engine& engine, BreakParam& param, LineAddr at, u16 co
         result.Joined = at.IsClosing() ? at : lines->Above;
         RemoveEmptied(engine, *lines, at, index);
     } else {
-        KeepPlacesOnLine(engine, *lines, at, index);
+        KeepPlacesOnLine(engine, *lines, index);
     }
     param.State.Set(BreakFlag::Changed);
     return result;

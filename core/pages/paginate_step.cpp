@@ -221,7 +221,7 @@ LinePlace PaginateGroup(Engine& engine, const LinePlace& heading, const Heading&
     return at;
 }
 
-// Steps 2 to 7 of a step: the pending line is placed, and pagination moves on past it.
+// The pending line is placed, and pagination moves on past it.
 void PaginatePendingLine(Engine& engine) {
     PaginationState& pages = engine.View.Pages;
     if (pages.State.Has(PaginateFlag::FromPageStart)) {
