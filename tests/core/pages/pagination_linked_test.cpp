@@ -1,10 +1,15 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
+
 #include "core/measure/print_metrics.h"
 #include "core/pages/paginate.h"
 #include "core/pages/repaginate.h"
+#include "include/engine/page_messages.h"
+#include "include/engine_notifications.h"
 #include "tests/core/layout/layout_fixture.h"
 #include "tests/support/check_document.h"
+#include "tests/support/parent_window.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -198,4 +203,106 @@ TEST_CASE_FIXTURE(Pages, "A heading keeps its section on one page") {
     PaginateAll(engine, 0, 0);
     CHECK(Breaks() == std::vector<u32>{2});
     CHECK(View.PageCount == 2);
+}
+
+namespace {
+
+// The document's engine row talks to a window, as a live engine window's does: the parent records its notifications
+// and the queue holds what is posted.
+class PagesWithWindow : public Pages {
+public:
+    PagesWithWindow() {
+        engine.Window = parent_.CreateChild(L"STATIC", kChildId, {0, 0, 100, 100});
+        REQUIRE(engine.Window);
+        PumpMessages();
+    }
+
+    ParentWindow& Parent() { return parent_; }
+
+    // Takes a posted step out of the queue.
+    bool TakePostedStep() {
+        MSG message;
+        return PeekMessageW(&message, engine.Window, WLM_PAGINATESTEP, WLM_PAGINATESTEP, PM_REMOVE) != FALSE;
+    }
+
+    void Post(UINT message) { PostMessageW(engine.Window, message, 0, 0); }
+
+    static constexpr int kChildId = 77;
+
+private:
+    ParentWindow parent_;
+};
+
+// Paragraph data offered to the parent: its size in bytes, the text after it.
+void GiveExtraText(Engine& engine, LineAddr at, std::wstring_view text) {
+    const u32 size = static_cast<u32>(sizeof(u32) + text.size() * sizeof(wchar_t));
+    const VHandle extra = VMemAlloc(engine.Heap, size);
+    REQUIRE(extra != VHandle::None);
+    {
+        const VMemView<u32> data(engine.Heap, extra);
+        *data = size;
+        std::ranges::copy(text, data.Trailing<wchar_t>().begin());
+    }
+    LineRef line = LineAt(engine, at);
+    line->Extra = extra;
+    line->Set(LineFlag::HasExtra);
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(PagesWithWindow, "Background pagination goes on a line a step, and gives way to keys but not mice") {
+    Lines(10);
+    BodyFor(3);
+    View.StateFlags.Set(StateFlag::Redraw);
+    MarkFromStart();
+    PaginateStep(engine, StepKind::Background, StepStatus::Hidden);
+    CHECK(View.Pages.PendingLine == 1);
+    CHECK(TakePostedStep());
+    CHECK(Parent().CountOf(WLN_STATUSTEXT) == 1);
+    // A mouse that only moves over the window does not stop it; a key does, and nothing is posted then.
+    Post(WM_MOUSEMOVE);
+    PaginateStep(engine, StepKind::Background, StepStatus::Hidden);
+    CHECK(View.Pages.PendingLine == 2);
+    CHECK(TakePostedStep());
+    Post(WM_KEYDOWN);
+    PaginateStep(engine, StepKind::Background, StepStatus::Hidden);
+    CHECK(View.Pages.PendingLine == 2);
+    CHECK(!TakePostedStep());
+    PumpMessages();
+    // While the view is busy, nothing happens either.
+    View.StateFlags.Set(StateFlag::Busy);
+    PaginateStep(engine, StepKind::Background, StepStatus::Hidden);
+    CHECK(View.Pages.PendingLine == 2);
+    View.StateFlags.Clear(StateFlag::Busy);
+    int steps = 0;
+    do {
+        PaginateStep(engine, StepKind::Background, StepStatus::Hidden);
+        ++steps;
+    } while (TakePostedStep() && steps < 20);
+    CHECK(View.Pages.IsIdle());
+    CHECK(steps == 8);
+    CHECK(Breaks() == std::vector<u32>{2, 5, 8});
+    CHECK(View.PageCount == 4);
+}
+
+TEST_CASE_FIXTURE(PagesWithWindow, "A heading asks the parent, whose answer can break the page before it") {
+    Lines(6);
+    BodyFor(10);
+    {
+        LineRef heading = LineAt(engine, LineOfIndex(3));
+        heading->Kind = 1;
+    }
+    GiveExtraText(engine, LineOfIndex(3), L"Chapter");
+    std::vector<int> codes;
+    Parent().Answer([&](Notification notification) -> LRESULT {
+        codes.push_back(notification.Code);
+        return notification.Code == WLN_PAGINATERUNQUERY ? 1 : 0;
+    });
+    PaginateAll(engine, 0, 0);
+    CHECK(Breaks() == std::vector<u32>{2});
+    CHECK(View.PageCount == 2);
+    CHECK(std::ranges::count(codes, WLN_PAGINATERUNQUERY) == 1);
+    // The heading's page is reported at the end of its step.
+    CHECK(std::ranges::count(codes, WLN_PAGECOUNT) == 1);
+    CHECK(CheckDocument(engine).empty());
 }
