@@ -61,6 +61,13 @@ void AddTestPrinter(const wchar_t* name, int dpi) {
     ClosePrinter(AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&printer)));
 }
 
+// The driver keeps what it read of a printer's description for the rest of the process, but opens the file for itself
+// alone, so processes that start at the same time read it in turns.
+void ReadDescriptions() {
+    for (const wchar_t* printer : {kPrinter600, kPrinter300})
+        DeleteDC(CreateICW(L"winspool", printer, nullptr, nullptr));
+}
+
 bool PrintersInstalled() {
     wchar_t entry[MAX_PATH];
     return GetProfileStringW(L"devices", kPrinter300, L"", entry, MAX_PATH) != 0;
@@ -76,6 +83,7 @@ void InstallTestPrinters() {
         AddTestPrinter(kPrinter300, 300);
         SetDefaultPrinterW(kPrinter600);
     }
+    ReadDescriptions();
     ReleaseMutex(turn);
     CloseHandle(turn);
 }
@@ -84,12 +92,16 @@ void UsePrinter(const wchar_t* device) {
     SharedStandin().OverrideDefaultPrinter(device);
 }
 
-PrinterTray::PrinterTray() : previousFolder_(std::filesystem::current_path()) {
+PrinterTray::PrinterTray()
+    : turn_(CreateMutexW(nullptr, FALSE, L"WordloomPrinterTray")), previousFolder_(std::filesystem::current_path()) {
+    WaitForSingleObject(turn_, INFINITE);
     REQUIRE(SetCurrentDirectoryW(folder_.PathOf(L"").c_str()));
 }
 
 PrinterTray::~PrinterTray() {
     SetCurrentDirectoryW(previousFolder_.c_str());
+    ReleaseMutex(turn_);
+    CloseHandle(turn_);
 }
 
 std::string PrinterTray::Take() const {

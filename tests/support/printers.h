@@ -15,7 +15,8 @@ void InstallTestPrinters();
 // Makes one the default until the end of the test case, for this process alone.
 void UsePrinter(const wchar_t* device);
 
-// While one exists, what this process prints goes to a file of its own.
+// While one exists, what this process prints goes to a file of its own. The spooler names its files by job numbers,
+// which every process counts from 1, so trays of different processes take turns.
 class PrinterTray {
 public:
     PrinterTray();
@@ -25,6 +26,7 @@ public:
     std::string Take() const;
 
 private:
+    HANDLE turn_;
     ScratchFolder folder_;
     std::wstring previousFolder_;
 };
