@@ -6,6 +6,7 @@
 #include "core/format/caret_format.h"
 #include "core/format/color_table.h"
 #include "core/format/run_format.h"
+#include "core/pages/repaginate.h"
 #include "core/time_stamp.h"
 #include "core/upcalls.h"
 #include "include/control_ids.h"
@@ -175,7 +176,10 @@ bool DocSetup(Engine& engine) {
     view.ReportedTabs = kTabsNeverReported;
     view.HasDocument = true;
     CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
-    return !EngineGone(engine);
+    if (EngineGone(engine)) return false;
+    ViewCalcPageBody(view, 0, 0);
+    ViewMarkRepaginateFromStart(engine);
+    return true;
 }
 
 LRESULT EngineReset(Engine& engine) {

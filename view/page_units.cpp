@@ -4,6 +4,9 @@
 
 #include "core/device/page_values.h"
 #include "core/document/record_ref.h"
+#include "core/engine/doc_modified.h"
+#include "core/layout/format.h"
+#include "core/pages/repaginate.h"
 #include "core/upcalls.h"
 #include "view/para_tab_block.h"
 
@@ -62,4 +65,25 @@ void ViewSetLeftMargin(Engine& engine, u16 margin) {
 void ViewSetTopMargin(Engine& engine, u16 margin) {
     engine.View.TopMargin = margin;
     engine.View.TopMarginPx = PixelsY(engine, margin);
+    ViewMarkRepaginateFromStart(engine);
+}
+
+void ViewSetTextArea(Engine& engine, u16 width, u16 height) {
+    EngineView& view = engine.View;
+    if (width == 0) {
+        const DeviceScale scale = engine.Device().Scale();
+        view.TextWidthPx = static_cast<u16>(ScaleByFactorX(scale, view.TextRect.right));
+        view.TextWidth = static_cast<u16>(DevToUnitsX(view.Unit, scale, view.TextWidthPx));
+    } else {
+        view.TextWidth = width;
+        view.TextWidthPx = PixelsX(engine, width);
+    }
+    if (height != 0) {
+        view.TextHeight = height;
+        view.TextHeightPx = PixelsY(engine, height);
+    }
+    NotifyRulerTabs(engine);
+    if (view.DisplayFlags.Has(DisplayFlag::WordWrap)) FormatDocument(engine, DocumentScope::All);
+    ViewMarkRepaginateFromStart(engine);
+    DocSetModified(engine, true);
 }

@@ -25,3 +25,7 @@ void ViewComputePixels(Engine& engine);
 
 void ViewSetLeftMargin(Engine& engine, u16 margin);
 void ViewSetTopMargin(Engine& engine, u16 margin);
+
+// The text area in document units; a width of 0 takes the visible width, a height of 0 keeps the height. The document
+// is laid out and paginated again, and marked modified.
+void ViewSetTextArea(Engine& engine, u16 width, u16 height);

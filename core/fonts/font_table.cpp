@@ -89,6 +89,18 @@ u16 FontTable::Add(VMemHeap& heap, ATOM face, u16 size, Flags<CharStyle> variant
     return static_cast<u16>(entries_.size() - 1);
 }
 
+bool FontTable::Redefine(u16 index, std::wstring_view face, u16 size, Flags<CharStyle> variant, u32 charSet) {
+    if (index >= entries_.size()) return false;
+    FaceName name{};
+    std::ranges::copy(face.substr(0, name.size() - 1), name.begin());
+    const ATOM atom = AddAtomW(name.data());
+    if (atom == 0) return false;
+    FontEntry& entry = entries_[index];
+    DeleteAtom(entry.Face);
+    entry = {.Size = size, .Face = atom, .CharSet = charSet, .Variant = variant, .Record = entry.Record};
+    return true;
+}
+
 void FontTable::Clear() {
     Consistent = false;
     for (const FontEntry& entry : entries_) DeleteAtom(entry.Face);

@@ -68,6 +68,10 @@ public:
     // The same for the face of an atom that an entry holds already.
     u16 ListAdd(VMemHeap& heap, ATOM face, u16 size, Flags<CharStyle> variant, u32 charSet);
 
+    // Gives an entry another face, size and variant; its record is the caller's to realise again. False when the face
+    // cannot be had; the entry is then unchanged.
+    bool Redefine(u16 index, std::wstring_view face, u16 size, Flags<CharStyle> variant, u32 charSet);
+
     // Deletes every face atom and forgets the entries, as the document is torn down.
     void Clear();
 

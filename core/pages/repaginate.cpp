@@ -24,6 +24,11 @@ void ViewMarkRepaginateAtCaret(Engine& engine) {
     ViewMarkRepaginate(engine.View, CaretPlaceOf(engine));
 }
 
+void ViewMarkRepaginateFromStart(Engine& engine) {
+    const LineRef closing = LineAt(engine, kClosingLine);
+    ViewMarkRepaginate(engine.View, {closing ? closing->Next : kClosingLine, 0, 0});
+}
+
 void ViewCalcPageBody(EngineView& view, i32 headerHeight, i32 footerHeight) {
     view.Pages.BodyHeight = view.TextHeightPx - headerHeight - footerHeight;
     view.Pages.ProgressStep = std::max<u32>(1, view.LineCount / kProgressSteps);

@@ -9,8 +9,9 @@
 // pending work is never skipped.
 void ViewMarkRepaginate(EngineView& view, const LinePlace& from);
 
-// The same from the caret line.
+// The same from the caret line, and from the document's first line.
 void ViewMarkRepaginateAtCaret(Engine& engine);
+void ViewMarkRepaginateFromStart(Engine& engine);
 
 // The height of a page's text less the header and the footer, in pixels of the reference device.
 void ViewCalcPageBody(EngineView& view, i32 headerHeight, i32 footerHeight);
