@@ -1,5 +1,9 @@
 // The current format and the paragraph's settings at the caret.
+#include "base/gdi.h"
 #include "core/document/record_ref.h"
+#include "core/fonts/font_info.h"
+#include "core/format/font_requests.h"
+#include "core/layout/char_attributes.h"
 #include "core/upcalls.h"
 #include "include/engine/format_messages.h"
 #include "view/dispatch.h"
@@ -22,6 +26,51 @@ LRESULT OnGetParaTabs(Engine& engine, const MessageArgs& args) {
     return *target != nullptr;
 }
 
+u16 FontIndex(WPARAM value) {
+    return static_cast<u16>(value);
+}
+
+// The caller deletes the font.
+LRESULT OnGetFontHandle(Engine& engine, const MessageArgs& args) {
+    const FontSide side = args.LParam ? FontSide::Device : FontSide::Screen;
+    return reinterpret_cast<LRESULT>(FontTableCreateFont(engine, FontIndex(args.WParam), side).Release());
+}
+
+LRESULT FillFormat(const std::optional<FontParam>& format, LPARAM target) {
+    auto* param = reinterpret_cast<FontParam*>(target);
+    if (!format || !param) return 0;
+    *param = *format;
+    return 1;
+}
+
+LRESULT OnGetCharFormat(Engine& engine, const MessageArgs& args) {
+    return FillFormat(FontGetInfo(engine, FontIndex(args.WParam)), args.LParam);
+}
+
+LRESULT OnGetDisplayCharFormat(Engine& engine, const MessageArgs& args) {
+    return FillFormat(FontGetInfoScreen(engine, FontIndex(args.WParam)), args.LParam);
+}
+
+LRESULT OnGetScreenFontType(Engine& engine, const MessageArgs& args) {
+    return FontGetRecordFlag(engine, FontIndex(args.WParam)) ? 1 : 0;
+}
+
+LRESULT OnSetCharFormat(Engine& engine, const MessageArgs& args) {
+    const auto* request = reinterpret_cast<const FontParam*>(args.LParam);
+    return request && ViewSetFontInfo(engine, FormatMask::FromWord(LOWORD(args.WParam)), *request) ? 1 : 0;
+}
+
+LRESULT OnSetFont(Engine& engine, const MessageArgs& args) {
+    const FontRedraw redraw = LOWORD(args.LParam) ? FontRedraw::Yes : FontRedraw::No;
+    const FontHeightOn heightOn = HIWORD(args.LParam) & 1 ? FontHeightOn::Printer : FontHeightOn::Screen;
+    ViewSetFont(engine, reinterpret_cast<HFONT>(args.WParam), redraw, heightOn);
+    return 0;
+}
+
+LRESULT OnSetCharStyle(Engine& engine, const MessageArgs& args) {
+    return ViewSetCharAttributes(engine, LOWORD(args.WParam), static_cast<COLORREF>(args.LParam)) ? 1 : 0;
+}
+
 constexpr MessageRow kFormatRows[] = {
     {WLM_GETDEFAULTTAB, Gate::None, AnswerViewField<&EngineView::DefaultTab>},
     {WLM_GETSPACING, Gate::None, AnswerViewField<&EngineView::CurSpacing>},
@@ -29,6 +78,13 @@ constexpr MessageRow kFormatRows[] = {
     {WLM_GETCURFONTINDEX, Gate::None, AnswerViewField<&EngineView::CurFont>},
     {WLM_NOTIFYTABS, Gate::None, OnNotifyTabs},
     {WLM_GETPARATABS, Gate::Common, OnGetParaTabs},
+    {WLM_GETFONTHANDLE, Gate::None, OnGetFontHandle},
+    {WLM_GETCHARFORMAT, Gate::None, OnGetCharFormat},
+    {WLM_GETDISPLAYCHARFORMAT, Gate::None, OnGetDisplayCharFormat},
+    {WLM_GETSCREENFONTTYPE, Gate::None, OnGetScreenFontType},
+    {WLM_SETCHARFORMATEX, Gate::None, OnSetCharFormat},
+    {WLM_SETFONTEX, Gate::None, OnSetFont},
+    {WLM_SETCHARSTYLE, Gate::Own, OnSetCharStyle},
 };
 
 }  // namespace

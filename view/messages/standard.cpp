@@ -1,7 +1,10 @@
 // The standard window messages that the engine answers itself.
 #include <utility>
 
+#include "base/gdi.h"
 #include "core/device/device_table.h"
+#include "core/fonts/font_info.h"
+#include "core/format/font_requests.h"
 #include "core/memory/vmem.h"
 #include "core/upcalls.h"
 #include "include/engine_notifications.h"
@@ -37,11 +40,21 @@ LRESULT OnEndSession(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
+LRESULT OnSetFont(Engine& engine, const MessageArgs& args) {
+    const FontRedraw redraw = args.LParam ? FontRedraw::Yes : FontRedraw::No;
+    ViewSetFont(engine, reinterpret_cast<HFONT>(args.WParam), redraw, FontHeightOn::Screen);
+    return 0;
+}
+
+// A new font, which the caller deletes.
+LRESULT OnGetFont(Engine& engine, const MessageArgs&) {
+    return reinterpret_cast<LRESULT>(FontTableCreateFont(engine, kCurrentIndex, FontSide::Screen).Release());
+}
+
 constexpr MessageRow kStandardRows[] = {
-    {WM_ENDSESSION, Gate::None, OnEndSession},
-    {WM_GETTEXTLENGTH, Gate::None, OnGetTextLength},
-    {WM_GETDLGCODE, Gate::None, OnGetDlgCode},
-    {WM_TIMER, Gate::None, OnTimer},
+    {WM_ENDSESSION, Gate::None, OnEndSession}, {WM_GETTEXTLENGTH, Gate::None, OnGetTextLength},
+    {WM_GETDLGCODE, Gate::None, OnGetDlgCode}, {WM_TIMER, Gate::None, OnTimer},
+    {WM_SETFONT, Gate::None, OnSetFont},       {WM_GETFONT, Gate::None, OnGetFont},
 };
 
 }  // namespace
