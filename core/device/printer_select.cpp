@@ -36,8 +36,7 @@ std::optional<PrinterNames> ConfiguredDefaultDevice() {
     wchar_t device[kDeviceNamesCapacity]{};
     PrinterNames names;
     const DWORD length = GetEnvironmentVariableW(kConfigDefaultDevice, device, kDeviceNamesCapacity);
-    if (length == 0 || length >= kDeviceNamesCapacity ||
-        !names.Assign(kConfiguredDriver, device, kConfiguredPort)) {
+    if (length == 0 || length >= kDeviceNamesCapacity || !names.Assign(kConfiguredDriver, device, kConfiguredPort)) {
         return std::nullopt;
     }
     return names;

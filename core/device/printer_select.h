@@ -25,8 +25,8 @@ struct [[nodiscard]] PrinterSelection {
 PrinterSelection PrinterSelect(Engine& engine, HGLOBAL devNames, HGLOBAL devMode, SelectAs as);
 
 // The system's default printer, else the configured default device (the environment variable
-// WORDLOOM_DEFAULT_DEVICE, a device name reached through the spooler). Not Ok when neither can be reached: the entry then
-// holds the record of no printer, and the caller tells the parent WLN_NODEFAULTPRINTER.
+// WORDLOOM_DEFAULT_DEVICE, a device name reached through the spooler). Not Ok when neither can be reached: the entry
+// then holds the record of no printer, and the caller tells the parent WLN_NODEFAULTPRINTER.
 PrinterSelection PrinterSelectDefault(Engine& engine);
 
 // The view's entry follows the system's default printer.
