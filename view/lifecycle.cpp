@@ -196,7 +196,10 @@ LRESULT EngineReset(Engine& engine) {
     StatusShowPosition(engine);
     if (view.HScrollOffset != offset && !EngineGone(engine)) {
         NotifyParent(engine, WLN_HSCROLLED, {0, view.TextRect.right, offset - view.HScrollOffset});
+        if (EngineGone(engine)) return 0;
+        ViewSyncHScroll(engine);
     }
+    ViewSyncVScroll(engine);
     if (IsWindow(view.PreviewWindow)) SendMessageW(view.PreviewWindow, PVM_REPAINT, 0, 0);
     return 0;
 }

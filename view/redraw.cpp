@@ -34,7 +34,7 @@ void ViewSetRedraw(Engine& engine, bool on) {
     StatusShowPosition(engine);
     if (view.SavedHScroll != view.HScrollOffset) {
         const i16 delta = static_cast<i16>(view.SavedHScroll - view.HScrollOffset);
-        NotifyParent(engine, WLN_HSCROLLED, {view.HScrollOffset, view.TextRect.right, delta});
+        NotifyParent(engine, WLN_HSCROLLED, {0, view.TextRect.right, delta});
         if (EngineGone(engine)) return;
         ViewSyncHScroll(engine);
     }

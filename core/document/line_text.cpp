@@ -36,12 +36,11 @@ bool GrowRuns(Engine& engine, LineAddr at, u16 offset, u16 count) {
         run.Reset();
         return InsertTextRun(engine, at, found.Run, place, count, format);
     }
-    if (found.Start + run->Length == offset && run->Next) {
-        RunRef next = RunAt(engine, run->Next);
-        next->Length = static_cast<u16>(next->Length + count);
-    } else {
-        run->Length = static_cast<u16>(run->Length + count);
-    }
+    // Text that ends a run joins the run after it when that is text of the same kind: a tab or an object stands for
+    // one character only.
+    RunRef next = found.Start + run->Length == offset && run->Next ? RunAt(engine, run->Next) : RunRef();
+    RunRef& grown = next && next->Type == run->Type ? next : run;
+    grown->Length = static_cast<u16>(grown->Length + count);
     return true;
 }
 
@@ -52,6 +51,18 @@ void EmptyLastRun(Engine& engine, RunRef& run) {
     run->Type = RunType::Text;
     run->Length = 0;
     run->Format = format;
+}
+
+// An empty text run at the start gives way to the run after it; alone it stays, for typing to take its format.
+void DropEmptyFirstRun(Engine& engine, LineAddr at) {
+    RunAddr first;
+    {
+        const LineRef line = LineAt(engine, at);
+        first = line->FirstRun();
+    }
+    const RunRef run = first ? RunAt(engine, first) : RunRef();
+    if (!run || !run->IsText() || run->Length != 0 || !run->Next) return;
+    RunRecUnlink(engine, at, {}, RunPlace::First);
 }
 
 // Positions count in the line as it is after the characters removed so far, so the gap stays at `offset`.
@@ -90,6 +101,7 @@ void ShrinkRuns(Engine& engine, LineAddr at, u16 offset, u16 count) {
         }
     }
     if (joinAt && *joinAt) RunMergeNext(engine, at, *joinAt);
+    if (offset == 0) DropEmptyFirstRun(engine, at);
 }
 
 void AddHeightChange(Engine& engine, LineAddr at) {
@@ -226,7 +238,12 @@ bool LineInsertEmpty(Engine& engine, LineAddr& position, EmptyLinePlace place, F
                      VHandle tabTable) {
     EngineView& view = engine.View;
     LineAddr before = position;
-    if (place == EmptyLinePlace::AfterCaretLine) before = CaretLineOf(engine)->Next;
+    if (place == EmptyLinePlace::AfterCaretLine) {
+        // Nothing follows the closing line: its successor is the document's first line.
+        const LineRef caret = CaretLineOf(engine);
+        if (!caret || caret.Address().IsClosing()) return false;
+        before = caret->Next;
+    }
     const std::optional<LineAddr> added = LineRecInsertBefore(engine, before, before);
     if (!added) return false;
     {
@@ -234,9 +251,12 @@ bool LineInsertEmpty(Engine& engine, LineAddr& position, EmptyLinePlace place, F
         line->Set(flags);
         line->TabTable = tabTable;
     }
-    ++view.LineCount;
     view.CurRunType = RunType::Text;
-    if (!RunInsertFormatted(engine, *added, 0)) return false;
+    if (!RunInsertFormatted(engine, *added, 0)) {
+        LineRecUnlinkPrev(engine, before);
+        return false;
+    }
+    ++view.LineCount;
     position = *added;
     if (place == EmptyLinePlace::AfterCaretLine) MoveCaretOnto(engine, *added);
     return true;

@@ -46,7 +46,7 @@ void CheckResources(Engine& engine) {
         reported = EngineView::kNoLevel;
     } else if (*percent < reported) {
         reported = static_cast<u16>(*percent);
-        NotifyParent(engine, WLN_LOWRESOURCES);
+        NotifyParent(engine, WLN_LOWRESOURCES, {*percent});
     }
 }
 

@@ -143,26 +143,29 @@ void ReportParagraph(Engine& engine, const LineRec& line) {
     }
 }
 
+std::optional<LineRec> CopyOfLine(Engine& engine, LineAddr at) {
+    const LineRef line = LineAt(engine, at);
+    return line ? std::optional(*line) : std::nullopt;
+}
+
 }  // namespace
 
+// The format may come from the line before the caret's; the height and the paragraph are the caret line's own.
 void CaretFormatUpdate(Engine& engine, CaretCharacter character, CaretStyle style) {
     const OldFormat old = Remember(engine.View);
     const CaretSpot spot = SpotOf(engine);
-    LineRec line;
-    {
-        const LineRef locked = LineAt(engine, spot.Line);
-        if (!locked) return;
-        line = *locked;
-    }
-    const RunsAtCaret runs = FindRuns(engine, line, spot.Column);
+    const std::optional<LineRec> source = CopyOfLine(engine, spot.Line);
+    const std::optional<LineRec> caretLine = CopyOfLine(engine, engine.View.CaretLineAddr());
+    if (!source || !caretLine) return;
+    const RunsAtCaret runs = FindRuns(engine, *source, spot.Column);
     bool tookObject = false;
-    if (character == CaretCharacter::Check && spot.Column < line.Count && runs.Before) {
-        const wchar_t atCaret = LineTextOf(engine, line).Span()[spot.Column];
+    if (character == CaretCharacter::Check && spot.Column < source->Count && runs.Before) {
+        const wchar_t atCaret = LineTextOf(engine, *source).Span()[spot.Column];
         tookObject = TakeObject(engine, *RunAt(engine, RunHolding(engine, runs, spot.Column)), atCaret, style);
     }
-    if (!tookObject) TakeText(engine, line, runs, spot.Column, style);
-    engine.View.CaretHeight = line.Height();
+    if (!tookObject) TakeText(engine, *source, runs, spot.Column, style);
+    engine.View.CaretHeight = caretLine->Height();
     MarkCaretStale(engine.View, old);
     ReportFormat(engine, old);
-    ReportParagraph(engine, line);
+    ReportParagraph(engine, *caretLine);
 }

@@ -98,8 +98,9 @@ void MeasureEveryLine(Engine& engine) {
 bool RedefineBaseFont(Engine& engine, const LOGFONTW& font, FontHeightOn heightOn) {
     if (!engine.Doc.Fonts) return false;
     const FontDevices devices(engine);
-    const bool onPrinter = heightOn == FontHeightOn::Printer && devices.Info();
-    const u16 size = static_cast<u16>(PixelsToPoints(onPrinter ? devices.Info() : devices.Screen(), font.lfHeight));
+    const bool measureOnPrinter = heightOn == FontHeightOn::Printer && devices.Info();
+    const u16 size =
+        static_cast<u16>(PixelsToPoints(measureOnPrinter ? devices.Info() : devices.Screen(), font.lfHeight));
     const u8 style = StyleOfFont(font, kNormalWeight + 1);
     if (!engine.Doc.Fonts->Redefine(kBaseFont, font.lfFaceName, size, Flags<CharStyle>::FromBits(style),
                                     font.lfCharSet)) {
@@ -111,8 +112,9 @@ bool RedefineBaseFont(Engine& engine, const LOGFONTW& font, FontHeightOn heightO
     VMemView<FontRec> record(engine.Heap, engine.Doc.Fonts->At(kBaseFont)->Record);
     if (!record) return false;
     *record = FontRec{};
-    FontCreateMatched(engine, devices, *record, font, size,
-                      onPrinter ? FontSizeMode::DevicePixels : FontSizeMode::ScreenPixels);
+    const FontSizeMode mode =
+        heightOn == FontHeightOn::Printer ? FontSizeMode::DevicePixels : FontSizeMode::ScreenPixels;
+    FontCreateMatched(engine, devices, *record, font, size, mode);
     return true;
 }
 

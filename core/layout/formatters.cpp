@@ -107,7 +107,7 @@ void FinishPass(Engine& engine, const CurrentFormat& format, const PassOutcome& 
     if (!view.StateFlags.Has(StateFlag::Redraw)) return;
     if (view.HScrollOffset != oldOffset) {
         const i16 delta = static_cast<i16>(oldOffset - view.HScrollOffset);
-        NotifyParent(engine, WLN_HSCROLLED, {view.HScrollOffset, view.TextRect.right, delta});
+        NotifyParent(engine, WLN_HSCROLLED, {0, view.TextRect.right, delta});
         ViewSyncHScroll(engine);
     }
     ViewRepaint(engine, Erase::No);

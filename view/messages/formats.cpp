@@ -84,7 +84,7 @@ constexpr MessageRow kFormatRows[] = {
     {WLM_GETSCREENFONTTYPE, Gate::None, OnGetScreenFontType},
     {WLM_SETCHARFORMATEX, Gate::None, OnSetCharFormat},
     {WLM_SETFONTEX, Gate::None, OnSetFont},
-    {WLM_SETCHARSTYLE, Gate::Own, OnSetCharStyle},
+    {WLM_SETCHARSTYLE, Gate::Common, OnSetCharStyle},
 };
 
 }  // namespace

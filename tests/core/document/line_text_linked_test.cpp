@@ -28,6 +28,10 @@ TEST_CASE_FIXTURE(Text, "Inserted characters join the run before them, or the ne
          2,
          {{RunType::Text, 2, kBold}, {RunType::Text, 4, kItalic}}},
         {"at the end of the line", {{RunType::Text, 2, kBold}}, 2, {{RunType::Text, 4, kBold}}},
+        {"at the end of a run before a tab",
+         {{RunType::Text, 2, kBold}, {RunType::Tab, 1}},
+         2,
+         {{RunType::Text, 4, kBold}, {RunType::Tab, 1}}},
         {"after a tab", {{RunType::Tab, 1, kItalic}}, 1, {{RunType::Tab, 1, kItalic}, {RunType::Text, 2, kItalic}}},
     };
     for (const Case& test : cases) {
@@ -75,6 +79,11 @@ TEST_CASE_FIXTURE(Text, "Removed characters shrink runs, drop the emptied ones a
         {"a whole run at the start", {{RunType::Text, 2, kBold}, {RunType::Text, 3}}, 0, 2, {{RunType::Text, 3}}},
         {"everything", {{RunType::Text, 2, kBold}, {RunType::Tab, 1}}, 0, 3, {{RunType::Text, 0}}},
         {"the only run", {{RunType::Text, 3, kItalic}}, 0, 3, {{RunType::Text, 0, kItalic}}},
+        {"after an empty run at the start",
+         {{RunType::Text, 0, kBold}, {RunType::Text, 4}},
+         0,
+         2,
+         {{RunType::Text, 2}}},
     };
     for (const Case& test : cases) {
         CAPTURE(test.Name);
@@ -132,5 +141,10 @@ TEST_CASE_FIXTURE(Text, "An empty line has one empty run in the current format, 
     CHECK(View.CaretLine == 1);
     CHECK(View.CaretLineAddr() == below);
     LineAt(engine, added)->TabTable = VHandle::None;  // the table belongs to the test
+
+    // After the closing line comes the first line again, so nothing can be put there.
+    View.SetCaretLineAddr(kClosingLine);
+    CHECK_FALSE(LineInsertEmpty(engine, below, EmptyLinePlace::AfterCaretLine, LineFlag::Shown, VHandle::None));
+    CHECK(View.LineCount == 4);
     CHECK(CheckDocument(engine) == "");
 }

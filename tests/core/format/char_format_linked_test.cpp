@@ -155,3 +155,16 @@ TEST_CASE_FIXTURE(Formats, "The caret takes the format at its column and reports
     CHECK(View.CurColor == 5);
     CHECK(View.CaretHeight == LineAt(engine, line)->Height());
 }
+
+TEST_CASE_FIXTURE(Formats,
+                  "On the bare closing line the caret takes the format of the line before, and its own height") {
+    FillLine(kClosingLine, std::wstring(1, View.MarkChar), {Text(1, 0, Tahoma)});
+    const LineAddr line = AddParagraph(L"ab", {Text(2, kBold, Courier)});
+    LineAt(engine, line)->Ascent = 40;
+    View.SetCaretLineAddr(kClosingLine);
+    View.CaretColumn = 0;
+    CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
+    CHECK(View.CurStyle == kBold);
+    CHECK(View.CurFont == Courier);
+    CHECK(View.CaretHeight == LineAt(engine, kClosingLine)->Height());
+}
