@@ -1,6 +1,7 @@
 // The system caret of an engine window: made to the caret's size, and placed where the view has it.
 #include "view/caret.h"
 
+#include "core/document/line_walks.h"
 #include "core/upcalls.h"
 
 namespace {
@@ -27,10 +28,26 @@ bool RenewCaret(Engine& engine) {
     return CaretAllowed(view) && Create(engine);
 }
 
+// How far below the top of the view the caret line starts, summed over the lines shown above it; nothing when it
+// starts above the view or below its bottom. The kept vertical positions are not used: they are document positions in
+// some places and scroll positions in others.
+std::optional<Pos64> CaretLineInView(Engine& engine) {
+    const EngineView& view = engine.View;
+    if (view.CaretLine < view.TopLine) return std::nullopt;
+    Pos64 y = -Pos64{view.TopLineSkip};
+    for (const LineRef& line : LinesFrom(engine, view.TopLineAddr())) {
+        if (line.Address() == view.CaretLineAddr()) return y;
+        if (IsVisibleLine(engine, *line)) y += line->Height();
+        if (y > view.TextRect.bottom) break;
+    }
+    return std::nullopt;
+}
+
 // In free scrolling the caret exists only while its line lies in the view. Answers its y, 0 when it is out of view.
 int FreeScrollCaretY(Engine& engine) {
     EngineView& view = engine.View;
-    const Pos64 y = view.CaretLineTop - view.TopLineTop;
+    const std::optional<Pos64> inView = CaretLineInView(engine);
+    const Pos64 y = inView.value_or(-1);
     if (y < 0 || y > view.TextRect.bottom) {
         if (view.StateFlags.Has(StateFlag::OwnsCaret)) DestroyCaret();
         view.StateFlags.Clear(StateFlag::OwnsCaret);

@@ -158,3 +158,34 @@ TEST_CASE("the end of the session removes the swap file, and the window can stil
     CHECK(HeldInstance(second.Window())->View.DeviceIndex != kNoDeviceEntry);
     CHECK(second.Send(WLM_GETLINECOUNT) == 1);
 }
+
+TEST_CASE("in free scrolling the caret stands below the lines shown above it, and goes when its line leaves the view") {
+    DocumentFixture document;
+    ParentWindow parent;
+    const HWND window = parent.CreateChild(L"STATIC", 5, {0, 0, 200, 100});
+    Engine engine(window, document.View, document.Doc, document.Selection, document.Find);
+    std::vector<LineAddr> lines;
+    for (int line = 0; line < 3; ++line) {
+        lines.push_back(document.AddLine(L"a", {{RunType::Text, 1}}));
+        LineAt(engine, lines.back())->Ascent = 10;
+    }
+    EngineView& view = document.View;
+    view.TextRect = {0, 0, 200, 100};
+    view.OptionFlags.Set(OptionFlag::FreeScroll);
+    view.CaretHeight = 10;
+    view.SetTopLineAddr(lines[0]);
+    view.TopLineSkip = 4;
+    view.CaretLine = 2;
+    view.SetCaretLineAddr(lines[2]);
+    CaretUpdate(engine);
+    POINT at{};
+    GetCaretPos(&at);
+    CHECK(at.y == 16);
+    CHECK(view.StateFlags.Has(StateFlag::OwnsCaret));
+
+    view.TopLine = 2;
+    view.CaretLine = 1;
+    view.SetCaretLineAddr(lines[1]);
+    CaretUpdate(engine);
+    CHECK_FALSE(view.StateFlags.Has(StateFlag::OwnsCaret));
+}
