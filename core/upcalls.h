@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/gdi.h"
 #include "include/integers.h"
 
 struct Engine;
@@ -62,12 +63,13 @@ void StatusShowPosition(Engine& engine);
 // The colour table's index of the colour, or of the first entry that looks the same on the display; -1 for none.
 int ColorFindIndex(Engine& engine, COLORREF color);
 
-// A long operation's progress in the status window, or in notifications to the parent.
+// A long operation's progress in the status window, or in notifications to the parent. ProgressDisplay
+// (core/progress_display.h) pairs the calls for a scope.
 struct ProgressInfo {
-    HDC Dc = nullptr;  // of the status window, from Begin to End
-    HGDIOBJ OldFont = nullptr;
-    i16 X = 0;         // where the percentage is drawn
-    i16 PaneLeft = 0;  // the message pane's own left edge, given back at the end
+    WindowDC Dc;        // of the status window, from Begin to End
+    GdiSelection Font;  // the message pane's font, selected into Dc; declared after it, so deselected first
+    i16 X = 0;          // where the percentage is drawn
+    i16 PaneLeft = 0;   // the message pane's own left edge, given back at the end
     std::array<wchar_t, 32> Label{};
     std::array<wchar_t, 80> FallbackLabel{};  // for the notifications, when there is no status window
 };

@@ -20,8 +20,9 @@ constexpr BYTE kDefaultCharSet = DEFAULT_CHARSET;
 constexpr BYTE kDefaultPrecision = OUT_TT_PRECIS;
 
 // The display flags that the display defaults leave as they were.
-constexpr Flags<DisplayFlag> kDisplayKept = Flags<DisplayFlag>::FromBits(0xE000).With(
-    {DisplayFlag::Insert, DisplayFlag::WordWrap, DisplayFlag::FieldBackground, DisplayFlag::ShowFieldNames});
+constexpr Flags<DisplayFlag> kDisplayKept{
+    DisplayFlag::Insert,     DisplayFlag::WordWrap,   DisplayFlag::FieldBackground, DisplayFlag::ShowFieldNames,
+    DisplayFlag::Reserved13, DisplayFlag::Reserved14, DisplayFlag::Reserved15};
 
 FontParam DefaultFontParam() {
     FontParam param{};

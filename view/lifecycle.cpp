@@ -27,8 +27,6 @@ constexpr Flags<StateFlag> kStateKept{StateFlag::Selection,      StateFlag::Modi
                                       StateFlag::InputMode,      StateFlag::OwnsCaret, StateFlag::TabsOwed,
                                       StateFlag::CursorReplaced, StateFlag::OwnHScroll};
 constexpr Flags<StateFlag> kStateOfNewDocument{StateFlag::Redraw, StateFlag::Ready, StateFlag::CaretStale};
-// A mode bit of the view's that nothing else names; a new document starts without it.
-constexpr Flags<ModeFlag> kModeUnnamed7 = Flags<ModeFlag>::FromBits(1 << 7);
 
 bool IsPane(HWND window) {
     const int id = GetDlgCtrlID(window);
@@ -109,7 +107,7 @@ void ResetCaretAndView(EngineView& view) {
     view.OptionFlags.Clear(OptionFlag::EditPending);
     view.StateFlags = view.StateFlags.Only(kStateKept).With(kStateOfNewDocument);
     view.ModeFlags.Clear({ModeFlag::FrameShown});
-    view.ModeFlags.Clear(kModeUnnamed7);
+    view.ModeFlags.Clear(ModeFlag::Reserved7);
     view.ModeFlags.Set(ModeFlag::ParagraphBarrier);
     view.CurRunType = RunType::Text;
     view.CurStyle = 0;
@@ -127,7 +125,7 @@ bool FormatFirstLine(Engine& engine, LineSpacing spacing, Alignment align) {
     if (!RunInsertFormatted(engine, kClosingLine, 1)) return false;
     const LineRef line = CaretLineOf(engine);
     view.CaretHeight = line ? line->Height() : 0;
-    view.CaretWidth = 2;
+    view.CaretWidth = kThinCaret;
     view.CurSpacing = spacing;
     view.CurAlign = align;
     view.DocHeight = view.CaretHeight;

@@ -8,6 +8,7 @@
 #include "core/fonts/font_realise.h"
 #include "core/layout/format.h"
 #include "core/pages/repaginate.h"
+#include "core/progress_display.h"
 #include "core/upcalls.h"
 #include "include/engine/page_messages.h"
 #include "include/engine_notifications.h"
@@ -76,13 +77,10 @@ void RescaleTabStops(Engine& engine, const LineRec& line, const DeviceInfo& devi
 
 void DocRescaleToDevice(Engine& engine) {
     const DeviceInfo device = engine.Device();
-    ProgressInfo progress;
-    StatusBeginProgress(engine, progress, IDS_PRINTER_ADJUSTMENT_LABEL);
-    const u32 step = std::max<u32>(engine.View.LineCount / 100, 1);
-    const u32 lines = std::max<u32>(engine.View.LineCount, 1);
+    ProgressDisplay progress(engine, IDS_PRINTER_ADJUSTMENT_LABEL);
     LineAddr at = kClosingLine;
     if (const LineRef closing = LineAt(engine, kClosingLine)) at = closing->Next;
-    for (u32 index = 1;; ++index) {
+    for (;;) {
         bool last = false;
         {
             const LineRef line = LineAt(engine, at);
@@ -93,10 +91,9 @@ void DocRescaleToDevice(Engine& engine) {
             at = line->Next;
         }
         // The progress may be a notification, which must find no record held.
-        if (index % step == 0) StatusShowProgress(engine, progress, std::min<u64>(u64{index} * 100 / lines, 100));
+        progress.LineDone();
         if (last) break;
     }
-    StatusEndProgress(engine, progress);
 }
 
 void PageSetupApply(Engine& engine) {

@@ -83,13 +83,14 @@ void StatusBeginProgress(Engine& engine, ProgressInfo& progress, UINT label) {
     const std::wstring_view text = LoadLabel(label, progress.Label);
     const StatusPaneRec* pane = ShownPane(view, StatusPane::Message);
     if (!pane) return;
-    progress.Dc = GetDC(view.StatusWindow);
+    progress.Dc = ClientDC(view.StatusWindow);
+    const HDC dc = progress.Dc.Get();
     SIZE extent{};
-    progress.OldFont = SelectObject(progress.Dc, pane->Font);
-    GetTextExtentPoint32W(progress.Dc, text.data(), static_cast<int>(text.size()), &extent);
+    progress.Font = SelectInto(dc, pane->Font);
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
     progress.X = static_cast<i16>(pane->Bounds.left + extent.cx);
-    SetBkColor(progress.Dc, StatusBackground(view.StatusWindow));
-    ExtTextOutW(progress.Dc, pane->Bounds.left, pane->Bounds.top, ETO_OPAQUE | ETO_CLIPPED, &pane->Bounds, text.data(),
+    SetBkColor(dc, StatusBackground(view.StatusWindow));
+    ExtTextOutW(dc, pane->Bounds.left, pane->Bounds.top, ETO_OPAQUE | ETO_CLIPPED, &pane->Bounds, text.data(),
                 static_cast<UINT>(text.size()), nullptr);
     progress.PaneLeft = static_cast<i16>(pane->Bounds.left);
     (*view.Panes)[StatusPane::Message].Bounds.left = progress.X;
@@ -107,7 +108,7 @@ void StatusShowProgress(Engine& engine, ProgressInfo& progress, unsigned percent
     const StatusPaneRec* pane = ShownPane(view, StatusPane::Message);
     if (!pane || !progress.Dc) return;
     const int length = std::swprintf(text, std::size(text), L"%u%%", percent);
-    ExtTextOutW(progress.Dc, progress.X, pane->Bounds.top, ETO_OPAQUE | ETO_CLIPPED, &pane->Bounds, text,
+    ExtTextOutW(progress.Dc.Get(), progress.X, pane->Bounds.top, ETO_OPAQUE | ETO_CLIPPED, &pane->Bounds, text,
                 static_cast<UINT>(std::max(length, 0)), nullptr);
 }
 
@@ -121,9 +122,9 @@ void StatusEndProgress(Engine& engine, ProgressInfo& progress) {
     if (!pane || !progress.Dc) return;
     RECT& bounds = (*view.Panes)[StatusPane::Message].Bounds;
     bounds.left = progress.PaneLeft;
-    FillRect(progress.Dc, &bounds, StatusBrush(view.StatusWindow));
-    SelectObject(progress.Dc, progress.OldFont);
-    ReleaseDC(view.StatusWindow, std::exchange(progress.Dc, nullptr));
+    FillRect(progress.Dc.Get(), &bounds, StatusBrush(view.StatusWindow));
+    progress.Font.Reset();
+    progress.Dc.Reset();
 }
 
 void StatusShowMessage(Engine& engine, std::wstring_view text) {

@@ -6,11 +6,16 @@ namespace {
 
 // The paragraph kinds that the level test answers for themselves.
 bool IsPlainKind(u8 result) {
-    return result == 0 || result == 2;
+    return result == ParaKind::Plain || result == ParaKind::PlainFixed;
 }
 
 bool StopsAt(StopTest stop, const LineRec& line) {
     return stop == StopTest::Honour && !IsPlainKind(LineLevelTest(line, 0).Result);
+}
+
+// The level test answers Heading for a heading within the limit, Plain for one beyond it.
+u8 HeadingIf(bool within) {
+    return within ? ParaKind::Heading : ParaKind::Plain;
 }
 
 }  // namespace
@@ -25,60 +30,81 @@ LevelTest LineLevelTest(const LineRec& line, u8 limit) {
     const u8 kind = line.Kind;
     const bool withinLimit = limit == 0 || level <= limit;
     switch (kind) {
-    case 1: return {static_cast<u8>(level == 0 || withinLimit ? 1 : 0), level};
-    case 4:
-    case 5:
-    case 7: return {static_cast<u8>(limit != 0 && level >= limit ? 0 : kind), level};
-    case 6: return {static_cast<u8>(withinLimit ? 1 : 0), level};
+    case ParaKind::Heading: return {HeadingIf(level == 0 || withinLimit), level};
+    case ParaKind::GroupContinues:
+    case ParaKind::Opening:
+    case ParaKind::Opened: return {limit != 0 && level >= limit ? u8{ParaKind::Plain} : kind, level};
+    case ParaKind::LevelHeading: return {HeadingIf(withinLimit), level};
     default: return {kind, level};
     }
 }
 
-PixelWalk LineWalkPixels(Engine& engine, i32 distance, StopTest stop) {
-    if (!engine.View.ModeFlags.Has(ModeFlag::ParagraphBarrier)) stop = StopTest::Ignore;
-    PixelWalk walk{.Line = engine.View.CaretLineAddr()};
-    LineRef line = CaretLineOf(engine);
-    Pos64 sum = 0;
-    i32 steps = 0;
-    i32 pages = 0;
-    if (distance > 0) {
-        while (line && !walk.Line.IsClosing()) {
-            ++steps;
-            if (IsVisibleLine(engine, *line)) {
-                sum += line->Height();
-                walk.Line = line.Address();
-                walk.Steps = steps;
-            }
-            if (line->BreaksPage() && sum < distance) ++pages;
-            if (line.Address().IsClosing() || !line.MoveTo(line->Next)) break;
-            if (StopsAt(stop, *line) || (stop == StopTest::Honour && engine.View.CurRunType == RunType::MarkedText)) {
-                walk.Stopped = true;
-                break;
-            }
-            if (IsVisibleLine(engine, *line)) walk.Pages = pages;
-            if (sum >= distance) break;
-        }
-        walk.Overshoot = static_cast<i32>(sum - distance);
-        return walk;
+namespace {
+
+// The lines walked so far, and the shown line reached last.
+struct PixelTally {
+    PixelWalk Walk;
+    Pos64 Sum = 0;  // the heights of the shown lines walked
+    i32 Steps = 0;
+    i32 Pages = 0;
+
+    void Reach(const LineRef& line) {
+        Sum += line->Height();
+        Walk.Line = line.Address();
+        Walk.Steps = Steps;
     }
+};
+
+// Going forward, the walk also stops in front of the line after marked text.
+bool StopsBefore(const Engine& engine, StopTest stop, const LineRec& line) {
+    return StopsAt(stop, line) || (stop == StopTest::Honour && engine.View.CurRunType == RunType::MarkedText);
+}
+
+PixelWalk WalkPixelsForward(Engine& engine, i32 distance, StopTest stop) {
+    PixelTally tally{.Walk = {.Line = engine.View.CaretLineAddr()}};
+    LineRef line = CaretLineOf(engine);
+    while (line && !tally.Walk.Line.IsClosing()) {
+        ++tally.Steps;
+        if (IsVisibleLine(engine, *line)) tally.Reach(line);
+        if (line->BreaksPage() && tally.Sum < distance) ++tally.Pages;
+        if (line.Address().IsClosing() || !line.MoveTo(line->Next)) break;
+        if (StopsBefore(engine, stop, *line)) {
+            tally.Walk.Stopped = true;
+            break;
+        }
+        if (IsVisibleLine(engine, *line)) tally.Walk.Pages = tally.Pages;
+        if (tally.Sum >= distance) break;
+    }
+    tally.Walk.Overshoot = static_cast<i32>(tally.Sum - distance);
+    return tally.Walk;
+}
+
+PixelWalk WalkPixelsBack(Engine& engine, i32 distance, StopTest stop) {
+    PixelTally tally{.Walk = {.Line = engine.View.CaretLineAddr()}};
+    LineRef line = CaretLineOf(engine);
     while (line && !line->Prev.IsClosing()) {
         if (StopsAt(stop, *line)) {
-            walk.Stopped = true;
+            tally.Walk.Stopped = true;
             break;
         }
         if (!line.MoveTo(line->Prev)) break;
-        --steps;
-        if (line->BreaksPage()) --pages;
+        --tally.Steps;
+        if (line->BreaksPage()) --tally.Pages;
         if (IsVisibleLine(engine, *line)) {
-            sum += line->Height();
-            walk.Line = line.Address();
-            walk.Steps = steps;
-            walk.Pages = pages;
+            tally.Reach(line);
+            tally.Walk.Pages = tally.Pages;
         }
-        if (sum >= -Pos64{distance}) break;
+        if (tally.Sum >= -Pos64{distance}) break;
     }
-    walk.Overshoot = static_cast<i32>(distance + sum);
-    return walk;
+    tally.Walk.Overshoot = static_cast<i32>(distance + tally.Sum);
+    return tally.Walk;
+}
+
+}  // namespace
+
+PixelWalk LineWalkPixels(Engine& engine, i32 distance, StopTest stop) {
+    if (!engine.View.ModeFlags.Has(ModeFlag::ParagraphBarrier)) stop = StopTest::Ignore;
+    return distance > 0 ? WalkPixelsForward(engine, distance, stop) : WalkPixelsBack(engine, distance, stop);
 }
 
 CountWalk LineWalkCount(Engine& engine, i32 count, WalkLines which) {

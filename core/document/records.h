@@ -51,6 +51,33 @@ constexpr Flags<LineFlag> kPageBreakFlags{LineFlag::ManualPageBreak, LineFlag::A
 enum class Alignment : u8 { Left, Right, Centre, Justify };
 enum class LineSpacing : u8 { Single, OneAndHalf, Double };
 
+// The paragraph kinds that walks, layout and pagination tell apart, as the Kind byte of a line holds them. Other
+// values pass through the level test unchanged and are treated as none of these.
+namespace ParaKind {
+enum : u8 {
+    Plain = 0,           // walks pass it, and text moves up out of it
+    Heading = 1,         // a heading for the level test, at level 0 whatever the limit
+    PlainFixed = 2,      // walks pass it as they pass Plain, but text does not move up out of it
+    GroupEnd = 3,        // ends the group of lines that a heading keeps together
+    GroupContinues = 4,  // carries the group on
+    Opening = 5,         // a paragraph that text may move up out of; wrapping makes it Opened and Continuing
+    LevelHeading = 6,    // a heading for the level test only up to the limit
+    Opened = 7,          // a wrapped Opening paragraph's first line
+    Continuing = 8,      // its last line; the lines between are Plain
+};
+}  // namespace ParaKind
+
+// Text moves up into the line before only out of lines of these kinds.
+constexpr bool LetsTextMoveUp(u8 kind) {
+    return kind == ParaKind::Plain || kind == ParaKind::Opening || kind == ParaKind::Opened ||
+           kind == ParaKind::Continuing;
+}
+
+// A line of these kinds wraps into a Continuing line.
+constexpr bool WrapsIntoContinuing(u8 kind) {
+    return kind == ParaKind::Opening || kind == ParaKind::Continuing;
+}
+
 // 38 bytes, so that 431 fill a heap block: the pools, and the files that record line counts, depend on that size.
 #pragma pack(push, 2)
 struct LineRec {
@@ -61,7 +88,7 @@ struct LineRec {
     u16 Descent;
     u16 FlagWord;  // LineFlag bits, the alignment in bits 0-1 and the spacing in bits 8-9
     u8 Level;
-    u8 Kind;             // paragraph kind; with Level, what the level test reads
+    u8 Kind;             // a ParaKind; with Level, what the level test reads
     u16 FirstRunOffset;  // the first run's address, stored offset first
     u16 FirstRunBlock;
     VHandle TabTable;  // shared by the lines of a paragraph

@@ -28,6 +28,9 @@ constexpr wchar_t kInputMarkChar = L' ';
 // then a byte for the minor version and one for a letter.
 constexpr u32 kFormatVersion = 0x000400DF;
 
+// The caret's width in screen pixels in text; at an object it takes the object's width.
+constexpr u16 kThinCaret = 2;
+
 // What the last notification left for its getter messages. Each field keeps its value until a notification of a kind
 // that fills it comes.
 struct NotifyArea {
@@ -127,7 +130,7 @@ struct EngineView {
     wchar_t DecimalSep = L',';  // the first character of the user's decimal separator
     u8 CaretStep = 1;           // characters per Left or Right step
     u16 CaretHeight = 0;
-    u16 CaretWidth = 2;
+    u16 CaretWidth = kThinCaret;
     u16 HScrollRange = 0;  // 22 inches in screen pixels
     u16 Unit = 2540;       // document units per inch: 1000 or 2540
     i16 SplitPos = 0;

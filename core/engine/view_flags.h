@@ -20,6 +20,10 @@ enum class DisplayFlag : u16 {
     PaneCopied = 1 << 10,  // kept and handed to the panes, read by nobody
     PictureFrames = 1 << 11,
     ScreenFonts = 1 << 12,  // the default font is sized for the screen
+    // Read by nothing; the display defaults leave them as they were.
+    Reserved13 = 1 << 13,
+    Reserved14 = 1 << 14,
+    Reserved15 = 1 << 15,
 };
 
 // What the window is doing and what it owes.
@@ -48,6 +52,7 @@ enum class ModeFlag : u16 {
     RedrawCaretLine = 1 << 3,   // input mode: the caret line is redrawn after every character
     Focused = 1 << 4,
     ScrollRepaint = 1 << 6,   // the area uncovered by a scroll is being repainted
+    Reserved7 = 1 << 7,       // read by nothing; a new document starts without it
     FieldNameShown = 1 << 8,  // a field name is the status text
     // Notifications owed while they are held, sent in this order when they are let go.
     OweCharFormat = 1 << 9,

@@ -113,10 +113,13 @@ void TakeFace(LOGFONTW& description, const FaceName& face) {
     std::ranges::copy(face, description.lfFaceName);
 }
 
+// The family's bits of a pitch-and-family byte, FF_ROMAN and the like.
+constexpr BYTE kFamilyBits = 0xF0;
+
 // The device's pitch and family, with the fixed-pitch bit of the metrics, which is set for variable pitch.
 void TakePitchAndFamily(LOGFONTW& description, const TEXTMETRICW& device) {
     const BYTE pitch = (device.tmPitchAndFamily & TMPF_FIXED_PITCH) ? VARIABLE_PITCH : FIXED_PITCH;
-    description.lfPitchAndFamily = static_cast<BYTE>((device.tmPitchAndFamily & 0xF0) | pitch);
+    description.lfPitchAndFamily = static_cast<BYTE>((device.tmPitchAndFamily & kFamilyBits) | pitch);
 }
 
 // Realises the half's description on `dc` and measures it there. Answers the face chosen.

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr u16 kThinCaret = 2;
-
 // The line whose format the caret takes: its own, or at the bare closing line the end of the line before it.
 struct CaretSpot {
     LineAddr Line;

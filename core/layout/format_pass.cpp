@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr u32 kPercent = 100;
-
 constexpr Flags<LineFlag> kLineEnds{LineFlag::Wrapped, LineFlag::ParagraphEnd};
 
 void ReadIndents(Engine& engine, BreakParam& param, LineAddr at) {
@@ -205,21 +203,10 @@ Pass::Step Pass::PullUp(const LineFacts& line) {
 
 }  // namespace
 
-FormatProgress::FormatProgress(Engine& engine)
-    : engine_(engine), step_(std::max<u32>(1, engine.View.LineCount / kPercent)) {
-    StatusBeginProgress(engine, progress_, IDS_FORMAT_LABEL);
-}
-
-FormatProgress::~FormatProgress() {
-    StatusEndProgress(engine_, progress_);
-}
+FormatProgress::FormatProgress(Engine& engine) : progress_(engine, IDS_FORMAT_LABEL) {}
 
 void FormatProgress::LineDone() {
-    ++done_;
-    if (done_ % step_ != 0) return;
-    const u32 lines = std::max<u32>(1, engine_.View.LineCount);
-    StatusShowProgress(engine_, progress_,
-                       static_cast<unsigned>(std::min<u64>(u64{done_} * kPercent / lines, kPercent)));
+    progress_.LineDone();
 }
 
 PassOutcome RunFormatPass(Engine& engine, const PassRequest& request) {

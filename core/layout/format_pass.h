@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/engine/engine.h"
-#include "core/upcalls.h"
+#include "core/progress_display.h"
 
 enum class PassKind : u8 {
     AroundCaret,  // ends where nothing more moves past the caret line, and at a line break
@@ -30,17 +30,11 @@ struct PassOutcome {
 class FormatProgress {
 public:
     explicit FormatProgress(Engine& engine);
-    FormatProgress(const FormatProgress&) = delete;
-    FormatProgress& operator=(const FormatProgress&) = delete;
-    ~FormatProgress();
 
     void LineDone();
 
 private:
-    Engine& engine_;
-    ProgressInfo progress_;
-    u32 done_ = 0;
-    u32 step_ = 1;
+    ProgressDisplay progress_;
 };
 
 struct PassRequest {

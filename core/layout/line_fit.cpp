@@ -62,11 +62,13 @@ u16 RoomLeft(int available, int x) {
 
 // A line that reaches the limit only with a blank at its end, or with a tab last, fits: the blank may stand past the
 // right indent. So may the closing line's end mark.
-bool EndsInAllowedOverhang(const FitScan& scan, LineAddr at, const LineRec& line, std::span<const wchar_t> text) {
+bool EndsInAllowedOverhang(Engine& engine, const FitScan& scan, LineAddr at, const LineRec& line) {
     if (!scan.Reached || scan.LastHasNext) return false;
     if (scan.LastType == RunType::Tab) return true;
     if (!IsTextRun(scan.LastType) || line.Count == 0 || scan.Measured + 1 != line.Count) return false;
-    return at.IsClosing() || (line.Count <= text.size() && text[line.Count - 1] == L' ');
+    if (at.IsClosing()) return true;
+    const VMemView<wchar_t> text = LineTextOf(engine, line);
+    return line.Count <= text.Span().size() && text.Span()[line.Count - 1] == L' ';
 }
 
 // The next line goes on with the word that ends this one: its text begins with neither a control character nor a
@@ -83,9 +85,49 @@ bool NextContinuesWord(Engine& engine, const LineRec& line) {
 
 constexpr Flags<LineFlag> kLineEnds{LineFlag::Wrapped, LineFlag::ParagraphEnd};
 
-// Text moves up only out of lines of these paragraph kinds.
-bool MovesUp(u8 kind) {
-    return kind == 0 || kind == 5 || kind == 7 || kind == 8;
+// The line stays as it is: nothing of it goes down, and no room is left on it.
+bool KeepWhole(BreakParam& param) {
+    param.Offset = 0;
+    param.Remaining = 0;
+    return true;
+}
+
+// Measures the line up to the room available; the last break opportunity found is left in the offset.
+FitScan ScanForBreak(Engine& engine, BreakParam& param, const LineRef& line, LineAddr at) {
+    const u16 count = line->Count;
+    return ScanRuns(engine, line, FitStart(engine, param, *line), param.Available, MeasureMode::Fit,
+                    [&](Candidate found) {
+                        // The closing line cannot break after its end mark.
+                        if (!(at.IsClosing() && found.Offset == count)) param.Offset = found.Offset;
+                    });
+}
+
+// A line that fits still breaks when its last word goes on into the next line.
+bool WordGoesOn(Engine& engine, const BreakParam& param, const FitScan& scan, const LineRec& line) {
+    return param.Offset > 0 && param.Offset < scan.Measured && !scan.Stop && !line.Has(LineFlag::ParagraphEnd) &&
+           NextContinuesWord(engine, line);
+}
+
+// The whole line fits: it stays open to text from the next line unless it ends in a break, with the room it leaves.
+bool KeepFitting(BreakParam& param, const FitScan& scan, const LineRec& line) {
+    param.State.Set(BreakFlag::Open, !line.LineFlags().HasAny(kLineEnds));
+    param.Remaining = RoomLeft(param.Available, scan.X.Device);
+    param.Offset = 0;
+    return true;
+}
+
+// The line breaks at the last opportunity found. Without one the word breaks after the last character that fits,
+// unless that leaves either part empty.
+bool BreakAt(BreakParam& param, const FitScan& scan, u16 count) {
+    if (param.Offset > 0) {
+        param.State.Clear(BreakFlag::Forced);
+        param.Offset = std::min(param.Offset, count);
+        return false;
+    }
+    param.State.Set(BreakFlag::Forced);
+    param.Offset = scan.Measured;
+    if (param.Offset > 0 && param.Offset < count) return false;
+    return KeepWhole(param);
 }
 
 }  // namespace
@@ -93,47 +135,12 @@ bool MovesUp(u8 kind) {
 bool TextLineFit(Engine& engine, BreakParam& param, LineAddr at) {
     param.Offset = 0;
     const LineRef line = LineAt(engine, at);
-    if (!line) {
-        param.Remaining = 0;
-        return true;
-    }
-    const u16 count = line->Count;
-    const FitScan scan =
-        ScanRuns(engine, line, FitStart(engine, param, *line), param.Available, MeasureMode::Fit, [&](Candidate found) {
-            // The closing line cannot break after its end mark.
-            if (!(at.IsClosing() && found.Offset == count)) param.Offset = found.Offset;
-        });
+    if (!line) return KeepWhole(param);
+    const FitScan scan = ScanForBreak(engine, param, line, at);
     param.State.Set(kObjectStop, scan.Stop);
-    {
-        const VMemView<wchar_t> text = LineTextOf(engine, *line);
-        if (EndsInAllowedOverhang(scan, at, *line, text.Span())) {
-            param.Offset = 0;
-            param.Remaining = 0;
-            return true;
-        }
-    }
-    if (!scan.Reached) {
-        const bool wordGoesOn = param.Offset > 0 && param.Offset < scan.Measured && !scan.Stop &&
-                                !line->Has(LineFlag::ParagraphEnd) && NextContinuesWord(engine, *line);
-        if (!wordGoesOn) {
-            param.State.Set(BreakFlag::Open, !line->LineFlags().HasAny(kLineEnds));
-            param.Remaining = RoomLeft(param.Available, scan.X.Device);
-            param.Offset = 0;
-            return true;
-        }
-    }
-    if (param.Offset > 0) {
-        param.State.Clear(BreakFlag::Forced);
-        param.Offset = std::min(param.Offset, count);
-        return false;
-    }
-    // No break opportunity: the word breaks after the last character that fits, unless that leaves either part empty.
-    param.State.Set(BreakFlag::Forced);
-    param.Offset = scan.Measured;
-    if (param.Offset > 0 && param.Offset < count) return false;
-    param.Offset = 0;
-    param.Remaining = 0;
-    return true;
+    if (EndsInAllowedOverhang(engine, scan, at, *line)) return KeepWhole(param);
+    if (!scan.Reached && !WordGoesOn(engine, param, scan, *line)) return KeepFitting(param, scan, *line);
+    return BreakAt(param, scan, line->Count);
 }
 
 bool TextLineFit2(Engine& engine, BreakParam& param, LineAddr at) {
@@ -145,7 +152,7 @@ bool TextLineFit2(Engine& engine, BreakParam& param, LineAddr at) {
         param.State.Clear(kObjectStop.With(BreakFlag::MidWord));
         return true;
     }
-    if (!MovesUp(line->Kind)) {
+    if (!LetsTextMoveUp(line->Kind)) {
         param.State.Clear(kObjectStop.With(BreakFlag::MidWord));
         return false;
     }

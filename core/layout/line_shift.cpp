@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr u8 kKindOpening = 5;
-constexpr u8 kKindOpened = 7;
-constexpr u8 kKindContinuing = 8;
-
 // What a joined line takes from the line that went into it: how it ends, and the page break after it.
 constexpr Flags<LineFlag> kEndFlags{LineFlag::ParagraphEnd, LineFlag::Wrapped};
 
@@ -126,8 +122,8 @@ void RemoveEmptied(Engine& engine, const Lines& lines, LineAddr at, u32 index) {
     const Flags<LineFlag> below = goneLine->LineFlags();
     joinedLine->Set(kEndFlags, false);
     joinedLine->Set(below.Only(kEndFlags));
-    if (goneLine->Kind == kKindContinuing) {
-        joinedLine->Kind = joinedLine->Kind == kKindOpened ? kKindOpening : kKindContinuing;
+    if (goneLine->Kind == ParaKind::Continuing) {
+        joinedLine->Kind = joinedLine->Kind == ParaKind::Opened ? ParaKind::Opening : ParaKind::Continuing;
     }
     const Breaks breaks = JoinBreaks(*joinedLine, above, below);
     engine.View.DocHeight += LineCalcHeight(engine, *joinedLine);

@@ -12,11 +12,6 @@ constexpr Flags<LineFlag> kContinuedFlags{LineFlag::Shown,       LineFlag::Wrapp
                                           LineFlag::HasTabTable, LineFlag::Hidden,  LineFlag::Protected,
                                           LineFlag::ScreenOnly};
 
-// Paragraph kinds of a line that wraps, and of the lines that continue it.
-constexpr u8 kKindOpening = 5;
-constexpr u8 kKindOpened = 7;
-constexpr u8 kKindContinuing = 8;
-
 struct BreakPoint {
     u16 Count = 0;        // the fitted line's characters
     u16 MoveLength = 0;   // how many of them go down
@@ -103,8 +98,8 @@ std::optional<Continuation> LineInsertContinuation(Engine& engine, LineAddr at) 
         given = *line;
         // A manual page break goes with the end of the line, to the continuation.
         line->Set(LineFlag::ManualPageBreak, false);
-        if (line->Kind == kKindOpening) line->Kind = kKindOpened;
-        if (line->Kind == kKindContinuing) line->Kind = 0;
+        if (line->Kind == ParaKind::Opening) line->Kind = ParaKind::Opened;
+        if (line->Kind == ParaKind::Continuing) line->Kind = ParaKind::Plain;
     } else {
         return std::nullopt;
     }
@@ -117,7 +112,7 @@ std::optional<Continuation> LineInsertContinuation(Engine& engine, LineAddr at) 
     line->FlagWord = static_cast<u16>(flags.Bits() | (given.FlagWord & (LineRec::kAlignBits | LineRec::kSpacingBits)));
     line->TabTable = tabs;
     line->Level = given.Level;
-    if (given.Kind == kKindOpening || given.Kind == kKindContinuing) line->Kind = kKindContinuing;
+    if (WrapsIntoContinuing(given.Kind)) line->Kind = ParaKind::Continuing;
     return made;
 }
 

@@ -19,19 +19,11 @@ void LoadLabel(UINT id, std::span<wchar_t> label) {
 
 }  // namespace
 
-PaginateStatus::PaginateStatus(Engine& engine) : engine_(engine) {
+PaginateStatus::PaginateStatus(Engine& engine) : progress_(engine, IDS_PAGINATE_LABEL, ProgressText::CallerOwn) {
     PaginationState& pages = engine.View.Pages;
-    if (engine.View.StatusWindow) {
-        StatusBeginProgress(engine, progress_, IDS_PAGINATE_LABEL);
-    } else {
-        LoadLabel(IDS_PAGINATE_LABEL, pages.PaginateLabel);
-    }
+    if (!engine.View.StatusWindow) LoadLabel(IDS_PAGINATE_LABEL, pages.PaginateLabel);
     LoadLabel(IDS_PAGE_LABEL, pages.PageLabel);
     PaginateStatusShow(engine);
-}
-
-PaginateStatus::~PaginateStatus() {
-    StatusEndProgress(engine_, progress_);
 }
 
 void PaginateStatusShow(Engine& engine) {

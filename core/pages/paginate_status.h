@@ -3,19 +3,15 @@
 #pragma once
 
 #include "core/engine/engine.h"
-#include "core/upcalls.h"
+#include "core/progress_display.h"
 
 // Starts the display and shows the page; ends it at the end of the scope.
 class PaginateStatus {
 public:
     explicit PaginateStatus(Engine& engine);
-    PaginateStatus(const PaginateStatus&) = delete;
-    PaginateStatus& operator=(const PaginateStatus&) = delete;
-    ~PaginateStatus();
 
 private:
-    Engine& engine_;
-    ProgressInfo progress_;
+    ProgressDisplay progress_;
 };
 
 // Shows the page being built, while redraw is on.

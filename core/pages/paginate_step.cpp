@@ -132,7 +132,7 @@ struct Heading {
 };
 
 bool IsHeading(const LevelTest& test) {
-    return test.Result == 1;
+    return test.Result == ParaKind::Heading;
 }
 
 // A heading asks the parent about the page break before it when it carries data, and has its page reported: now when
@@ -161,7 +161,7 @@ SectionEnd SectionAt(Engine& engine, const LinePlace& place, u8& level) {
     if (place.Line.IsClosing()) return SectionEnd::EndsBefore;
     LevelTest test;
     if (const LineRef line = LineAt(engine, place.Line)) test = LineLevelTest(*line, 0);
-    if (test.Result == 3) return SectionEnd::EndsBefore;
+    if (test.Result == ParaKind::GroupEnd) return SectionEnd::EndsBefore;
     if (!IsHeading(test)) return SectionEnd::Continues;
     if (test.Level <= level) return SectionEnd::EndsBefore;
     // The next step meets that heading again and breaks the page before it.
@@ -170,55 +170,84 @@ SectionEnd SectionAt(Engine& engine, const LinePlace& place, u8& level) {
     return SectionEnd::Continues;
 }
 
+// A heading's section while it is being gathered: the page used before the heading, and the heights gathered.
+struct Section {
+    Engine& Row;
+    const LinePlace& Heading;
+    i32 HeadingHeight;
+    i32 Before;
+    i32 Heights = 0;
+    u8 Level;
+
+    // The page breaks before the heading, unless the heading opens its page already.
+    void BreakBeforeHeading() {
+        if (Before == 0) return;
+        BreakBefore(Row, Heading);
+        Before = 0;
+        Row.View.Pages.PageUsed = 0;
+    }
+
+    // The section ends in front of `at` without a break inside it, so the page holds all of it.
+    LinePlace EndsBefore(const LinePlace& at) {
+        Row.View.Pages.PageUsed = Before + Heights;
+        return at;
+    }
+
+    bool IsHeading(const LinePlace& at) const { return at.Line == Heading.Line; }
+    i32 HeightOf(const LinePlace& at, const LineRec& line) const {
+        return IsHeading(at) ? HeadingHeight : PrintHeight(Row, line);
+    }
+};
+
+// What the line at `at` does to the section gathered so far.
+enum class SectionStep : u8 { Next, Ended, Placed };
+
+// A line that does not fit with the section breaks the page before the heading; when the heading itself did not fit,
+// the rest may follow it there. A manual break ends the section's page after the line.
+SectionStep GatherLine(Section& section, const LinePlace& at, LineRef& line) {
+    PaginationState& pages = section.Row.View.Pages;
+    const i32 height = section.HeightOf(at, *line);
+    if (section.Before + section.Heights + height > pages.BodyHeight && height <= pages.BodyHeight) {
+        section.BreakBeforeHeading();
+        if (!section.IsHeading(at)) {
+            pages.PageUsed = section.Heights;
+            return SectionStep::Placed;
+        }
+    }
+    ClearStaleBreak(section.Row, *line, at.Index);
+    section.Heights += height;
+    if (!line->Has(LineFlag::ManualPageBreak)) return SectionStep::Next;
+    line->Set(LineFlag::AutoPageBreak, false);
+    ++pages.PendingPage;
+    pages.PageUsed = 0;
+    return SectionStep::Ended;
+}
+
 // A heading keeps its section on one page: when the section does not fit in what is left of the page, the page breaks
 // before the heading. A section longer than a page therefore starts on a new one.
 LinePlace PaginateGroup(Engine& engine, const LinePlace& heading, const Heading& head, i32 headingHeight) {
     PaginationState& pages = engine.View.Pages;
-    i32 before = pages.PageUsed;
-    const auto breakBeforeHeading = [&] {
-        if (before == 0) return;  // the heading opens its page already
-        BreakBefore(engine, heading);
-        before = 0;
-        pages.PageUsed = 0;
-    };
+    Section section{.Row = engine,
+                    .Heading = heading,
+                    .HeadingHeight = headingHeight,
+                    .Before = pages.PageUsed,
+                    .Level = head.Level};
     if (head.Answer != 0) {
-        breakBeforeHeading();
+        section.BreakBeforeHeading();
         return PlaceLine(engine, heading, headingHeight);
     }
-    u8 level = head.Level;
-    i32 heights = 0;
-    LinePlace at = heading;
-    for (;;) {
-        if (at.Line != heading.Line) {
-            const SectionEnd end = SectionAt(engine, at, level);
+    for (LinePlace at = heading;; at = NextOf(engine, at)) {
+        if (!section.IsHeading(at)) {
+            const SectionEnd end = SectionAt(engine, at, section.Level);
             if (EngineGone(engine)) return at;
-            if (end == SectionEnd::EndsBefore) break;
+            if (end == SectionEnd::EndsBefore) return section.EndsBefore(at);
         }
         LineRef line = LineAt(engine, at.Line);
-        if (!line) break;
-        const i32 height = at.Line == heading.Line ? headingHeight : PrintHeight(engine, *line);
-        if (before + heights + height > pages.BodyHeight && height <= pages.BodyHeight) {
-            // The section goes to a new page; when the heading itself did not fit, the rest may follow it there.
-            const bool first = at.Line == heading.Line;
-            breakBeforeHeading();
-            if (!first) {
-                pages.PageUsed = heights;
-                return at;
-            }
-        }
-        ClearStaleBreak(engine, *line, at.Index);
-        heights += height;
-        if (line->Has(LineFlag::ManualPageBreak)) {
-            line->Set(LineFlag::AutoPageBreak, false);
-            ++pages.PendingPage;
-            pages.PageUsed = 0;
-            return NextOf(engine, at);
-        }
-        line.Reset();
-        at = NextOf(engine, at);
+        if (!line) return section.EndsBefore(at);
+        const SectionStep step = GatherLine(section, at, line);
+        if (step == SectionStep::Placed) return at;
+        if (step == SectionStep::Ended) return NextOf(engine, at);
     }
-    pages.PageUsed = before + heights;
-    return at;
 }
 
 // The pending line is placed, and pagination moves on past it.
