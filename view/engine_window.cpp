@@ -2,7 +2,10 @@
 // the pane being edited on to that pane, and hands the rest to the standard or the private handlers.
 #include "view/engine_window.h"
 
+#include <utility>
+
 #include "core/upcalls.h"
+#include "include/engine_notifications.h"
 #include "view/dispatch.h"
 #include "view/engine_instance.h"
 #include "view/pane_routing.h"
@@ -61,6 +64,12 @@ LRESULT Handle(Engine& engine, EngineInstance& instance, const Message& message)
     return HandleHere(engine, instance, message);
 }
 
+// What an operation could not tell the parent while it held records, told when the outermost message ends.
+void TellOwedNotifications(Engine& engine) {
+    if (EngineGone(engine) || !std::exchange(engine.View.OweSpareGone, false)) return;
+    NotifyParent(engine, WLN_ERRTEXTBUFFER);
+}
+
 }  // namespace
 
 LRESULT CALLBACK WordloomWndFn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -69,5 +78,7 @@ LRESULT CALLBACK WordloomWndFn(HWND window, UINT message, WPARAM wParam, LPARAM 
     if (!instance) return EngineAnswerWithoutDocument(window, message, wParam, lParam);
     Engine engine = EngineOf(window, *instance);
     if (message == WM_NCDESTROY) return EngineOnNcDestroy(engine, *instance);
-    return Handle(engine, *instance, {message, wParam, lParam});
+    const LRESULT result = Handle(engine, *instance, {message, wParam, lParam});
+    if (instance->Depth == 1) TellOwedNotifications(engine);
+    return result;
 }

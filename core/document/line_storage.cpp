@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "core/upcalls.h"
-#include "include/engine_notifications.h"
-
 namespace {
 
 constexpr u16 kTextGranule = 16;  // characters
@@ -32,10 +29,11 @@ void GiveRun(Engine& engine, RunAddr run) {
 
 }  // namespace
 
+// Its callers hold records, so the parent hears of it when the window's message ends.
 bool DocFreeTextBuffer(Engine& engine) {
     if (!engine.Doc.Spare) return false;
     engine.Doc.Spare.Reset();
-    NotifyParent(engine, WLN_ERRTEXTBUFFER);
+    engine.View.OweSpareGone = true;
     return true;
 }
 

@@ -13,8 +13,8 @@
 // The pools with a block each, and the closing line holding the end mark, without runs yet.
 [[nodiscard]] bool DocSetupRecords(Engine& engine);
 
-// Gives the spare buffer back so that a refused allocation may be tried once more, and tells the parent. False
-// when it was gone already.
+// Gives the spare buffer back so that a refused allocation may be tried once more, and owes the parent
+// WLN_ERRTEXTBUFFER. False when it was gone already.
 bool DocFreeTextBuffer(Engine& engine);
 
 // A text buffer for `count` characters, holding the old text; its capacity is a multiple of 16 characters. None,

@@ -177,6 +177,8 @@ struct EngineView {
 
     bool HasDocument = false;  // a set-up succeeded and no release followed: the document's tables exist
     NotifyArea Notify;
+    // The spare buffer was given up during the message; the parent is told once no record is held any more.
+    bool OweSpareGone = false;
     std::array<wchar_t, kNotifyTextCapacity> NotifyText{};
     DocumentInfo DocInfo;
 

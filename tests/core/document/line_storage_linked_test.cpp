@@ -188,10 +188,11 @@ TEST_CASE_FIXTURE(Lines, "The closing line is never removed") {
     CHECK(CheckDocument(engine) == "");
 }
 
-TEST_CASE_FIXTURE(Lines, "The spare buffer is given back once, and the parent told") {
+TEST_CASE_FIXTURE(Lines, "The spare buffer is given back once, and the parent owed a word of it") {
     Doc.Spare = GlobalAllocate(8192);
     CHECK(DocFreeTextBuffer(engine));
     CHECK_FALSE(Doc.Spare);
+    CHECK(View.OweSpareGone);
     CHECK_FALSE(DocFreeTextBuffer(engine));
 }
 
