@@ -1,0 +1,161 @@
+#include "edit/selection.h"
+
+#include <algorithm>
+
+#include "base/gdi.h"
+#include "core/document/line_walks.h"
+#include "core/document/record_ref.h"
+#include "core/engine/selection_mode.h"
+#include "core/format/caret_format.h"
+#include "core/measure/line_position.h"
+#include "core/upcalls.h"
+
+namespace {
+
+// The columns a position may take on a line: the end mark of the document's last line is not one of them.
+u16 UsableLength(const LineRef& line) {
+    const bool closing = line.Address().IsClosing();
+    return closing && line->Count > 0 ? static_cast<u16>(line->Count - 1) : line->Count;
+}
+
+bool MaySelect(const EngineView& view) {
+    return !view.OptionFlags.Has(OptionFlag::ReadOnly) || view.OptionFlags.Has(OptionFlag::ReadOnlyCaret);
+}
+
+void DropSelection(Engine& engine) {
+    if (engine.View.StateFlags.Has(StateFlag::Selection)) {
+        SelectionSetMode(engine, false);
+        ViewRepaint(engine, Erase::No);
+    }
+    engine.View.StateFlags.Clear(StateFlag::Consent);
+}
+
+// Inverts the highlight of lines between two places, on the DC held for painting or else on the window's own, and
+// only while the view redraws. Inverting a band twice takes it away again.
+class Highlighter {
+public:
+    explicit Highlighter(Engine& engine)
+        : engine_(engine),
+          drawing_(engine.View.StateFlags.Has(StateFlag::Redraw)),
+          held_(engine.View.PaintDC),
+          own_(held_ || !drawing_ || !IsWindow(engine.Window) ? WindowDC() : ClientDC(engine.Window)) {}
+
+    // The band of `line`, whose top is at `y`, from the x of column `from` to the x of column `to`.
+    void Band(const LineRef& line, int y, u16 from, u16 to) {
+        const HDC dc = held_ ? held_ : own_.Get();
+        if (!dc || !IsVisibleLine(engine_, *line)) return;
+        const int left = LineCharToX(engine_, line, from);
+        const int right = LineCharToX(engine_, line, to);
+        RECT band{std::max(std::min(left, right), 0), std::max(y, 0), std::max(left, right), y + line->Height()};
+        if (!IsRectEmpty(&band)) InvertRect(dc, &band);
+    }
+
+    // Whole lines below the caret line, while their tops stay in the view; then the target line up to `column`.
+    void Down(LineRef& caret, i32 lines, u16 column) {
+        const EngineView& view = engine_.View;
+        Band(caret, view.CaretY, view.CaretColumn, UsableLength(caret));
+        int y = view.CaretY + caret->Height();
+        LineRef line = CaretLineOf(engine_);
+        for (i32 step = 1; step <= lines && y < view.TextRect.bottom;) {
+            if (line.Address().IsClosing() || !line.MoveTo(line->Next)) return;
+            if (!IsVisibleLine(engine_, *line)) continue;
+            Band(line, y, 0, step == lines ? column : UsableLength(line));
+            y += line->Height();
+            ++step;
+        }
+    }
+
+    // Whole lines above the caret line, while their tops stay in the view; then the target line from `column`.
+    void Up(LineRef& caret, i32 lines, u16 column) {
+        const EngineView& view = engine_.View;
+        Band(caret, view.CaretY, 0, view.CaretColumn);
+        int y = view.CaretY;
+        LineRef line = CaretLineOf(engine_);
+        for (i32 step = 1; step <= lines;) {
+            if (line->Prev.IsClosing() || !line.MoveTo(line->Prev)) return;
+            if (!IsVisibleLine(engine_, *line)) continue;
+            y -= line->Height();
+            if (y < 0) return;
+            Band(line, y, step == lines ? column : 0, UsableLength(line));
+            ++step;
+        }
+    }
+
+private:
+    Engine& engine_;
+    bool drawing_;
+    HDC held_;
+    WindowDC own_;
+};
+
+// The target column on a line above or below the caret line; nothing when that line does not exist.
+std::optional<u16> TargetOnOtherLine(Engine& engine, i16 column, i32 lines) {
+    const EngineView& view = engine.View;
+    const i64 target = i64{view.CaretLine} + lines;
+    if (target < 0 || target >= view.LineCount) return std::nullopt;
+    const CountWalk walk = LineWalkCount(engine, lines, WalkLines::Shown);
+    const LineRef line = LineAt(engine, walk.Line);
+    if (!line) return std::nullopt;
+    const int length = UsableLength(line);
+    if (lines > 0) return static_cast<u16>(std::min<int>(static_cast<u16>(column), length));
+    // Above the caret a column counts from the end of the line, and stays within its text.
+    return static_cast<u16>(std::clamp(length + column, 0, length));
+}
+
+std::optional<u16> TargetOnCaretLine(const EngineView& view, const LineRef& caret, i16 column) {
+    const int target = view.CaretColumn + column;
+    if (target < 0 || target > UsableLength(caret)) return std::nullopt;
+    return static_cast<u16>(target);
+}
+
+void Highlight(Engine& engine, LineRef& caret, i32 lines, u16 column) {
+    Highlighter highlighter(engine);
+    if (lines > 0) {
+        highlighter.Down(caret, lines, column);
+    } else if (lines < 0) {
+        highlighter.Up(caret, -lines, column);
+    } else {
+        highlighter.Band(caret, engine.View.CaretY, engine.View.CaretColumn, column);
+    }
+}
+
+}  // namespace
+
+bool SelectionExtendTo(Engine& engine, i16 column, i32 lines) {
+    EngineView& view = engine.View;
+    if (!MaySelect(view)) return false;
+    DropSelection(engine);
+    if (lines == 0 && column == 0) return true;
+    LineRef caret = CaretLineOf(engine);
+    if (!caret) return false;
+    // A selection starts within the text: a caret past the line's end is pulled back to it.
+    if (view.CaretColumn > UsableLength(caret)) {
+        view.CaretColumn = UsableLength(caret);
+        view.CaretX = LineCharToX(engine, caret, view.CaretColumn);
+    }
+    const std::optional<u16> target =
+        lines == 0 ? TargetOnCaretLine(view, caret, column) : TargetOnOtherLine(engine, column, lines);
+    if (!target) return false;
+    Highlight(engine, caret, lines, *target);
+    engine.Selection.AnchorColumn = *target;
+    engine.Selection.AnchorLine = static_cast<u32>(i64{view.CaretLine} + lines);
+    engine.Selection.EndColumn = view.CaretColumn;
+    engine.Selection.EndLine = view.CaretLine;
+    const bool moved = lines != 0 || (column >= 0 ? *target > view.CaretColumn : *target < view.CaretColumn);
+    caret.Reset();
+    if (moved) SelectionSetMode(engine, true);
+    CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
+    return true;
+}
+
+std::optional<SelExtent> SelectionGetRange(const EngineView& view, const SelBlock& selection) {
+    if (!view.StateFlags.Has(StateFlag::Selection)) return std::nullopt;
+    if (selection.AnchorLine < selection.EndLine) {
+        return SelExtent{selection.EndColumn, selection.EndLine - selection.AnchorLine};
+    }
+    if (selection.AnchorLine > selection.EndLine) {
+        return SelExtent{selection.AnchorColumn, selection.AnchorLine - selection.EndLine};
+    }
+    const auto [low, high] = std::minmax(selection.AnchorColumn, selection.EndColumn);
+    return SelExtent{static_cast<u32>(high - low), 0};
+}
