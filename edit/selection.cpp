@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "base/gdi.h"
+#include "core/document/line_storage.h"
 #include "core/document/line_walks.h"
 #include "core/document/record_ref.h"
 #include "core/engine/selection_mode.h"
 #include "core/format/caret_format.h"
 #include "core/measure/line_position.h"
 #include "core/upcalls.h"
+#include "include/engine_notifications.h"
 
 namespace {
 
@@ -119,6 +121,48 @@ void Highlight(Engine& engine, LineRef& caret, i32 lines, u16 column) {
     }
 }
 
+// Letters, digits, the underscore and the apostrophe make words.
+bool IsWordChar(wchar_t c) {
+    return IsCharAlphaNumericW(c) || c == L'_' || c == L'\'';
+}
+
+struct WordSpan {
+    u16 Start = 0;
+    u16 End = 0;  // behind the word and one blank after it
+};
+
+// The word around `column`, which lies within the text; empty when the character there is none of a word's.
+WordSpan WordAround(std::span<const wchar_t> text, u16 column) {
+    int start = column;
+    while (start >= 0 && IsWordChar(text[start])) --start;
+    size_t end = column;
+    while (end < text.size() && IsWordChar(text[end])) ++end;
+    if (end < text.size() && text[end] == L' ') ++end;
+    return {static_cast<u16>(start + 1), static_cast<u16>(end)};
+}
+
+// Shows a new word selection: the word alone is inverted when nothing else on the screen changes, else the view is
+// drawn again.
+void ShowWordSelection(Engine& engine, WordSpan word, bool hadSelection, i32 oldOffset) {
+    EngineView& view = engine.View;
+    const bool scrolled = view.HScrollOffset != oldOffset;
+    if (scrolled) {
+        const i16 delta = static_cast<i16>(oldOffset - view.HScrollOffset);
+        NotifyParent(engine, WLN_HSCROLLED, {0, view.TextRect.right, delta});
+        if (EngineGone(engine)) return;
+        ViewSyncHScroll(engine);
+    }
+    if (scrolled || hadSelection) {
+        ViewRepaint(engine, Erase::No);
+    } else {
+        const LineRef caret = CaretLineOf(engine);
+        if (caret) Highlighter(engine).Band(caret, view.CaretY, word.Start, word.End);
+        CaretUpdate(engine);
+    }
+    StatusShowPosition(engine);
+    ViewSyncVScroll(engine);
+}
+
 }  // namespace
 
 bool SelectionExtendTo(Engine& engine, i16 column, i32 lines) {
@@ -145,6 +189,36 @@ bool SelectionExtendTo(Engine& engine, i16 column, i32 lines) {
     caret.Reset();
     if (moved) SelectionSetMode(engine, true);
     CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
+    return true;
+}
+
+bool SelectWordAtCaret(Engine& engine) {
+    EngineView& view = engine.View;
+    if (!MaySelect(view)) return false;
+    WordSpan word;
+    {
+        LineRef caret = CaretLineOf(engine);
+        if (!caret || view.CaretColumn >= UsableLength(caret)) return false;
+        const VMemView<wchar_t> text = LineTextOf(engine, *caret);
+        const std::span<const wchar_t> chars =
+            text.Span().first(std::min<size_t>(text.Span().size(), UsableLength(caret)));
+        if (view.CaretColumn >= chars.size()) return false;
+        word = WordAround(chars, view.CaretColumn);
+        if (word.Start >= word.End) return false;
+        view.CaretColumn = word.End;
+        view.CaretX = LineCharToX(engine, caret, word.End);
+    }
+    const bool hadSelection = view.StateFlags.Has(StateFlag::Selection);
+    const i32 oldOffset = view.HScrollOffset;
+    ViewCaretVisible(view);
+    CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
+    engine.Selection.AnchorColumn = word.Start;
+    engine.Selection.AnchorLine = view.CaretLine;
+    engine.Selection.EndColumn = word.End;
+    engine.Selection.EndLine = view.CaretLine;
+    SelectionSetMode(engine, true);
+    view.StateFlags.Clear(StateFlag::Consent);
+    if (view.StateFlags.Has(StateFlag::Redraw)) ShowWordSelection(engine, word, hadSelection, oldOffset);
     return true;
 }
 

@@ -12,6 +12,11 @@
 // line's text.
 [[nodiscard]] bool SelectionExtendTo(Engine& engine, i16 column, i32 lines);
 
+// Selects the word around the caret, with one blank behind it, and puts the caret at its end. False, changing
+// nothing, in read-only mode without a caret and when the caret stands at or past the line's end or on no character of
+// a word.
+[[nodiscard]] bool SelectWordAtCaret(Engine& engine);
+
 // How far a selection reaches: over several lines, the lines between its ends and the column of the later end; on one
 // line no lines and the distance of the columns.
 struct SelExtent {

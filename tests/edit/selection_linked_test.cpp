@@ -1,6 +1,8 @@
 #include <doctest/doctest.h>
 
 #include "core/document/record_ref.h"
+#include "core/engine/selection_mode.h"
+#include "core/measure/line_position.h"
 #include "edit/selection.h"
 #include "tests/core/measure/measure_fixture.h"
 
@@ -135,5 +137,37 @@ TEST_CASE("The extent counts lines to the later end, or the distance of the colu
     for (const auto& [block, extent] : cases) {
         CAPTURE(block.AnchorLine);
         CHECK(SelectionGetRange(view, block) == extent);
+    }
+}
+
+TEST_CASE_FIXTURE(SelectFixture,
+                  "A word takes letters, digits, the underscore, the apostrophe and one blank behind it") {
+    FillLine(Lines[0], L"don't_stop now", {{.Length = 14, .Format = {.Font = Font}}});
+    const struct {
+        u16 Caret;
+        bool Selects;
+        u16 Start;
+        u16 End;
+    } cases[] = {
+        {2, true, 0, 11},    // inside the first word: up to and with the blank
+        {0, true, 0, 11},    // at its start
+        {12, true, 11, 14},  // the last word reaches the line's end
+        {10, false, 0, 0},   // on the blank between the words
+        {14, false, 0, 0},   // at the line's end
+    };
+    for (const auto& [caret, selects, start, end] : cases) {
+        CAPTURE(caret);
+        SelectionSetMode(engine, false);
+        PlaceCaret(0, caret);
+        CHECK(SelectWordAtCaret(engine) == selects);
+        CHECK(Selected() == selects);
+        if (!selects) {
+            CHECK(View.CaretColumn == caret);
+            continue;
+        }
+        CHECK(Selection.Anchor() == TextPos{0, start});
+        CHECK(Selection.End() == TextPos{0, end});
+        CHECK(View.CaretColumn == end);
+        CHECK(View.CaretX == LineCharToX(engine, LineAt(engine, Lines[0]), end));
     }
 }

@@ -19,6 +19,10 @@ LRESULT OnSelectFromCaret(Engine& engine, const MessageArgs& args) {
     return selected;
 }
 
+LRESULT OnSelectWord(Engine& engine, const MessageArgs&) {
+    return SelectWordAtCaret(engine);
+}
+
 LRESULT OnGetSelExtent(Engine& engine, const MessageArgs& args) {
     const std::optional<SelExtent> extent = SelectionGetRange(engine.View, engine.Selection);
     if (!extent) return 0;
@@ -36,6 +40,7 @@ constexpr MessageRow kTextRows[] = {
     {WLM_GETLINECOUNT, Gate::None, AnswerViewField<&EngineView::LineCount>},
     {WLM_GETLINELENGTH, Gate::None, OnGetLineLength},
     {WLM_SELECTFROMCARET, Gate::Unlocked, OnSelectFromCaret},
+    {WLM_SELECTWORD, Gate::Unlocked, OnSelectWord},
     {WLM_GETSELEXTENT, Gate::None, OnGetSelExtent},
     {WLM_GETSELSTART, Gate::Own, OnGetSelStart},
 };
