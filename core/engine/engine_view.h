@@ -145,6 +145,7 @@ struct EngineView {
     HWND VScrollPartner = nullptr;
     HWND HScrollPartner = nullptr;
     HWND FieldEditor = nullptr;
+    HWND PendingEdit = nullptr;  // the object edited in place, which takes the scroll-bar messages meanwhile
     HWND StatusWindow = nullptr;
     HWND PreviewWindow = nullptr;
     HWND ClipViewWindow = nullptr;
