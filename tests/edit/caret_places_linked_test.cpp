@@ -1,0 +1,130 @@
+#include <doctest/doctest.h>
+
+#include "core/document/record_ref.h"
+#include "core/measure/line_position.h"
+#include "edit/caret_places.h"
+#include "tests/core/measure/measure_fixture.h"
+
+namespace {
+
+constexpr u16 kLineHeight = 15;
+
+// Lines of 10, 6, 0 and 4 characters in front of the closing line, each 15 pixels high, in a view 300 pixels high.
+class PlacesFixture : public MeasureFixture {
+public:
+    PlacesFixture() {
+        for (const wchar_t* text : {L"0123456789", L"second", L"",
+                                    L"a\x02"
+                                    L"bc"})
+            Lines.push_back(AddParagraph(text));
+        GiveClosingLineRun();
+        Lines.push_back(kClosingLine);
+        for (const LineAddr at : Lines) {
+            LineRef line = LineAt(engine, at);
+            line->Ascent = 10;
+            line->Descent = kLineHeight - 10;
+        }
+        View.DocHeight = kLineHeight * Lines.size();
+        View.TextRect = {0, 0, 400, 300};
+        View.StateFlags.Set(StateFlag::Redraw);
+    }
+
+    void PlaceCaret(u32 index, u16 column) {
+        View.SetCaretLineAddr(Lines[index]);
+        View.CaretLine = index;
+        View.CaretColumn = column;
+    }
+
+    int XOf(u32 index, u16 column) { return LineCharToX(engine, LineAt(engine, Lines[index]), column); }
+
+    std::vector<LineAddr> Lines;
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(PlacesFixture, "The document's start puts the caret and the first line shown on the first line") {
+    PlaceCaret(3, 2);
+    View.CaretY = 45;
+    View.HScrollOffset = 30;
+    View.TopLine = 2;
+    View.CaretLineTop = 45;
+    ViewCaretToStart(engine, TakeFormat::No);
+    CHECK(View.CaretLineAddr() == Lines[0]);
+    CHECK(View.TopLineAddr() == Lines[0]);
+    CHECK(View.CaretLine == 0);
+    CHECK(View.CaretColumn == 0);
+    CHECK(View.CaretY == 0);
+    CHECK(View.TopLine == 0);
+    CHECK(View.HScrollOffset == 0);
+    CHECK(View.CaretLineTop == 0);
+    CHECK(View.CaretX == XOf(0, 0));
+}
+
+TEST_CASE_FIXTURE(PlacesFixture,
+                  "The document's end stops before the end mark and shows a short document from its top") {
+    PlaceCaret(1, 3);
+    View.HScrollOffset = 30;
+    ViewCaretToEnd(engine);
+    CHECK(View.CaretLineAddr() == kClosingLine);
+    CHECK(View.CaretLine == Lines.size() - 1);
+    CHECK(View.CaretColumn == 0);
+    CHECK(View.HScrollOffset == 0);
+    CHECK(View.CaretLineTop == 0);
+    CHECK(View.CaretY == kLineHeight * (Lines.size() - 1));
+    CHECK(View.CaretX == XOf(4, 0));
+
+    // In a view lower than the document the last line goes to the bottom.
+    View.TextRect.bottom = 3 * kLineHeight;
+    ViewCaretToEnd(engine);
+    CHECK(View.CaretY == 2 * kLineHeight);
+    CHECK(View.CaretLineTop == View.DocHeight - 3 * kLineHeight);
+}
+
+TEST_CASE_FIXTURE(PlacesFixture, "A line's end, with a selection started from the caret when extending") {
+    PlaceCaret(1, 2);
+    CaretToLineEnd(engine, Extend::No);
+    CHECK(View.CaretColumn == 6);
+    CHECK(View.CaretX == XOf(1, 6));
+    CHECK_FALSE(View.StateFlags.Has(StateFlag::Selection));
+
+    PlaceCaret(1, 2);
+    CaretToLineEnd(engine, Extend::Yes);
+    CHECK(View.StateFlags.Has(StateFlag::Selection));
+    CHECK(Selection.Anchor() == TextPos{1, 2});
+    CHECK(View.CaretColumn == 6);
+
+    // A caret past the text anchors at the line's end.
+    View.StateFlags.Clear(StateFlag::Selection);
+    PlaceCaret(0, 14);
+    CaretToLineEnd(engine, Extend::Yes);
+    CHECK(Selection.Anchor() == TextPos{0, 10});
+
+    PlaceCaret(4, 0);
+    CaretToLineEnd(engine, Extend::No);
+    CHECK(View.CaretColumn == 0);
+
+    PlaceCaret(2, 5);
+    View.HScrollOffset = 30;
+    CaretToLineEnd(engine, Extend::No);
+    CHECK(View.CaretColumn == 0);
+    CHECK(View.HScrollOffset == 0);
+}
+
+TEST_CASE_FIXTURE(PlacesFixture, "A line's start, or in marked text the place behind the line's opening mark") {
+    PlaceCaret(1, 4);
+    ViewCaretToLineStart(engine);
+    CHECK(View.CaretColumn == 0);
+    CHECK(View.CaretX == XOf(1, 0));
+
+    const struct {
+        u32 Line;
+        u16 Column;
+    } marked[] = {{3, 2}, {1, 4}};
+    for (const auto& [line, expected] : marked) {
+        CAPTURE(line);
+        PlaceCaret(line, 4);
+        View.CurRunType = RunType::MarkedText;
+        ViewCaretToLineStart(engine);
+        CHECK(View.CaretColumn == expected);
+    }
+}
