@@ -12,14 +12,6 @@
 
 namespace {
 
-constexpr wchar_t kOpeningMark = 2;  // where marked text begins
-
-// The columns the caret may reach on a line: the end mark of the document's last line is not one of them.
-u16 ReachableLength(const LineRef& line) {
-    const bool closing = line.Address().IsClosing();
-    return closing && line->Count > 0 ? static_cast<u16>(line->Count - 1) : line->Count;
-}
-
 void PlaceCaretAt(Engine& engine, const LineRef& line, u16 column) {
     engine.View.CaretColumn = column;
     engine.View.CaretX = LineCharToX(engine, line, column);
@@ -29,7 +21,7 @@ void PlaceCaretAt(Engine& engine, const LineRef& line, u16 column) {
 std::optional<u16> BehindOpeningMark(Engine& engine, const LineRef& line) {
     const VMemView<wchar_t> text = LineTextOf(engine, *line);
     const std::span<const wchar_t> chars = text.Span().first(std::min<size_t>(text.Span().size(), line->Count));
-    const auto mark = std::ranges::find(chars, kOpeningMark);
+    const auto mark = std::ranges::find(chars, Placeholder::MarkOpen);
     if (mark == chars.end()) return std::nullopt;
     return static_cast<u16>(mark - chars.begin() + 1);
 }
@@ -64,6 +56,11 @@ void StartSelectionAtCaret(Engine& engine) {
 }
 
 }  // namespace
+
+u16 ReachableLength(const LineRef& line) {
+    const bool closing = line.Address().IsClosing();
+    return closing && line->Count > 0 ? static_cast<u16>(line->Count - 1) : line->Count;
+}
 
 void ViewCaretToStart(Engine& engine, TakeFormat format) {
     EngineView& view = engine.View;

@@ -1,7 +1,12 @@
 // The caret put at the start or the end of the document or of its line, as the keys and the commands need it.
 #pragma once
 
+#include "core/document/record_ref.h"
 #include "core/engine/engine.h"
+
+// The columns the caret and a selection may reach on a line: the end mark of the document's last line is not one of
+// them.
+u16 ReachableLength(const LineRef& line);
 
 // What placing the caret does with the format at the new place.
 enum class TakeFormat : bool { No, Yes };

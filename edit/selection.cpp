@@ -10,15 +10,11 @@
 #include "core/format/caret_format.h"
 #include "core/measure/line_position.h"
 #include "core/upcalls.h"
+#include "edit/caret_places.h"
+#include "edit/selection_highlight.h"
 #include "include/engine_notifications.h"
 
 namespace {
-
-// The columns a position may take on a line: the end mark of the document's last line is not one of them.
-u16 UsableLength(const LineRef& line) {
-    const bool closing = line.Address().IsClosing();
-    return closing && line->Count > 0 ? static_cast<u16>(line->Count - 1) : line->Count;
-}
 
 bool MaySelect(const EngineView& view) {
     return !view.OptionFlags.Has(OptionFlag::ReadOnly) || view.OptionFlags.Has(OptionFlag::ReadOnlyCaret);
@@ -44,24 +40,20 @@ public:
 
     // The band of `line`, whose top is at `y`, from the x of column `from` to the x of column `to`.
     void Band(const LineRef& line, int y, u16 from, u16 to) {
-        const HDC dc = held_ ? held_ : own_.Get();
-        if (!dc || !IsVisibleLine(engine_, *line)) return;
-        const int left = LineCharToX(engine_, line, from);
-        const int right = LineCharToX(engine_, line, to);
-        RECT band{std::max(std::min(left, right), 0), std::max(y, 0), std::max(left, right), y + line->Height()};
-        if (!IsRectEmpty(&band)) InvertRect(dc, &band);
+        const int fromX = LineCharToX(engine_, line, from);
+        InvertLineBand(held_ ? held_ : own_.Get(), engine_, line, y, fromX, LineCharToX(engine_, line, to));
     }
 
     // Whole lines below the caret line, while their tops stay in the view; then the target line up to `column`.
     void Down(LineRef& caret, i32 lines, u16 column) {
         const EngineView& view = engine_.View;
-        Band(caret, view.CaretY, view.CaretColumn, UsableLength(caret));
+        Band(caret, view.CaretY, view.CaretColumn, ReachableLength(caret));
         int y = view.CaretY + caret->Height();
         LineRef line = CaretLineOf(engine_);
         for (i32 step = 1; step <= lines && y < view.TextRect.bottom;) {
             if (line.Address().IsClosing() || !line.MoveTo(line->Next)) return;
             if (!IsVisibleLine(engine_, *line)) continue;
-            Band(line, y, 0, step == lines ? column : UsableLength(line));
+            Band(line, y, 0, step == lines ? column : ReachableLength(line));
             y += line->Height();
             ++step;
         }
@@ -78,7 +70,7 @@ public:
             if (!IsVisibleLine(engine_, *line)) continue;
             y -= line->Height();
             if (y < 0) return;
-            Band(line, y, step == lines ? column : 0, UsableLength(line));
+            Band(line, y, step == lines ? column : 0, ReachableLength(line));
             ++step;
         }
     }
@@ -98,7 +90,7 @@ std::optional<u16> TargetOnOtherLine(Engine& engine, i16 column, i32 lines) {
     const CountWalk walk = LineWalkCount(engine, lines, WalkLines::Shown);
     const LineRef line = LineAt(engine, walk.Line);
     if (!line) return std::nullopt;
-    const int length = UsableLength(line);
+    const int length = ReachableLength(line);
     if (lines > 0) return static_cast<u16>(std::min<int>(static_cast<u16>(column), length));
     // Above the caret a column counts from the end of the line, and stays within its text.
     return static_cast<u16>(std::clamp(length + column, 0, length));
@@ -106,7 +98,7 @@ std::optional<u16> TargetOnOtherLine(Engine& engine, i16 column, i32 lines) {
 
 std::optional<u16> TargetOnCaretLine(const EngineView& view, const LineRef& caret, i16 column) {
     const int target = view.CaretColumn + column;
-    if (target < 0 || target > UsableLength(caret)) return std::nullopt;
+    if (target < 0 || target > ReachableLength(caret)) return std::nullopt;
     return static_cast<u16>(target);
 }
 
@@ -173,8 +165,8 @@ bool SelectionExtendTo(Engine& engine, i16 column, i32 lines) {
     LineRef caret = CaretLineOf(engine);
     if (!caret) return false;
     // A selection starts within the text: a caret past the line's end is pulled back to it.
-    if (view.CaretColumn > UsableLength(caret)) {
-        view.CaretColumn = UsableLength(caret);
+    if (view.CaretColumn > ReachableLength(caret)) {
+        view.CaretColumn = ReachableLength(caret);
         view.CaretX = LineCharToX(engine, caret, view.CaretColumn);
     }
     const std::optional<u16> target =
@@ -198,10 +190,10 @@ bool SelectWordAtCaret(Engine& engine) {
     WordSpan word;
     {
         LineRef caret = CaretLineOf(engine);
-        if (!caret || view.CaretColumn >= UsableLength(caret)) return false;
+        if (!caret || view.CaretColumn >= ReachableLength(caret)) return false;
         const VMemView<wchar_t> text = LineTextOf(engine, *caret);
         const std::span<const wchar_t> chars =
-            text.Span().first(std::min<size_t>(text.Span().size(), UsableLength(caret)));
+            text.Span().first(std::min<size_t>(text.Span().size(), ReachableLength(caret)));
         if (view.CaretColumn >= chars.size()) return false;
         word = WordAround(chars, view.CaretColumn);
         if (word.Start >= word.End) return false;

@@ -1,0 +1,116 @@
+#include <doctest/doctest.h>
+
+#include "base/gdi.h"
+#include "core/measure/line_position.h"
+#include "edit/selection_highlight.h"
+#include "tests/core/measure/measure_fixture.h"
+
+namespace {
+
+constexpr int kLineHeight = 15;
+
+// A white bitmap to invert on, and lines of 10, 6 and 8 characters, 15 pixels high, the caret on one of them.
+class HighlightFixture : public MeasureFixture {
+public:
+    HighlightFixture() : dc_(CreateCompatibleDC(nullptr)), bitmap_(CreateBitmap(400, 100, 1, 1, nullptr)) {
+        for (const wchar_t* text : {L"0123456789", L"second", L"abcdefgh"}) Lines.push_back(AddParagraph(text));
+        for (const LineAddr at : Lines) {
+            LineRef line = LineAt(engine, at);
+            line->Ascent = 10;
+            line->Descent = kLineHeight - 10;
+        }
+        selected_ = SelectInto(dc_.Get(), bitmap_.Get());
+        PatBlt(dc_.Get(), 0, 0, 400, 100, WHITENESS);
+        View.StateFlags.Set(StateFlag::Redraw);
+        View.TextRect = {0, 0, 400, 100};
+    }
+
+    HDC Dc() const { return dc_.Get(); }
+
+    void PlaceCaret(u32 index, u16 column) {
+        View.SetCaretLineAddr(Lines[index]);
+        View.CaretLine = index;
+        View.CaretColumn = column;
+        View.CaretX = XOf(index, column);
+        View.CaretY = static_cast<u16>(index * kLineHeight);
+    }
+
+    CaretSnapshot Snapshot() const {
+        return {View.CaretColumn, View.CaretX, View.CaretLine, View.CaretY, View.HScrollOffset};
+    }
+
+    int XOf(u32 index, u16 column) { return LineCharToX(engine, LineAt(engine, Lines[index]), column); }
+
+    // Whether the middle of the character at `column` of line `index` is inverted.
+    bool Inverted(u32 index, u16 column) {
+        const int x = (XOf(index, column) + XOf(index, static_cast<u16>(column + 1))) / 2;
+        return GetPixel(dc_.Get(), x, static_cast<int>(index) * kLineHeight + kLineHeight / 2) == RGB(0, 0, 0);
+    }
+
+    // The columns of line `index` that are inverted, as a string of '#' and '.'.
+    std::string Row(u32 index, u16 count) {
+        std::string row;
+        for (u16 column = 0; column < count; ++column) row += Inverted(index, column) ? '#' : '.';
+        return row;
+    }
+
+    std::vector<LineAddr> Lines;
+
+private:
+    UniqueDC dc_;
+    UniqueBitmap bitmap_;
+    GdiSelection selected_;
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(HighlightFixture, "On one line the band between the old and the new end is inverted") {
+    PlaceCaret(0, 2);
+    const CaretSnapshot before = Snapshot();
+    PlaceCaret(0, 6);
+    SelHighlightSameLineBack(Dc(), engine, before, MoveKind::Step);
+    CHECK(Row(0, 10) == "..####....");
+    // Going back part of the way takes the highlight off again.
+    const CaretSnapshot further = Snapshot();
+    PlaceCaret(0, 4);
+    SelHighlightSameLineFwd(Dc(), engine, further, MoveKind::Step);
+    CHECK(Row(0, 10) == "..##......");
+    // A move that leaves the view is drawn by the scroll that follows.
+    SelHighlightSameLineFwd(Dc(), engine, before, MoveKind::LeftViewDown);
+    CHECK(Row(0, 10) == "..##......");
+}
+
+TEST_CASE_FIXTURE(HighlightFixture,
+                  "Over lines the rest of the old line, the lines passed and the new line's part are inverted") {
+    PlaceCaret(0, 3);
+    const CaretSnapshot top = Snapshot();
+    PlaceCaret(2, 2);
+    SelHighlightLinesDown(Dc(), engine, top, MoveKind::Step);
+    CHECK(Row(0, 10) == "...#######");
+    CHECK(Row(1, 6) == "######");
+    CHECK(Row(2, 8) == "##......");
+    // Back up to where it started, the highlight is gone.
+    const CaretSnapshot bottom = Snapshot();
+    PlaceCaret(0, 3);
+    SelHighlightLinesUp(Dc(), engine, bottom, MoveKind::Step);
+    CHECK(Row(0, 10) == "..........");
+    CHECK(Row(1, 6) == "......");
+    CHECK(Row(2, 8) == "........");
+}
+
+TEST_CASE_FIXTURE(HighlightFixture, "Nothing is inverted while redraw is off") {
+    View.StateFlags.Clear(StateFlag::Redraw);
+    PlaceCaret(0, 2);
+    const CaretSnapshot before = Snapshot();
+    PlaceCaret(0, 6);
+    SelHighlightSameLineBack(Dc(), engine, before, MoveKind::Step);
+    CHECK(Row(0, 10) == "..........");
+}
+
+TEST_CASE_FIXTURE(HighlightFixture, "An empty line's highlight is as wide as the paragraph sign in its font") {
+    const LineAddr empty = AddParagraph(L"");
+    const LineRef line = LineAt(engine, empty);
+    CHECK(SelRunExtent(engine, *line) == Measured(Font, L"\xB6").Screen);
+    const LineSpan span = LineTextSpan(engine, line);
+    CHECK(span.Right - span.Left == Measured(Font, L"\xB6").Screen);
+}
