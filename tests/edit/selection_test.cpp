@@ -9,6 +9,7 @@ TEST_CASE("in an empty document nothing can be selected from the caret, and no e
     CHECK(engine.Send(WLM_SELECTFROMCARET, 0, static_cast<LPARAM>(-1)) == 0);
     CHECK(engine.Send(WLM_SELECTFROMCARET, 1, 0) == 0);
     CHECK(engine.Send(WLM_SELECTFROMCARET, 0xFFFF, 0) == 0);
+    CHECK(engine.Send(WLM_SELECTWORD) == 0);
     CHECK(engine.Send(WLM_GETSELEXTENT) == 0);
     CHECK(engine.Send(WLM_GETSELSTART) == 0);
     const auto* caret = reinterpret_cast<const ReplyCell*>(engine.Send(WLM_GETCARETPOS));
