@@ -2,6 +2,7 @@
 
 #include "base/gdi.h"
 #include "core/measure/line_position.h"
+#include "edit/selection.h"
 #include "edit/selection_highlight.h"
 #include "tests/core/measure/measure_fixture.h"
 
@@ -26,6 +27,7 @@ public:
     }
 
     HDC Dc() const { return dc_.Get(); }
+    void Whiten() const { PatBlt(dc_.Get(), 0, 0, 400, 100, WHITENESS); }
 
     void PlaceCaret(u32 index, u16 column) {
         View.SetCaretLineAddr(Lines[index]);
@@ -113,4 +115,31 @@ TEST_CASE_FIXTURE(HighlightFixture, "An empty line's highlight is as wide as the
     CHECK(SelRunExtent(engine, *line) == Measured(Font, L"\xB6").Screen);
     const LineSpan span = LineTextSpan(engine, line);
     CHECK(span.Right - span.Left == Measured(Font, L"\xB6").Screen);
+}
+
+TEST_CASE_FIXTURE(HighlightFixture, "Selecting from the caret inverts the text between the caret and the target") {
+    View.PaintDC = Dc();
+    const struct {
+        i16 Column;
+        i32 Lines;
+        u16 CaretColumn;
+        u32 CaretLine;
+        std::string Rows[3];
+    } cases[] = {
+        {5, 0, 3, 0, {"...#####..", "......", "........"}},
+        {-3, 0, 3, 0, {"###.......", "......", "........"}},
+        {2, 2, 3, 0, {"...#######", "######", "##......"}},
+        {-2, -2, 3, 2, {"........##", "######", "###....."}},
+    };
+    for (const auto& [column, lines, caretColumn, caretLine, rows] : cases) {
+        CAPTURE(column);
+        CAPTURE(lines);
+        Whiten();
+        PlaceCaret(caretLine, caretColumn);
+        REQUIRE(SelectionExtendTo(engine, column, lines));
+        CHECK(Row(0, 10) == rows[0]);
+        CHECK(Row(1, 6) == rows[1]);
+        CHECK(Row(2, 8) == rows[2]);
+    }
+    View.PaintDC = nullptr;
 }
