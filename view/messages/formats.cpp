@@ -5,6 +5,7 @@
 #include "core/format/font_requests.h"
 #include "core/layout/char_attributes.h"
 #include "core/upcalls.h"
+#include "edit/tab_stops.h"
 #include "include/engine/format_messages.h"
 #include "view/dispatch.h"
 #include "view/para_tab_block.h"
@@ -24,6 +25,43 @@ LRESULT OnGetParaTabs(Engine& engine, const MessageArgs& args) {
     UniqueGlobal block = ParaBuildTabBlock(engine, *line);
     *target = block.Release();
     return *target != nullptr;
+}
+
+LRESULT OnAddTabStop(Engine& engine, const MessageArgs& args) {
+    ParaRequest request{.Position = static_cast<i32>(args.LParam),
+                        .Kind = static_cast<TabKind>(LOBYTE(args.WParam)),
+                        .Options = {ParaRequestFlag::InUnits, ParaRequestFlag::Relayout, ParaRequestFlag::AreaChecks}};
+    return SelectionForEachParagraph(engine, ParaAddTab, request);
+}
+
+LRESULT OnDeleteTabStop(Engine& engine, const MessageArgs& args) {
+    ParaRequest request{.Position = static_cast<i32>(args.LParam), .Options = ParaRequestFlag::Relayout};
+    return SelectionForEachParagraph(engine, ParaDeleteTab, request);
+}
+
+LRESULT OnMoveTabStop(Engine& engine, const MessageArgs& args) {
+    auto* record = reinterpret_cast<TabMoveRecord*>(args.LParam);
+    if (!record) return 0;
+    ParaRequest request{.Options = ParaRequestFlag::Relayout, .Move = record};
+    return SelectionForEachParagraph(engine, ParaMoveTab, request);
+}
+
+LRESULT OnMoveIndent(Engine& engine, const MessageArgs& args) {
+    auto* record = reinterpret_cast<IndentMoveRecord*>(args.LParam);
+    if (!record) return 0;
+    ParaRequest request{.Indent = record};
+    return SelectionForEachParagraph(engine, ParaMoveIndent, request);
+}
+
+LRESULT OnSetParaTabs(Engine& engine, const MessageArgs& args) {
+    ParaRequest request{.Options = {ParaRequestFlag::Relayout, ParaRequestFlag::BlockInUnits},
+                        .Block = reinterpret_cast<const ParaTabBlock*>(args.LParam)};
+    return SelectionForEachParagraph(engine, ParaSetTabs, request);
+}
+
+LRESULT OnSetDefaultTab(Engine& engine, const MessageArgs& args) {
+    ViewSetDefaultTab(engine, static_cast<u16>(args.WParam));
+    return 0;
 }
 
 u16 FontIndex(WPARAM value) {
@@ -78,6 +116,12 @@ constexpr MessageRow kFormatRows[] = {
     {WLM_GETCURFONTINDEX, Gate::None, AnswerViewField<&EngineView::CurFont>},
     {WLM_NOTIFYTABS, Gate::None, OnNotifyTabs},
     {WLM_GETPARATABS, Gate::Common, OnGetParaTabs},
+    {WLM_ADDTABSTOP, Gate::Common, OnAddTabStop},
+    {WLM_DELETETABSTOP, Gate::Common, OnDeleteTabStop},
+    {WLM_MOVETABSTOP, Gate::Common, OnMoveTabStop},
+    {WLM_MOVEINDENT, Gate::Common, OnMoveIndent},
+    {WLM_SETPARATABS, Gate::Common, OnSetParaTabs},
+    {WLM_SETDEFAULTTAB, Gate::Unlocked, OnSetDefaultTab},
     {WLM_GETFONTHANDLE, Gate::None, OnGetFontHandle},
     {WLM_GETCHARFORMAT, Gate::None, OnGetCharFormat},
     {WLM_GETDISPLAYCHARFORMAT, Gate::None, OnGetDisplayCharFormat},

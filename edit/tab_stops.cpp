@@ -1,0 +1,567 @@
+#include "edit/tab_stops.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+
+#include "core/device/device_table.h"
+#include "core/document/record_ref.h"
+#include "core/engine/doc_modified.h"
+#include "core/layout/format.h"
+#include "core/measure/line_indents.h"
+#include "core/measure/line_position.h"
+#include "core/pages/repaginate.h"
+#include "core/units.h"
+#include "core/upcalls.h"
+#include "include/engine_notifications.h"
+
+namespace {
+
+constexpr u16 kStandardTab = 1500;
+constexpr i32 kUnsetPixels = 0;
+
+// A working copy of a table, edited before it is stored as a whole.
+class StopList {
+public:
+    StopList() = default;
+    explicit StopList(std::span<const TabStop> stops) : count_(std::min(stops.size(), stops_.size())) {
+        std::ranges::copy(stops.first(count_), stops_.begin());
+    }
+
+    std::span<TabStop> Span() { return {stops_.data(), count_}; }
+    size_t Count() const { return count_; }
+    bool Full() const { return count_ == stops_.size(); }
+
+    void Insert(size_t at, const TabStop& stop) {
+        std::move_backward(stops_.begin() + at, stops_.begin() + count_, stops_.begin() + count_ + 1);
+        stops_[at] = stop;
+        ++count_;
+    }
+    void Erase(size_t at) {
+        std::move(stops_.begin() + at + 1, stops_.begin() + count_, stops_.begin() + at);
+        --count_;
+    }
+
+private:
+    std::array<TabStop, kMaxTabStops> stops_{};
+    size_t count_ = 0;
+};
+
+bool HasTable(const LineRec& line) {
+    return line.Has(LineFlag::HasTabTable) && line.TabTable != VHandle::None;
+}
+
+VHandle CaretTable(Engine& engine) {
+    const LineRef line = CaretLineOf(engine);
+    return line && HasTable(*line) ? line->TabTable : VHandle::None;
+}
+
+StopList CaretStops(Engine& engine) {
+    const VHandle table = CaretTable(engine);
+    return table == VHandle::None ? StopList() : StopList(TabTableView(engine.Heap, table).Stops());
+}
+
+bool IsIndentMarker(TabKind kind) {
+    return kind == TabKind::LeftIndent || kind == TabKind::RightIndent || kind == TabKind::FirstLineIndent;
+}
+
+i32 PixelsOf(Engine& engine, i32 units) {
+    return UnitsToDevX(engine.View.Unit, engine.Device().Scale(), units);
+}
+
+i32 UnitsOf(Engine& engine, i32 pixels) {
+    return DevToUnitsX(engine.View.Unit, engine.Device().Scale(), pixels);
+}
+
+void MarkModified(Engine& engine) {
+    DocSetModified(engine, true);
+}
+
+void RecomputeCaretX(Engine& engine) {
+    const LineRef caret = CaretLineOf(engine);
+    if (caret) engine.View.CaretX = LineCharToX(engine, caret, engine.View.CaretColumn);
+}
+
+// Stores the stops as the caret paragraph's new table and frees the old one only once no line holds it.
+bool StoreStops(Engine& engine, std::span<const TabStop> stops, bool relayout) {
+    UniqueVMem fresh;
+    if (!stops.empty()) {
+        fresh = VMemAllocate(engine.Heap, offsetof(ParaTabBlock, Stops) + stops.size() * sizeof(TabStop));
+        const VMemView<u8> bytes(engine.Heap, fresh.Get());
+        if (!bytes) return false;
+        bytes.Span()[0] = static_cast<u8>(stops.size());
+        std::memcpy(bytes.Span().data() + offsetof(ParaTabBlock, Stops), stops.data(), stops.size_bytes());
+    }
+    const VHandle old = CaretTable(engine);
+    const bool stored = LineReplaceTabTable(engine, fresh.Release(), relayout);
+    if (old != VHandle::None) VMemFree(engine.Heap, old);
+    return stored;
+}
+
+bool Relayout(const ParaRequest& request) {
+    return request.Options.Has(ParaRequestFlag::Relayout);
+}
+
+// Whether a new stop may stand where an entry already stands.
+bool SharesPosition(TabKind existing, TabKind added) {
+    if (existing == TabKind::RightIndent) return true;
+    return (existing == TabKind::LeftIndent && added == TabKind::FirstLineIndent) ||
+           (existing == TabKind::FirstLineIndent && added == TabKind::LeftIndent);
+}
+
+TabStop RequestedStop(Engine& engine, const ParaRequest& request) {
+    TabStop stop{.Pixels = request.Position, .Units = 0, .Kind = request.Kind, .Spare = 0};
+    if (request.Position == kNoTabPosition) {
+        stop.Pixels = ScaleByFactorX(engine.Device().Scale(), engine.View.CaretX) + 1;
+    } else if (request.Options.Has(ParaRequestFlag::InUnits)) {
+        stop.Pixels = PixelsOf(engine, request.Position);
+        stop.Units = request.Position;
+        return stop;
+    }
+    stop.Units = UnitsOf(engine, stop.Pixels);
+    return stop;
+}
+
+// What the scan of a table for a new stop found.
+struct AddScan {
+    size_t At = 0;
+    bool Refused = false;
+    bool Inside = false;  // the scan ended inside a text area
+    bool AreaEndSeen = false;
+    bool Columns = false;
+    i32 AreaStart = 0;
+};
+
+AddScan ScanForAdd(std::span<const TabStop> stops, const TabStop& stop) {
+    AddScan scan{.At = stops.size()};
+    for (size_t index = 0; index < stops.size(); ++index) {
+        const TabStop& entry = stops[index];
+        if (entry.Kind == TabKind::AreaStart) {
+            scan.AreaStart = entry.Pixels;
+            scan.Inside = true;
+        } else if (entry.Kind == TabKind::AreaEnd) {
+            scan.Inside = false;
+            scan.AreaEndSeen = true;
+        } else if (entry.Kind == TabKind::ColumnMarker) {
+            scan.Columns = true;
+        }
+        if (entry.Pixels == stop.Pixels && !SharesPosition(entry.Kind, stop.Kind)) {
+            scan.At = index;
+            scan.Refused = true;
+            return scan;
+        }
+        if (entry.Pixels > stop.Pixels) {
+            scan.At = index;
+            return scan;
+        }
+    }
+    return scan;
+}
+
+bool AreaRefuses(const AddScan& scan, const TabStop& stop) {
+    const bool plainStop = stop.Kind <= TabKind::Centre;
+    if (plainStop && scan.Columns && !scan.Inside && !scan.AreaEndSeen) return true;
+    return scan.Inside && stop.Pixels <= scan.AreaStart;
+}
+
+LRESULT AddFirstStop(Engine& engine, const ParaRequest& request, const TabStop& stop) {
+    ParaTabBlock block{.Count = 1, .Zero = 0, .Stops = {stop}};
+    ParaRequest replace{.Options = request.Options.Has(ParaRequestFlag::Relayout) ? ParaRequestFlag::Relayout
+                                                                                  : Flags<ParaRequestFlag>(),
+                        .Block = &block};
+    if (!ParaSetTabs(engine, replace)) return kNoTabPosition;
+    MarkModified(engine);
+    return stop.Pixels;
+}
+
+std::optional<size_t> FindStop(std::span<const TabStop> stops, i32 pixels) {
+    const auto found = std::ranges::find_if(
+        stops, [&](const TabStop& stop) { return stop.Pixels == pixels && !IsIndentMarker(stop.Kind); });
+    return found == stops.end() ? std::nullopt : std::optional(static_cast<size_t>(found - stops.begin()));
+}
+
+std::optional<size_t> FindKind(std::span<const TabStop> stops, TabKind kind) {
+    const auto found = std::ranges::find(stops, kind, &TabStop::Kind);
+    return found == stops.end() ? std::nullopt : std::optional(static_cast<size_t>(found - stops.begin()));
+}
+
+// The entries of a block in ascending pixel order, each in front of the first larger one already placed.
+StopList SortedBlock(Engine& engine, const ParaTabBlock& block, bool inUnits) {
+    StopList list;
+    for (size_t index = 0; index < block.Count; ++index) {
+        TabStop stop = block.Stops[index];
+        if (inUnits) stop.Pixels = PixelsOf(engine, stop.Units);
+        const std::span<TabStop> placed = list.Span();
+        const auto larger =
+            std::ranges::find_if(placed, [&](const TabStop& entry) { return entry.Pixels > stop.Pixels; });
+        list.Insert(static_cast<size_t>(larger - placed.begin()), stop);
+    }
+    return list;
+}
+
+// The width of a text area that the stops bound: an area end's distance from the last area start before it.
+i32 TextAreaWidth(std::span<const TabStop> stops) {
+    i32 start = 0;
+    i32 width = 0;
+    for (const TabStop& stop : stops) {
+        if (stop.Kind == TabKind::AreaStart) start = stop.Pixels;
+        if (stop.Kind == TabKind::AreaEnd) width = stop.Pixels - start;
+    }
+    return width;
+}
+
+// One indent marker added when a paragraph lacks the one being moved.
+struct MarkerAdd {
+    TabKind Kind;
+    i32 Position;
+    bool InUnits;
+};
+
+bool AddMarkers(Engine& engine, std::span<const MarkerAdd> markers) {
+    for (size_t index = 0; index < markers.size(); ++index) {
+        Flags<ParaRequestFlag> options;
+        if (markers[index].InUnits) options.Set(ParaRequestFlag::InUnits);
+        if (index + 1 == markers.size()) options.Set(ParaRequestFlag::Relayout);
+        ParaRequest add{.Position = markers[index].Position, .Kind = markers[index].Kind, .Options = options};
+        if (ParaAddTab(engine, add) == kNoTabPosition) return false;
+    }
+    return true;
+}
+
+bool AddIndentMarkers(Engine& engine, const IndentMoveRecord& record, const Indents& now) {
+    const i32 units = record.NewUnits;
+    switch (static_cast<TabKind>(record.Kind)) {
+    case TabKind::LeftIndent: {
+        const MarkerAdd adds[] = {{TabKind::LeftIndent, units, true},
+                                  {TabKind::FirstLineIndent, units, true},
+                                  {TabKind::RightIndent, now.Right, false}};
+        return AddMarkers(engine, adds);
+    }
+    case TabKind::RightIndent: {
+        const MarkerAdd adds[] = {{TabKind::RightIndent, units, true},
+                                  {TabKind::LeftIndent, now.Left, false},
+                                  {TabKind::FirstLineIndent, now.Left, false}};
+        return AddMarkers(engine, adds);
+    }
+    case TabKind::FirstLineIndent: {
+        const MarkerAdd adds[] = {{TabKind::FirstLineIndent, units, true},
+                                  {TabKind::LeftIndent, now.Left, false},
+                                  {TabKind::RightIndent, now.Right, false}};
+        return AddMarkers(engine, adds);
+    }
+    default: return false;
+    }
+}
+
+bool IsIndentKind(u16 kind) {
+    return kind <= static_cast<u16>(TabKind::FirstLineIndent) && IsIndentMarker(static_cast<TabKind>(kind));
+}
+
+// The left indent drags the first-line indent along by the same distance; answers where it went.
+i32 DragFirstLine(Engine& engine, StopList& list, i32 distance) {
+    const std::optional<size_t> first = FindKind(list.Span(), TabKind::FirstLineIndent);
+    if (!first) return kUnsetPixels;
+    const i32 units = list.Span()[*first].Units + distance;
+    const i32 pixels = PixelsOf(engine, units);
+    TabTableMoveStop(list.Span(), *first, pixels, units, ColumnRule::Ignore);
+    return pixels;
+}
+
+// The view's selection spans more than one line.
+bool SelectsLines(const Engine& engine) {
+    const SelBlock& sel = engine.Selection;
+    return engine.View.StateFlags.Has(StateFlag::Selection) && sel.AnchorLine != sel.EndLine;
+}
+
+// Points the view's current line at a line; the caller puts the caret line back.
+void PointAt(Engine& engine, LineAddr line, u32 index) {
+    engine.View.SetCaretLineAddr(line);
+    engine.View.CaretLine = index;
+}
+
+// Each paragraph starts from the caller's records.
+struct WalkState {
+    ParaOperation Operation;
+    ParaRequest& Request;
+    TabMoveRecord Move{};
+    IndentMoveRecord Indent{};
+
+    LRESULT Call(Engine& engine) {
+        if (Request.Move) *Request.Move = Move;
+        if (Request.Indent) *Request.Indent = Indent;
+        return Operation(engine, Request);
+    }
+};
+
+// The paragraphs that end between the anchor and the line above the caret line, walking up.
+void WalkUp(Engine& engine, WalkState& walk, LineAddr caret, u32 caretIndex, u32 anchorIndex) {
+    LineAddr at = caret;
+    for (u32 index = caretIndex; index > anchorIndex;) {
+        bool ends = false;
+        {
+            const LineRef line = LineAt(engine, at);
+            if (!line) return;
+            at = line->Prev;
+            --index;
+            const LineRef above = LineAt(engine, at);
+            if (!above) return;
+            ends = above->EndsParagraph();
+        }
+        if (ends) {
+            PointAt(engine, at, index);
+            walk.Call(engine);
+        }
+    }
+}
+
+// Whether the anchor's paragraph takes part when the walk went down to it.
+bool AnchorParagraphCalled(Engine& engine, const LineRef& anchor, u16 column) {
+    if (anchor.Address().IsClosing()) return true;
+    if (!LineStartsParagraph(engine, *anchor)) return true;
+    return column > 0 && !anchor->EndsParagraph();
+}
+
+// The paragraphs below the caret paragraph down to the anchor's, walking down.
+void WalkDown(Engine& engine, WalkState& walk, LineAddr caret, u32 caretIndex, const SelBlock& sel) {
+    LineAddr at = caret;
+    bool caretEndSeen = false;
+    for (u32 index = caretIndex; index < sel.AnchorLine; ++index) {
+        bool ends = false;
+        LineAddr next{};
+        {
+            const LineRef line = LineAt(engine, at);
+            if (!line || at.IsClosing()) return;
+            ends = line->EndsParagraph();
+            next = line->Next;
+        }
+        if (ends && caretEndSeen) {
+            PointAt(engine, at, index);
+            walk.Call(engine);
+        }
+        caretEndSeen = caretEndSeen || ends;
+        at = next;
+    }
+    if (!caretEndSeen) return;
+    bool called = false;
+    {
+        const LineRef anchor = LineAt(engine, at);
+        called = anchor && AnchorParagraphCalled(engine, anchor, sel.AnchorColumn);
+    }
+    if (called) {
+        PointAt(engine, at, sel.AnchorLine);
+        walk.Call(engine);
+    }
+}
+
+void AfterWalk(Engine& engine, bool wordWrap) {
+    EngineView& view = engine.View;
+    if (wordWrap) {
+        view.DisplayFlags.Set(DisplayFlag::WordWrap);
+        view.StateFlags.Set(StateFlag::NotifyHeld);
+        FormatFromLine(engine);
+        view.StateFlags.Clear(StateFlag::TabsOwed);
+        ViewFlushNotifications(engine);
+    } else {
+        RecomputeCaretX(engine);
+    }
+}
+
+void ShowCaret(Engine& engine, bool repaint) {
+    EngineView& view = engine.View;
+    const i32 offset = view.HScrollOffset;
+    ViewCaretVisible(view);
+    const bool scrolled = offset != view.HScrollOffset;
+    if (!view.StateFlags.Has(StateFlag::Redraw) || !(repaint || scrolled)) return;
+    ViewRepaint(engine, Erase::No);
+    if (!scrolled) return;
+    NotifyParent(engine, WLN_HSCROLLED, {0, view.TextRect.right, static_cast<i16>(offset - view.HScrollOffset)});
+    if (EngineGone(engine)) return;
+    ViewSyncHScroll(engine);
+}
+
+}  // namespace
+
+LRESULT SelectionForEachParagraph(Engine& engine, ParaOperation operation, ParaRequest& request) {
+    if (!SelectsLines(engine)) {
+        const LRESULT result = operation(engine, request);
+        if (!EngineGone(engine)) ShowCaret(engine, false);
+        return result;
+    }
+    EngineView& view = engine.View;
+    WalkState walk{operation, request};
+    if (request.Move) walk.Move = *request.Move;
+    if (request.Indent) walk.Indent = *request.Indent;
+    const LineAddr caret = view.CaretLineAddr();
+    const u32 caretIndex = view.CaretLine;
+    const bool redraw = view.StateFlags.Has(StateFlag::Redraw);
+    const bool wordWrap = view.DisplayFlags.Has(DisplayFlag::WordWrap);
+    view.StateFlags.Clear(StateFlag::Redraw);
+    view.DisplayFlags.Clear(DisplayFlag::WordWrap);
+    const SelBlock sel = engine.Selection;
+    if (sel.AnchorLine < caretIndex) {
+        WalkUp(engine, walk, caret, caretIndex, sel.AnchorLine);
+    } else {
+        WalkDown(engine, walk, caret, caretIndex, sel);
+    }
+    PointAt(engine, caret, caretIndex);
+    const LRESULT result = walk.Call(engine);
+    AfterWalk(engine, wordWrap);
+    if (EngineGone(engine)) return result;
+    view.StateFlags.Set(StateFlag::Redraw, redraw);
+    ShowCaret(engine, true);
+    return result;
+}
+
+bool LineReplaceTabTable(Engine& engine, VHandle table, bool relayout) {
+    const LineAddr caret = engine.View.CaretLineAddr();
+    const auto give = [&](LineRec& line) {
+        line.TabTable = table;
+        line.Set(LineFlag::HasTabTable, table != VHandle::None);
+    };
+    for (LineRef& line : LinesFrom(engine, caret)) {
+        give(*line);
+        if (line->EndsParagraph()) break;
+    }
+    for (LineRef line = CaretLineOf(engine); line && !line.Address().IsClosing();) {
+        if (!line.MoveTo(line->Prev) || line->EndsParagraph()) break;
+        give(*line);
+    }
+    if (!relayout) return true;
+    if (engine.View.DisplayFlags.Has(DisplayFlag::WordWrap)) {
+        return FormatParagraph(engine, ParagraphScope::Whole) != LayoutResult::Failed;
+    }
+    ViewMarkRepaginateAtCaret(engine);
+    RecomputeCaretX(engine);
+    ViewRepaint(engine, Erase::No);
+    return true;
+}
+
+LRESULT ParaSetTabs(Engine& engine, ParaRequest& request) {
+    const ParaTabBlock* block = request.Block;
+    if (!block || block->Count == 0) {
+        const bool had = CaretTable(engine) != VHandle::None;
+        const bool stored = StoreStops(engine, {}, Relayout(request));
+        NotifyRulerTabs(engine);
+        if (!block && had) MarkModified(engine);
+        return stored;
+    }
+    StopList list = SortedBlock(engine, *block, request.Options.Has(ParaRequestFlag::BlockInUnits));
+    // A text area of positive width needs its marker characters in the text, which this table edit does not insert.
+    if (TextAreaWidth(list.Span()) >= 1) return 0;
+    const bool stored = StoreStops(engine, list.Span(), Relayout(request));
+    if (Relayout(request)) NotifyRulerTabs(engine);
+    MarkModified(engine);
+    return stored;
+}
+
+LRESULT ParaAddTab(Engine& engine, ParaRequest& request) {
+    const TabStop stop = RequestedStop(engine, request);
+    if (CaretTable(engine) == VHandle::None) return AddFirstStop(engine, request, stop);
+    StopList list = CaretStops(engine);
+    const AddScan scan = ScanForAdd(list.Span(), stop);
+    request.Index = static_cast<u16>(scan.At);
+    const bool refused =
+        scan.Refused || list.Full() || (request.Options.Has(ParaRequestFlag::AreaChecks) && AreaRefuses(scan, stop));
+    if (!refused) {
+        list.Insert(scan.At, stop);
+        if (StoreStops(engine, list.Span(), Relayout(request))) {
+            MarkModified(engine);
+            return stop.Pixels;
+        }
+    }
+    NotifyRulerTabs(engine);
+    return kNoTabPosition;
+}
+
+LRESULT ParaDeleteTab(Engine& engine, ParaRequest& request) {
+    StopList list = CaretStops(engine);
+    const std::optional<size_t> found = FindStop(list.Span(), request.Position);
+    if (!found) return 0;
+    list.Erase(*found);
+    if (!StoreStops(engine, list.Span(), Relayout(request))) return 0;
+    MarkModified(engine);
+    return 1;
+}
+
+bool TabTableMoveStop(std::span<TabStop> stops, size_t index, i32 newPixels, i32 newUnits, ColumnRule rule) {
+    TabStop moved = stops[index];
+    if (moved.Pixels == newPixels) return true;
+    const auto larger = std::ranges::find_if(stops, [&](const TabStop& stop) { return stop.Pixels > newPixels; });
+    size_t target = static_cast<size_t>(larger - stops.begin());
+    if (newPixels > moved.Pixels) {
+        target = target == 0 ? 0 : target - 1;
+    } else if (rule == ColumnRule::Refuse && moved.Kind == TabKind::ColumnMarker && target < stops.size() &&
+               target != index && stops[target].Kind == TabKind::ColumnMarker) {
+        return false;
+    }
+    moved.Pixels = newPixels;
+    moved.Units = newUnits;
+    if (target < index) {
+        std::move_backward(stops.begin() + target, stops.begin() + index, stops.begin() + index + 1);
+    } else {
+        std::move(stops.begin() + index + 1, stops.begin() + target + 1, stops.begin() + index);
+    }
+    stops[target] = moved;
+    return true;
+}
+
+LRESULT ParaMoveTab(Engine& engine, ParaRequest& request) {
+    TabMoveRecord& record = *request.Move;
+    const i32 newPixels = PixelsOf(engine, record.NewUnits);
+    StopList list = CaretStops(engine);
+    const std::optional<size_t> found = FindStop(list.Span(), record.OldPixels);
+    const bool moved = found && TabTableMoveStop(list.Span(), *found, newPixels, record.NewUnits, ColumnRule::Refuse) &&
+                       StoreStops(engine, list.Span(), Relayout(request));
+    if (!moved) {
+        record = {};
+        return 0;
+    }
+    MarkModified(engine);
+    record = {newPixels, 0};
+    return 1;
+}
+
+bool ParaSetIndent(Engine& engine, IndentMoveRecord& record) {
+    if (!IsIndentKind(record.Kind)) return false;
+    const auto kind = static_cast<TabKind>(record.Kind);
+    const i32 newPixels = PixelsOf(engine, record.NewUnits);
+    StopList list = CaretStops(engine);
+    const std::optional<size_t> marker = FindKind(list.Span(), kind);
+    if (!marker) {
+        if (!AddIndentMarkers(engine, record, TabTableGetIndents(engine.View, list.Span()))) return false;
+        record.Pixels = newPixels;
+        return true;
+    }
+    MarkModified(engine);
+    record.FirstLinePixels = kUnsetPixels;
+    if (kind == TabKind::LeftIndent) {
+        record.FirstLinePixels = DragFirstLine(engine, list, record.NewUnits - list.Span()[*marker].Units);
+    }
+    const size_t index = *FindKind(list.Span(), kind);
+    TabTableMoveStop(list.Span(), index, newPixels, record.NewUnits, ColumnRule::Ignore);
+    if (!StoreStops(engine, list.Span(), true)) return false;
+    NotifyRulerTabs(engine);
+    record.Pixels = newPixels;
+    return true;
+}
+
+LRESULT ParaMoveIndent(Engine& engine, ParaRequest& request) {
+    IndentMoveRecord record = *request.Indent;
+    StopList list = CaretStops(engine);
+    const Indents now = TabTableGetIndents(engine.View, list.Span());
+    const auto kind = static_cast<TabKind>(record.Kind);
+    record.Pixels = kind == TabKind::LeftIndent ? now.Left : kind == TabKind::RightIndent ? now.Right : now.FirstLine;
+    const bool moved = ParaSetIndent(engine, record);
+    *request.Indent = record;
+    return moved;
+}
+
+void ViewSetDefaultTab(Engine& engine, u16 units) {
+    EngineView& view = engine.View;
+    view.DefaultTab = units == 0 ? kStandardTab : units;
+    view.DefaultTabPx = std::max<u16>(1, static_cast<u16>(PixelsOf(engine, view.DefaultTab)));
+    NotifyParent(engine, WLN_TABWIDTHCHANGED);
+    if (EngineGone(engine)) return;
+    if (view.DisplayFlags.Has(DisplayFlag::WordWrap)) FormatDocument(engine, DocumentScope::All);
+}

@@ -1,0 +1,278 @@
+#include <vector>
+
+#include "core/document/line_storage.h"
+#include "core/document/record_ref.h"
+#include "core/measure/line_indents.h"
+#include "core/units.h"
+#include "edit/tab_stops.h"
+#include "tests/support/check_document.h"
+#include "tests/view/engine_window.h"
+#include "tests/view/held_instance.h"
+#include "view/para_tab_block.h"
+
+namespace {
+
+using Stops = std::vector<TabStop>;
+
+struct Stop {
+    i32 Pixels;
+    i32 Units;
+    TabKind Kind;
+    bool operator==(const Stop&) const = default;
+};
+using Entries = std::vector<Stop>;
+
+Entries ParaTabs(const EngineWindow& engine) {
+    HGLOBAL block = nullptr;
+    REQUIRE(engine.Send(WLM_GETPARATABS, 0, reinterpret_cast<LPARAM>(&block)) == 1);
+    const GlobalView<u8> bytes(block);
+    REQUIRE(bytes);
+    const auto* stops = reinterpret_cast<const TabStop*>(bytes.Span().data() + sizeof(TabTableHead));
+    Entries entries;
+    for (size_t index = 0; index < bytes.Span()[0]; ++index) {
+        entries.push_back({stops[index].Pixels, stops[index].Units, stops[index].Kind});
+    }
+    GlobalFree(block);
+    return entries;
+}
+
+// The engine row of a window, held as a message holds it.
+class Row {
+public:
+    explicit Row(const EngineWindow& engine)
+        : instance_(engine.Window()), row_(EngineOf(engine.Window(), *instance_)) {}
+    Engine& operator*() { return row_; }
+    Engine* operator->() { return &row_; }
+
+private:
+    HeldInstance instance_;
+    Engine row_;
+};
+
+i32 Pixels(const EngineWindow& engine, i32 units) {
+    Row row(engine);
+    return UnitsToDevX(row->View.Unit, row->Device().Scale(), units);
+}
+
+std::string Check(const EngineWindow& engine) {
+    Row row(engine);
+    return CheckDocument(*row);
+}
+
+// The tab table handles of the document's lines, the closing line last.
+std::vector<VHandle> LineTables(const EngineWindow& engine) {
+    Row row(engine);
+    std::vector<VHandle> tables;
+    for (LineRef& line : AllLines(*row)) {
+        CHECK(line->Has(LineFlag::HasTabTable) == (line->TabTable != VHandle::None));
+        tables.push_back(line->TabTable);
+    }
+    return tables;
+}
+
+// Puts lines in front of the closing line: `ends[i]` says whether line i ends its paragraph. Word wrap goes off, so
+// that the lines stay as they are.
+std::vector<LineAddr> AddLines(const EngineWindow& engine, const std::vector<bool>& ends) {
+    Row row(engine);
+    row->View.DisplayFlags.Clear(DisplayFlag::WordWrap);
+    std::vector<LineAddr> lines;
+    for (const bool end : ends) {
+        const std::optional<LineAddr> added = LineRecInsertBefore(*row, kClosingLine, kClosingLine);
+        REQUIRE(added);
+        ++row->View.LineCount;
+        LineRef line = LineAt(*row, *added);
+        line->Set(LineFlag::Shown);
+        line->Set(LineFlag::ParagraphEnd, end);
+        line->Set(LineFlag::Wrapped, !end);
+        lines.push_back(*added);
+    }
+    return lines;
+}
+
+void PutCaret(const EngineWindow& engine, LineAddr line, u32 index) {
+    Row row(engine);
+    row->View.SetCaretLineAddr(line);
+    row->View.CaretLine = index;
+    row->View.CaretColumn = 0;
+}
+
+void Select(const EngineWindow& engine, TextPos anchor, TextPos end) {
+    Row row(engine);
+    row->Selection = {
+        .AnchorColumn = anchor.Column, .AnchorLine = anchor.Line, .EndColumn = end.Column, .EndLine = end.Line};
+    row->View.StateFlags.Set(StateFlag::Selection);
+}
+
+LRESULT AddStop(const EngineWindow& engine, i32 units, TabKind kind = TabKind::Left) {
+    return engine.Send(WLM_ADDTABSTOP, static_cast<WPARAM>(kind), units);
+}
+
+LRESULT MoveIndent(const EngineWindow& engine, IndentMoveRecord& record) {
+    return engine.Send(WLM_MOVEINDENT, 0, reinterpret_cast<LPARAM>(&record));
+}
+
+Entries IndentsAround(const EngineWindow& engine, const Entries& stops) {
+    Row row(engine);
+    Entries all{{0, 0, TabKind::LeftIndent}, {0, 0, TabKind::FirstLineIndent}};
+    all.insert(all.end(), stops.begin(), stops.end());
+    all.push_back({row->View.TextWidthPx, row->View.TextWidth, TabKind::RightIndent});
+    return all;
+}
+
+}  // namespace
+
+TEST_CASE("stops are added in order, a second stop at a position is refused and the ruler sees the table again") {
+    EngineWindow engine;
+    CHECK(ParaTabs(engine) == IndentsAround(engine, {}));
+    const i32 at1000 = Pixels(engine, 1000);
+    const i32 at500 = Pixels(engine, 500);
+    CHECK(AddStop(engine, 1000) == at1000);
+    CHECK(AddStop(engine, 500, TabKind::Decimal) == at500);
+    CHECK(ParaTabs(engine) == IndentsAround(engine, {{at500, 500, TabKind::Decimal}, {at1000, 1000, TabKind::Left}}));
+    engine.TakeCodes();
+    CHECK(AddStop(engine, 1000, TabKind::Right) == kNoTabPosition);
+    CHECK(Contains(engine.TakeCodes(), WLN_RULERTABS));
+    CHECK(ParaTabs(engine).size() == 5);
+    CHECK(Check(engine).empty());
+}
+
+TEST_CASE("deleting stops shrinks the table and the last one frees it; indent markers are not deleted") {
+    EngineWindow engine;
+    const i32 at1000 = Pixels(engine, 1000);
+    AddStop(engine, 1000);
+    AddStop(engine, 2000);
+    CHECK(engine.Send(WLM_DELETETABSTOP, 0, at1000 + 1) == 0);
+    CHECK(engine.Send(WLM_DELETETABSTOP, 0, at1000) == 1);
+    CHECK(engine.Send(WLM_DELETETABSTOP, 0, Pixels(engine, 2000)) == 1);
+    CHECK(LineTables(engine).back() == VHandle::None);
+    CHECK(ParaTabs(engine) == IndentsAround(engine, {}));
+    CHECK(HeldInstance(engine.Window())->View.StateFlags.Has(StateFlag::Modified));
+
+    IndentMoveRecord record{.NewUnits = 0, .Kind = static_cast<u16>(TabKind::LeftIndent)};
+    REQUIRE(MoveIndent(engine, record) == 1);
+    CHECK(engine.Send(WLM_DELETETABSTOP, 0, 0) == 0);
+    CHECK(Check(engine).empty());
+}
+
+TEST_CASE("a stop moves to its new place in the order; a stop that is not there moves nothing") {
+    EngineWindow engine;
+    AddStop(engine, 1000);
+    AddStop(engine, 2000, TabKind::Centre);
+    TabMoveRecord move{.NewUnits = 3000, .OldPixels = Pixels(engine, 1000)};
+    CHECK(engine.Send(WLM_MOVETABSTOP, 0, reinterpret_cast<LPARAM>(&move)) == 1);
+    CHECK((move.NewUnits == Pixels(engine, 3000) && move.OldPixels == 0));
+    CHECK(ParaTabs(engine) == IndentsAround(engine, {{Pixels(engine, 2000), 2000, TabKind::Centre},
+                                                     {Pixels(engine, 3000), 3000, TabKind::Left}}));
+    move = {.NewUnits = 500, .OldPixels = 7};
+    CHECK(engine.Send(WLM_MOVETABSTOP, 0, reinterpret_cast<LPARAM>(&move)) == 0);
+    CHECK((move.NewUnits == 0 && move.OldPixels == 0));
+}
+
+TEST_CASE("moving the left indent adds the markers, and moving it again drags the first-line indent along") {
+    EngineWindow engine;
+    IndentMoveRecord record{.NewUnits = 1000, .Kind = static_cast<u16>(TabKind::LeftIndent)};
+    REQUIRE(MoveIndent(engine, record) == 1);
+    const i32 right = HeldInstance(engine.Window())->View.TextWidthPx;
+    const Entries markers = ParaTabs(engine);
+    REQUIRE(markers.size() == 3);
+    CHECK(markers[0].Pixels == Pixels(engine, 1000));
+    CHECK(markers[2] == Stop{right, markers[2].Units, TabKind::RightIndent});
+
+    record = {.NewUnits = 1500, .Kind = static_cast<u16>(TabKind::LeftIndent)};
+    REQUIRE(MoveIndent(engine, record) == 1);
+    CHECK(record.Pixels == Pixels(engine, 1500));
+    CHECK(record.FirstLinePixels == Pixels(engine, 1500));
+    const Entries moved = ParaTabs(engine);
+    const auto first = std::ranges::find(moved, TabKind::FirstLineIndent, &Stop::Kind);
+    REQUIRE(first != moved.end());
+    CHECK(first->Units == 1500);
+
+    record = {.NewUnits = 200, .Kind = static_cast<u16>(TabKind::FirstLineIndent)};
+    REQUIRE(MoveIndent(engine, record) == 1);
+    CHECK(ParaTabs(engine).front() == Stop{Pixels(engine, 200), 200, TabKind::FirstLineIndent});
+    record.Kind = static_cast<u16>(TabKind::Left);
+    CHECK(MoveIndent(engine, record) == 0);
+    CHECK(Check(engine).empty());
+}
+
+TEST_CASE("a whole table replaces the paragraph's in pixel order, and null removes it") {
+    EngineWindow engine;
+    ParaTabBlock block{.Count = 2, .Zero = 0, .Stops = {{0, 2000, TabKind::Right, 0}, {0, 700, TabKind::Left, 0}}};
+    CHECK(engine.Send(WLM_SETPARATABS, 0, reinterpret_cast<LPARAM>(&block)) == 1);
+    CHECK(ParaTabs(engine) == IndentsAround(engine, {{Pixels(engine, 700), 700, TabKind::Left},
+                                                     {Pixels(engine, 2000), 2000, TabKind::Right}}));
+    CHECK(engine.Send(WLM_SETPARATABS, 0, 0) == 1);
+    CHECK(LineTables(engine).back() == VHandle::None);
+    CHECK(Check(engine).empty());
+}
+
+TEST_CASE("a table holds at most 255 entries: the 256th stop is refused") {
+    EngineWindow engine;
+    auto block = std::make_unique<ParaTabBlock>();
+    block->Count = kMaxTabStops;
+    for (int index = 0; index < kMaxTabStops; ++index) block->Stops[index] = {0, 10 * (index + 1), TabKind::Left, 0};
+    REQUIRE(engine.Send(WLM_SETPARATABS, 0, reinterpret_cast<LPARAM>(block.get())) == 1);
+    CHECK(AddStop(engine, 5000) == kNoTabPosition);
+    IndentMoveRecord record{.NewUnits = 5, .Kind = static_cast<u16>(TabKind::LeftIndent)};
+    CHECK(MoveIndent(engine, record) == 0);
+    Row row(engine);
+    const LineRef line = CaretLineOf(*row);
+    CHECK(TabTableView(row->Heap, line->TabTable).Stops().size() == kMaxTabStops);
+}
+
+TEST_CASE("every line of a paragraph holds the table that a change leaves, and no other paragraph does") {
+    EngineWindow engine;
+    const std::vector<LineAddr> lines = AddLines(engine, {false, true, true});
+    PutCaret(engine, lines[0], 0);
+    AddStop(engine, 1000);
+    std::vector<VHandle> tables = LineTables(engine);
+    CHECK(tables[0] != VHandle::None);
+    CHECK(tables[1] == tables[0]);
+    CHECK(tables[2] == VHandle::None);
+    PutCaret(engine, lines[1], 1);
+    AddStop(engine, 2000);
+    tables = LineTables(engine);
+    CHECK(tables[0] == tables[1]);
+    CHECK(ParaTabs(engine).size() == 5);
+    CHECK(Check(engine).empty());
+}
+
+TEST_CASE("over a selection, the anchor's paragraph takes part unless the anchor stands at its start") {
+    struct Case {
+        bool CaretFirst;
+        std::vector<bool> Tabled;  // paragraphs A, B, C and the closing line's
+    };
+    const Case cases[] = {{true, {true, true, false, false}}, {false, {true, true, true, false}}};
+    for (const Case& test : cases) {
+        EngineWindow engine;
+        // A has two lines, B and C one each.
+        const std::vector<LineAddr> lines = AddLines(engine, {false, true, true, true});
+        const TextPos middleOfA{1, 0};
+        const TextPos startOfC{3, 0};
+        if (test.CaretFirst) {
+            PutCaret(engine, lines[1], 1);
+            Select(engine, startOfC, middleOfA);
+        } else {
+            PutCaret(engine, lines[3], 3);
+            Select(engine, middleOfA, startOfC);
+        }
+        CHECK(AddStop(engine, 1000) == Pixels(engine, 1000));
+        const std::vector<VHandle> tables = LineTables(engine);
+        REQUIRE(tables.size() == 5);
+        const std::vector<bool> tabled{tables[0] != VHandle::None, tables[2] != VHandle::None,
+                                       tables[3] != VHandle::None, tables[4] != VHandle::None};
+        CHECK(tabled == test.Tabled);
+        CHECK(tables[0] == tables[1]);
+        CHECK(Check(engine).empty());
+    }
+}
+
+TEST_CASE("the default tab width: 0 means 1500 units, and the pixel width is at least 1") {
+    EngineWindow engine;
+    engine.TakeCodes();
+    CHECK(engine.Send(WLM_SETDEFAULTTAB, 0) == 0);
+    CHECK(engine.Send(WLM_GETDEFAULTTAB) == 1500);
+    CHECK(Contains(engine.TakeCodes(), WLN_TABWIDTHCHANGED));
+    engine.Send(WLM_SETDEFAULTTAB, 1);
+    CHECK(HeldInstance(engine.Window())->View.DefaultTabPx >= 1);
+}
