@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "core/device/device_table.h"
+#include "core/document/line_storage.h"
 #include "core/document/record_ref.h"
 #include "core/engine/doc_modified.h"
+#include "core/format/run_format.h"
 #include "core/layout/format.h"
 #include "core/measure/line_indents.h"
 #include "core/measure/line_position.h"
@@ -83,15 +85,22 @@ void RecomputeCaretX(Engine& engine) {
     if (caret) engine.View.CaretX = LineCharToX(engine, caret, engine.View.CaretColumn);
 }
 
+// A table in the heap holding the stops.
+UniqueVMem NewTable(Engine& engine, std::span<const TabStop> stops) {
+    UniqueVMem fresh = VMemAllocate(engine.Heap, offsetof(ParaTabBlock, Stops) + stops.size() * sizeof(TabStop));
+    const VMemView<u8> bytes(engine.Heap, fresh.Get());
+    if (!bytes) return {};
+    bytes.Span()[0] = static_cast<u8>(stops.size());
+    std::memcpy(bytes.Span().data() + offsetof(ParaTabBlock, Stops), stops.data(), stops.size_bytes());
+    return fresh;
+}
+
 // Stores the stops as the caret paragraph's new table and frees the old one only once no line holds it.
 bool StoreStops(Engine& engine, std::span<const TabStop> stops, bool relayout) {
     UniqueVMem fresh;
     if (!stops.empty()) {
-        fresh = VMemAllocate(engine.Heap, offsetof(ParaTabBlock, Stops) + stops.size() * sizeof(TabStop));
-        const VMemView<u8> bytes(engine.Heap, fresh.Get());
-        if (!bytes) return false;
-        bytes.Span()[0] = static_cast<u8>(stops.size());
-        std::memcpy(bytes.Span().data() + offsetof(ParaTabBlock, Stops), stops.data(), stops.size_bytes());
+        fresh = NewTable(engine, stops);
+        if (!fresh) return false;
     }
     const VHandle old = CaretTable(engine);
     const bool stored = LineReplaceTabTable(engine, fresh.Release(), relayout);
@@ -380,7 +389,70 @@ void ShowCaret(Engine& engine, bool repaint) {
     ViewSyncHScroll(engine);
 }
 
+// Opens a text area at the start of the caret line: the marks that bound it, as a tab run.
+bool InsertAreaMarks(Engine& engine) {
+    constexpr std::array<wchar_t, 2> kMarks{L'\x02', L'\x03'};
+    EngineView& view = engine.View;
+    view.CaretColumn = 0;
+    {
+        LineRef line = CaretLineOf(engine);
+        if (!line) return false;
+        const VHandle text = TextBufAlloc(engine, line->Text, static_cast<u16>(line->Count + kMarks.size()));
+        if (text == VHandle::None) return false;
+        line->Text = text;
+        const VMemView<wchar_t> chars = LineTextOf(engine, *line);
+        if (!chars) return false;
+        const std::span<wchar_t> all = chars.Span();
+        std::move_backward(all.begin(), all.begin() + line->Count, all.begin() + line->Count + kMarks.size());
+        std::ranges::copy(kMarks, all.begin());
+        line->Count = static_cast<u16>(line->Count + kMarks.size());
+    }
+    view.CurRunType = RunType::Tab;
+    const bool formatted = RunInsertFormatted(engine, view.CaretLineAddr(), static_cast<u16>(kMarks.size()));
+    view.CurRunType = RunType::Text;
+    return formatted;
+}
+
+// A table that bounds a text area of positive width, with the marks of the area put into the text.
+LRESULT StoreTextArea(Engine& engine, std::span<const TabStop> stops, bool relayout) {
+    if (!StoreStops(engine, stops, false) || !InsertAreaMarks(engine)) return 0;
+    RecomputeCaretX(engine);
+    if (relayout) ViewRepaint(engine, Erase::No);
+    MarkModified(engine);
+    return 1;
+}
+
 }  // namespace
+
+Indents TabTableGetIndentUnits(Engine& engine, std::span<const TabStop> stops) {
+    Indents units{.Right = UnitsOf(engine, engine.View.TextWidthPx)};
+    const auto position = [&](TabKind kind, int fallback) {
+        const std::optional<size_t> found = FindKind(stops, kind);
+        return found ? stops[*found].Units : fallback;
+    };
+    units.Left = position(TabKind::LeftIndent, units.Left);
+    units.Right = position(TabKind::RightIndent, units.Right);
+    units.FirstLine = position(TabKind::FirstLineIndent, units.FirstLine);
+    return units;
+}
+
+UniqueVMem TabTableCopy(VMemHeap& heap, VHandle table) {
+    const VMemView<u8> bytes(heap, table);
+    if (!bytes) return {};
+    const size_t size = std::min(bytes.Span().size(), offsetof(ParaTabBlock, Stops) + *bytes * sizeof(TabStop));
+    return VMemCopyOf<u8>(heap, bytes.Span().first(size));
+}
+
+VHandle LineCopyTabTable(Engine& engine, const LineRec& line) {
+    if (!HasTable(line)) return VHandle::None;
+    const std::span<const TabStop> stops = TabTableView(engine.Heap, line.TabTable).Stops();
+    if (stops.size() < 2) return line.TabTable;
+    StopList kept;
+    for (const TabStop& stop : stops) {
+        if (stop.Kind != TabKind::AreaStart && stop.Kind != TabKind::AreaEnd) kept.Insert(kept.Count(), stop);
+    }
+    return kept.Count() == 0 ? VHandle::None : NewTable(engine, kept.Span()).Release();
+}
 
 LRESULT SelectionForEachParagraph(Engine& engine, ParaOperation operation, ParaRequest& request) {
     if (!SelectsLines(engine)) {
@@ -447,8 +519,7 @@ LRESULT ParaSetTabs(Engine& engine, ParaRequest& request) {
         return stored;
     }
     StopList list = SortedBlock(engine, *block, request.Options.Has(ParaRequestFlag::BlockInUnits));
-    // A text area of positive width needs its marker characters in the text, which this table edit does not insert.
-    if (TextAreaWidth(list.Span()) >= 1) return 0;
+    if (TextAreaWidth(list.Span()) >= 1) return StoreTextArea(engine, list.Span(), Relayout(request));
     const bool stored = StoreStops(engine, list.Span(), Relayout(request));
     if (Relayout(request)) NotifyRulerTabs(engine);
     MarkModified(engine);

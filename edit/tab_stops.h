@@ -6,6 +6,8 @@
 
 #include "base/flags.h"
 #include "core/engine/engine.h"
+#include "core/measure/line_indents.h"
+#include "core/memory/vmem.h"
 #include "include/tab_table.h"
 
 enum class ParaRequestFlag : u8 {
@@ -49,6 +51,17 @@ enum class ColumnRule : bool { Ignore, Refuse };
 
 // Moves a stop to its place in the order, taking the new positions. False when a column marker may not pass another.
 bool TabTableMoveStop(std::span<TabStop> stops, size_t index, i32 newPixels, i32 newUnits, ColumnRule rule);
+
+// The indent markers in document units; without them, 0, the view's text width and 0.
+Indents TabTableGetIndentUnits(Engine& engine, std::span<const TabStop> stops);
+
+// A new allocation holding the table's count byte, zero byte and stops. Empty when memory is refused.
+UniqueVMem TabTableCopy(VMemHeap& heap, VHandle table);
+
+// The table that a copy of the line takes along: None without one; the line's own handle when it holds fewer than two
+// entries, so the caller frees only a handle that differs; else a new table without the text area's bounds, None when
+// nothing is left of it.
+VHandle LineCopyTabTable(Engine& engine, const LineRec& line);
 
 // Sets the default tab width; 0 means 1500 units.
 void ViewSetDefaultTab(Engine& engine, u16 units);

@@ -276,3 +276,47 @@ TEST_CASE("the default tab width: 0 means 1500 units, and the pixel width is at 
     engine.Send(WLM_SETDEFAULTTAB, 1);
     CHECK(HeldInstance(engine.Window())->View.DefaultTabPx >= 1);
 }
+
+TEST_CASE("a table that bounds a text area puts the area's marks at the start of the line as a tab run") {
+    EngineWindow engine;
+    const std::vector<LineAddr> lines = AddLines(engine, {false, true});
+    PutCaret(engine, lines[1], 1);
+    ParaTabBlock block{
+        .Count = 2, .Zero = 0, .Stops = {{0, 500, TabKind::AreaStart, 0}, {0, 3000, TabKind::AreaEnd, 0}}};
+    REQUIRE(engine.Send(WLM_SETPARATABS, 0, reinterpret_cast<LPARAM>(&block)) == 1);
+    const std::vector<VHandle> tables = LineTables(engine);
+    CHECK(tables[0] != VHandle::None);
+    CHECK(tables[1] == tables[0]);
+    {
+        Row row(engine);
+        const LineRef line = LineAt(*row, lines[1]);
+        REQUIRE(line->Count == 2);
+        CHECK(std::wstring(LineTextOf(*row, *line).Span().data(), 2) == L"\x02\x03");
+        const RunRef run = RunAt(*row, line->FirstRun());
+        REQUIRE(run);
+        CHECK(run->Type == RunType::Tab);
+        CHECK(run->Length == 2);
+    }
+    CHECK(Check(engine).empty());
+}
+
+TEST_CASE("a copied line takes its table without the text area's bounds") {
+    EngineWindow engine;
+    ParaTabBlock block{
+        .Count = 3,
+        .Zero = 0,
+        .Stops = {{0, 500, TabKind::AreaStart, 0}, {0, 500, TabKind::AreaEnd, 0}, {0, 1000, TabKind::Left, 0}}};
+    REQUIRE(engine.Send(WLM_SETPARATABS, 0, reinterpret_cast<LPARAM>(&block)) == 1);
+    Row row(engine);
+    const LineRef line = CaretLineOf(*row);
+    const UniqueVMem copy(LineCopyTabTable(*row, *line), {&row->Heap});
+    REQUIRE(copy.Get() != line->TabTable);
+    const std::span<const TabStop> kept = TabTableView(row->Heap, copy.Get()).Stops();
+    REQUIRE(kept.size() == 1);
+    CHECK(kept[0].Kind == TabKind::Left);
+
+    const UniqueVMem whole = TabTableCopy(row->Heap, line->TabTable);
+    CHECK(TabTableView(row->Heap, whole.Get()).Stops().size() == 3);
+    const Indents units = TabTableGetIndentUnits(*row, TabTableView(row->Heap, line->TabTable).Stops());
+    CHECK((units.Left == 0 && units.FirstLine == 0 && units.Right > 0));
+}
