@@ -495,8 +495,8 @@ bool LineReplaceTabTable(Engine& engine, VHandle table, bool relayout) {
         give(*line);
         if (line->EndsParagraph()) break;
     }
-    for (LineRef line = CaretLineOf(engine); line && !line.Address().IsClosing();) {
-        if (!line.MoveTo(line->Prev) || line->EndsParagraph()) break;
+    for (LineRef line = CaretLineOf(engine); line;) {
+        if (!line.MoveTo(line->Prev) || line.Address().IsClosing() || line->EndsParagraph()) break;
         give(*line);
     }
     if (!relayout) return true;

@@ -233,7 +233,20 @@ TEST_CASE("every line of a paragraph holds the table that a change leaves, and n
     AddStop(engine, 2000);
     tables = LineTables(engine);
     CHECK(tables[0] == tables[1]);
+    CHECK(tables[3] == VHandle::None);
     CHECK(ParaTabs(engine).size() == 5);
+    CHECK(Check(engine).empty());
+}
+
+TEST_CASE("the closing line's paragraph takes in the lines that run on into it") {
+    EngineWindow engine;
+    const std::vector<LineAddr> lines = AddLines(engine, {true, false});
+    PutCaret(engine, kClosingLine, 2);
+    AddStop(engine, 1000);
+    const std::vector<VHandle> tables = LineTables(engine);
+    CHECK(tables[0] == VHandle::None);
+    CHECK(tables[1] != VHandle::None);
+    CHECK(tables[2] == tables[1]);
     CHECK(Check(engine).empty());
 }
 
