@@ -333,3 +333,31 @@ TEST_CASE("a copied line takes its table without the text area's bounds") {
     const Indents units = TabTableGetIndentUnits(*row, TabTableView(row->Heap, line->TabTable).Stops());
     CHECK((units.Left == 0 && units.FirstLine == 0 && units.Right > 0));
 }
+
+TEST_CASE("an addition respects the text areas, the column markers and the markers that may share a place") {
+    struct Case {
+        std::vector<TabStop> Table;
+        i32 Units;
+        TabKind Kind;
+        bool Accepted;
+    };
+    const Case cases[] = {
+        {{{0, 1000, TabKind::AreaStart, 0}, {0, 3000, TabKind::AreaEnd, 0}}, 500, TabKind::Left, false},
+        {{{0, 1000, TabKind::AreaStart, 0}, {0, 3000, TabKind::AreaEnd, 0}}, 2000, TabKind::Left, true},
+        {{{0, 1000, TabKind::ColumnMarker, 0}}, 2000, TabKind::Left, false},
+        {{{0, 1000, TabKind::ColumnMarker, 0}}, 2000, TabKind::LeftIndent, true},
+        {{{0, 1000, TabKind::AreaEnd, 0}, {0, 2000, TabKind::ColumnMarker, 0}}, 3000, TabKind::Right, true},
+        {{{0, 1000, TabKind::LeftIndent, 0}}, 1000, TabKind::FirstLineIndent, true},
+        {{{0, 1000, TabKind::RightIndent, 0}}, 1000, TabKind::Left, true},
+        {{{0, 1000, TabKind::Centre, 0}}, 1000, TabKind::FirstLineIndent, false},
+    };
+    for (const Case& test : cases) {
+        EngineWindow engine;
+        ParaTabBlock block{.Count = static_cast<u8>(test.Table.size())};
+        std::ranges::copy(test.Table, block.Stops);
+        REQUIRE(engine.Send(WLM_SETPARATABS, 0, reinterpret_cast<LPARAM>(&block)) == 1);
+        const LRESULT added = AddStop(engine, test.Units, test.Kind);
+        CHECK((added != kNoTabPosition) == test.Accepted);
+        CHECK(Check(engine).empty());
+    }
+}
