@@ -367,10 +367,12 @@ void AfterWalk(Engine& engine, bool wordWrap) {
     EngineView& view = engine.View;
     if (wordWrap) {
         view.DisplayFlags.Set(DisplayFlag::WordWrap);
+        // A caller that holds the notifications already lets them go itself.
+        const bool held = view.StateFlags.Has(StateFlag::NotifyHeld);
         view.StateFlags.Set(StateFlag::NotifyHeld);
         FormatFromLine(engine);
         view.StateFlags.Clear(StateFlag::TabsOwed);
-        ViewFlushNotifications(engine);
+        if (!held) ViewFlushNotifications(engine);
     } else {
         RecomputeCaretX(engine);
     }

@@ -361,3 +361,18 @@ TEST_CASE("an addition respects the text areas, the column markers and the marke
         CHECK(Check(engine).empty());
     }
 }
+
+TEST_CASE("with word wrap, a walk lays the selected paragraphs out once at the end and keeps word wrap on") {
+    EngineWindow engine;
+    const std::vector<LineAddr> lines = AddLines(engine, {true, true});
+    HeldInstance(engine.Window())->View.DisplayFlags.Set(DisplayFlag::WordWrap);
+    PutCaret(engine, lines[1], 1);
+    Select(engine, {0, 0}, {1, 0});
+    CHECK(AddStop(engine, 1000) == Pixels(engine, 1000));
+    const std::vector<VHandle> tables = LineTables(engine);
+    CHECK((tables[0] != VHandle::None && tables[1] != VHandle::None && tables[0] != tables[1]));
+    const HeldInstance instance(engine.Window());
+    CHECK(instance->View.DisplayFlags.Has(DisplayFlag::WordWrap));
+    CHECK(!instance->View.StateFlags.Has(StateFlag::NotifyHeld));
+    CHECK(instance->View.StateFlags.Has(StateFlag::Redraw));
+}
