@@ -17,11 +17,6 @@ void RemeasureCaretLine(Engine& engine) {
     engine.View.DocHeight += LineCalcHeight(engine, *caret);
 }
 
-void PlaceCaretX(Engine& engine) {
-    const LineRef caret = CaretLineOf(engine);
-    if (caret) engine.View.CaretX = LineCharToX(engine, caret, engine.View.CaretColumn);
-}
-
 // After the edit closed, the horizontal scroll that keeping the caret in view needed is shown and reported.
 bool ShowHorizontalScroll(Engine& engine, i32 oldOffset) {
     EngineView& view = engine.View;
@@ -66,7 +61,7 @@ bool ViewEndPendingEdit(Engine& engine) {
     view.PendingEdit = nullptr;
     view.StateFlags.Set({StateFlag::CaretStale, StateFlag::OwnsCaret});
     CaretUpdate(engine);
-    PlaceCaretX(engine);
+    CaretXFromColumn(engine);
     RemeasureCaretLine(engine);
     CaretFormatUpdate(engine, CaretCharacter::Ignore, CaretStyle::Keep);
     NotifyParent(engine, WLN_FONTINFOCHANGED);

@@ -80,11 +80,6 @@ void MarkModified(Engine& engine) {
     DocSetModified(engine, true);
 }
 
-void RecomputeCaretX(Engine& engine) {
-    const LineRef caret = CaretLineOf(engine);
-    if (caret) engine.View.CaretX = LineCharToX(engine, caret, engine.View.CaretColumn);
-}
-
 // A table in the heap holding the stops.
 UniqueVMem NewTable(Engine& engine, std::span<const TabStop> stops) {
     UniqueVMem fresh = VMemAllocate(engine.Heap, offsetof(ParaTabBlock, Stops) + stops.size() * sizeof(TabStop));
@@ -277,120 +272,6 @@ i32 DragFirstLine(Engine& engine, StopList& list, i32 distance) {
     return pixels;
 }
 
-// The view's selection spans more than one line.
-bool SelectsLines(const Engine& engine) {
-    const SelBlock& sel = engine.Selection;
-    return engine.View.StateFlags.Has(StateFlag::Selection) && sel.AnchorLine != sel.EndLine;
-}
-
-// Points the view's current line at a line; the caller puts the caret line back.
-void PointAt(Engine& engine, LineAddr line, u32 index) {
-    engine.View.SetCaretLineAddr(line);
-    engine.View.CaretLine = index;
-}
-
-// Each paragraph starts from the caller's records.
-struct WalkState {
-    ParaOperation Operation;
-    ParaRequest& Request;
-    TabMoveRecord Move{};
-    IndentMoveRecord Indent{};
-
-    LRESULT Call(Engine& engine) {
-        if (Request.Move) *Request.Move = Move;
-        if (Request.Indent) *Request.Indent = Indent;
-        return Operation(engine, Request);
-    }
-};
-
-// The paragraphs that end between the anchor and the line above the caret line, walking up.
-void WalkUp(Engine& engine, WalkState& walk, LineAddr caret, u32 caretIndex, u32 anchorIndex) {
-    LineAddr at = caret;
-    for (u32 index = caretIndex; index > anchorIndex;) {
-        bool ends = false;
-        {
-            const LineRef line = LineAt(engine, at);
-            if (!line) return;
-            at = line->Prev;
-            --index;
-            const LineRef above = LineAt(engine, at);
-            if (!above) return;
-            ends = above->EndsParagraph();
-        }
-        if (ends) {
-            PointAt(engine, at, index);
-            walk.Call(engine);
-        }
-    }
-}
-
-// Whether the anchor's paragraph takes part when the walk went down to it.
-bool AnchorParagraphCalled(Engine& engine, const LineRef& anchor, u16 column) {
-    if (anchor.Address().IsClosing()) return true;
-    if (!LineStartsParagraph(engine, *anchor)) return true;
-    return column > 0 && !anchor->EndsParagraph();
-}
-
-// The paragraphs below the caret paragraph down to the anchor's, walking down.
-void WalkDown(Engine& engine, WalkState& walk, LineAddr caret, u32 caretIndex, const SelBlock& sel) {
-    LineAddr at = caret;
-    bool caretEndSeen = false;
-    for (u32 index = caretIndex; index < sel.AnchorLine; ++index) {
-        bool ends = false;
-        LineAddr next{};
-        {
-            const LineRef line = LineAt(engine, at);
-            if (!line || at.IsClosing()) return;
-            ends = line->EndsParagraph();
-            next = line->Next;
-        }
-        if (ends && caretEndSeen) {
-            PointAt(engine, at, index);
-            walk.Call(engine);
-        }
-        caretEndSeen = caretEndSeen || ends;
-        at = next;
-    }
-    if (!caretEndSeen) return;
-    bool called = false;
-    {
-        const LineRef anchor = LineAt(engine, at);
-        called = anchor && AnchorParagraphCalled(engine, anchor, sel.AnchorColumn);
-    }
-    if (called) {
-        PointAt(engine, at, sel.AnchorLine);
-        walk.Call(engine);
-    }
-}
-
-void AfterWalk(Engine& engine, bool wordWrap) {
-    EngineView& view = engine.View;
-    if (wordWrap) {
-        view.DisplayFlags.Set(DisplayFlag::WordWrap);
-        // A caller that holds the notifications already lets them go itself.
-        const bool held = view.StateFlags.Has(StateFlag::NotifyHeld);
-        view.StateFlags.Set(StateFlag::NotifyHeld);
-        FormatFromLine(engine);
-        view.StateFlags.Clear(StateFlag::TabsOwed);
-        if (!held) ViewFlushNotifications(engine);
-    } else {
-        RecomputeCaretX(engine);
-    }
-}
-
-void ShowCaret(Engine& engine, bool repaint) {
-    EngineView& view = engine.View;
-    const i32 offset = view.HScrollOffset;
-    ViewCaretVisible(view);
-    const bool scrolled = offset != view.HScrollOffset;
-    if (!view.StateFlags.Has(StateFlag::Redraw) || !(repaint || scrolled)) return;
-    ViewRepaint(engine, Erase::No);
-    if (!scrolled) return;
-    NotifyParent(engine, WLN_HSCROLLED, {0, view.TextRect.right, static_cast<i16>(offset - view.HScrollOffset)});
-    if (EngineGone(engine)) return;
-    ViewSyncHScroll(engine);
-}
-
 // Opens a text area at the start of the caret line: the marks that bound it, as a tab run.
 bool InsertAreaMarks(Engine& engine) {
     constexpr std::array<wchar_t, 2> kMarks{L'\x02', L'\x03'};
@@ -418,7 +299,7 @@ bool InsertAreaMarks(Engine& engine) {
 // A table that bounds a text area of positive width, with the marks of the area put into the text.
 LRESULT StoreTextArea(Engine& engine, std::span<const TabStop> stops, bool relayout) {
     if (!StoreStops(engine, stops, false) || !InsertAreaMarks(engine)) return 0;
-    RecomputeCaretX(engine);
+    CaretXFromColumn(engine);
     if (relayout) ViewRepaint(engine, Erase::No);
     MarkModified(engine);
     return 1;
@@ -456,37 +337,6 @@ VHandle LineCopyTabTable(Engine& engine, const LineRec& line) {
     return kept.Count() == 0 ? VHandle::None : NewTable(engine, kept.Span()).Release();
 }
 
-LRESULT SelectionForEachParagraph(Engine& engine, ParaOperation operation, ParaRequest& request) {
-    if (!SelectsLines(engine)) {
-        const LRESULT result = operation(engine, request);
-        if (!EngineGone(engine)) ShowCaret(engine, false);
-        return result;
-    }
-    EngineView& view = engine.View;
-    WalkState walk{operation, request};
-    if (request.Move) walk.Move = *request.Move;
-    if (request.Indent) walk.Indent = *request.Indent;
-    const LineAddr caret = view.CaretLineAddr();
-    const u32 caretIndex = view.CaretLine;
-    const bool redraw = view.StateFlags.Has(StateFlag::Redraw);
-    const bool wordWrap = view.DisplayFlags.Has(DisplayFlag::WordWrap);
-    view.StateFlags.Clear(StateFlag::Redraw);
-    view.DisplayFlags.Clear(DisplayFlag::WordWrap);
-    const SelBlock sel = engine.Selection;
-    if (sel.AnchorLine < caretIndex) {
-        WalkUp(engine, walk, caret, caretIndex, sel.AnchorLine);
-    } else {
-        WalkDown(engine, walk, caret, caretIndex, sel);
-    }
-    PointAt(engine, caret, caretIndex);
-    const LRESULT result = walk.Call(engine);
-    AfterWalk(engine, wordWrap);
-    if (EngineGone(engine)) return result;
-    view.StateFlags.Set(StateFlag::Redraw, redraw);
-    ShowCaret(engine, true);
-    return result;
-}
-
 bool LineReplaceTabTable(Engine& engine, VHandle table, bool relayout) {
     const LineAddr caret = engine.View.CaretLineAddr();
     const auto give = [&](LineRec& line) {
@@ -506,7 +356,7 @@ bool LineReplaceTabTable(Engine& engine, VHandle table, bool relayout) {
         return FormatParagraph(engine, ParagraphScope::Whole) != LayoutResult::Failed;
     }
     ViewMarkRepaginateAtCaret(engine);
-    RecomputeCaretX(engine);
+    CaretXFromColumn(engine);
     ViewRepaint(engine, Erase::No);
     return true;
 }

@@ -241,7 +241,7 @@ bool SelectionApplyCharFormat(Engine& engine, FormatMask mask, const FontParam* 
     if (engine.Selection.RunsBackward()) {
         view.CaretLineTop += view.DocHeight - height;
         ViewTopLineFromCaret(engine);
-        view.CaretX = LineCharToX(engine, CaretLineOf(engine), view.CaretColumn);
+        CaretXFromColumn(engine);
     }
     if (view.CaretHeight != caretHeight || view.FormatWork != formatWork) view.StateFlags.Set(StateFlag::CaretStale);
     return true;

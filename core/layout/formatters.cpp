@@ -92,7 +92,7 @@ enum class Followup : u8 { Paragraph, Selection, Document };
 void FinishPass(Engine& engine, const CurrentFormat& format, const PassOutcome& outcome, Followup followup) {
     EngineView& view = engine.View;
     RestoreFormat(view, format);
-    if (const LineRef caret = CaretLineOf(engine)) view.CaretX = LineCharToX(engine, caret, view.CaretColumn);
+    CaretXFromColumn(engine);
     CaretFormatUpdate(engine, CaretCharacter::Ignore, CaretStyle::Keep);
     if (!outcome.Changed) return;
     DocSetModified(engine, true);

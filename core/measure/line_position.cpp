@@ -97,3 +97,8 @@ LineHit LineXToChar(Engine& engine, const LineRef& line, int x, HitRounding roun
             .DeviceX = at.Device,
             .Slack = slack};
 }
+
+void CaretXFromColumn(Engine& engine) {
+    if (const LineRef caret = CaretLineOf(engine))
+        engine.View.CaretX = LineCharToX(engine, caret, engine.View.CaretColumn);
+}

@@ -8,6 +8,9 @@
 // The screen x of the position before character `index`, which may lie past the text.
 int LineCharToX(Engine& engine, const LineRef& line, u16 index);
 
+// Gives CaretX the screen x of the caret's column on its line.
+void CaretXFromColumn(Engine& engine);
+
 enum class HitRounding : u8 {
     Nearest,  // a character hit in its first half counts as hit after it
     Before,   // the position before the character hit
