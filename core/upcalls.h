@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/gdi.h"
+#include "core/document/records.h"
 #include "include/integers.h"
 
 struct Engine;
@@ -90,3 +91,33 @@ void ViewSetRedraw(Engine& engine, bool on);
 // Bring the scroll bars, or the partner windows that mirror them, in step with the view.
 void ViewSyncHScroll(Engine& engine);
 void ViewSyncVScroll(Engine& engine);
+
+// How ViewRedrawLines goes on from the line it is given.
+enum class LineRedraw : i8 {
+    One = -1,          // that line alone
+    Down = -2,         // it and the lines below it, to the bottom of the rectangle
+    ScrollDown = -3,   // the lines above the caret line, ending at y, then the view scrolled down by y
+    SplitScroll = -4,  // the line and the one before it after a split, the lines below moved with ScrollDC
+    DownToEnd = -5,    // as Down
+};
+
+// Repaints a line, or lines from it, now, at `y` in the view and within `logical` (null: the text rectangle).
+// Nothing while redraw is off.
+void ViewRedrawLines(Engine& engine, const RECT* logical, LineAddr line, i32 y, u32 lineIndex, LineRedraw mode);
+
+// How ViewScrollBy moves the text area.
+enum class ScrollMove : u8 {
+    CaretBelow = 0,         // the caret went below the view
+    CaretAbove = 1,         // the caret went above it
+    ContentsLeft = 2,       // the view moves right
+    ContentsRight = 3,      // the view moves left
+    CaretBelowCounted = 4,  // as CaretBelow, and the caret line's position follows
+    CaretAboveCounted = 5,  // as CaretAbove, walking back to find the first line shown
+};
+
+// Scrolls the pixels of the text area (`logical`, null: the text rectangle) with ScrollDC and repaints what is
+// uncovered. `y` and `lineHeight` describe the line the caret came from; `minStep` bounds a sideways step from below.
+void ViewScrollBy(Engine& engine, const RECT* logical, i32 y, ScrollMove move, i32 minStep, i32 lineHeight);
+
+// In free-scroll mode, makes the first line shown the one that the caret's y puts at the top.
+void ViewCaretToScrollPos(Engine& engine);

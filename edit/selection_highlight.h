@@ -52,3 +52,7 @@ void SelHighlightSameLineBack(HDC dc, Engine& engine, const CaretSnapshot& befor
 void SelHighlightLinesDown(HDC dc, Engine& engine, const CaretSnapshot& before, MoveKind kind);
 // The caret is now on a line above the snapshot's.
 void SelHighlightLinesUp(HDC dc, Engine& engine, const CaretSnapshot& before, MoveKind kind);
+
+// Inverts what changed of the highlight between the snapshot's caret and the caret now, choosing the painter by the
+// caret's new y against the snapshot's.
+void SelRedrawChange(Engine& engine, const CaretSnapshot& before, MoveKind kind);

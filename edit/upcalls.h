@@ -1,6 +1,8 @@
 // What editing and the document formats ask of the engine window above them. Declared here, defined in view/.
 #pragma once
 
+#include "include/integers.h"
+
 struct Engine;
 
 // An empty document in the window: the heap, the tables, the closing line, the caret and the page values. False
@@ -10,3 +12,11 @@ struct Engine;
 // Releases the window's document, as before a load. False when the own heap's swap file was left behind; the caller
 // tells the parent.
 [[nodiscard]] bool EngineFree(Engine& engine);
+
+struct CaretSnapshot;
+
+// The caret moved below the view (`oldHeight`: the line it left, `newHeight`: the line it reached) or above it
+// (`height`: the line the caller measured). With Shift the selection follows and the highlight is brought up to date;
+// without, a selection ends.
+void ViewScrollCaretDown(Engine& engine, CaretSnapshot& before, u16 oldHeight, u16 newHeight, bool shift);
+void ViewScrollCaretUp(Engine& engine, CaretSnapshot& before, u16 height, bool shift);

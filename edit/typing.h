@@ -1,0 +1,33 @@
+// The smallest edits at the caret: typing a character, ending a line or a paragraph, opening a line above the caret
+// line, and the unchecked insertion of the native readers.
+//
+// A refusal (a protected paragraph, a line that takes text only between its marks) beeps and counts as done: every
+// operation answers false only when memory ran out or a re-layout failed, with the document as far as it got.
+#pragma once
+
+#include <span>
+
+#include "core/engine/engine.h"
+#include "edit/edit_options.h"
+
+// Types one UTF-16 code unit at the caret, in insert or overwrite mode, replacing a selection first when the view
+// says so. Keys that wait in the queue are typed at once, and the layout follows when none is left.
+[[nodiscard]] bool TypeChar(Engine& engine, wchar_t character, WithUndo undo);
+
+struct BreakOptions {
+    Repaint Redraw = Repaint::No;
+    bool CarryTabs = true;     // the second part gets a copy of the paragraph's tab table
+    bool ParagraphEnd = true;  // false: a line break inside the paragraph
+    WithUndo Undo = WithUndo::No;
+};
+
+// Splits the caret line at the caret; the new line goes in front and the caret goes to the start of the second part.
+// In overwrite mode it only moves the caret to the next line, except on the last line.
+[[nodiscard]] bool TextInsertBreak(Engine& engine, const BreakOptions& options);
+
+// Opens an empty line in front of the caret line and puts the caret on it.
+[[nodiscard]] bool TextInsertLineAbove(Engine& engine, WithUndo undo);
+
+// Puts the characters into the caret line at the caret in the current format, as the given run type, with no check,
+// no undo, no layout and no repaint.
+[[nodiscard]] bool TextInsertAtCaret(Engine& engine, std::span<const wchar_t> text, RunType type);

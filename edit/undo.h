@@ -1,0 +1,34 @@
+// Undo: the document's list of undo records, newest first, one step back at a time.
+//
+// An edit that is asked for undo hands the list a record of how to take it back; taking it back replays the reverse
+// edit through the ordinary operations with their own undo off. Each add function below does nothing unless the view's
+// undo is on, the list exists and is not replaying, so editing calls them without asking; a record that cannot be had
+// is left out and the edit goes on.
+#pragma once
+
+#include <windows.h>
+
+#include "core/engine/engine.h"
+#include "edit/edit_options.h"
+
+// Whether an edit asked for undo leaves a record: the view's undo is on and the document has a list.
+bool UndoWanted(const Engine& engine, WithUndo undo);
+
+// Typed characters merge into one record while the caret goes on behind them. `pad` blanks were put in front of the
+// character because the caret stood past the line's end.
+void UndoAddTyping(Engine& engine, u16 pad);
+// A typed tab: never merges, and is never merged into.
+void UndoAddTab(Engine& engine, u16 pad);
+// Before Delete takes the character at the caret.
+void UndoAddDeleteChar(Engine& engine, wchar_t character);
+// Before Backspace takes the character before the caret.
+void UndoAddBackspace(Engine& engine, wchar_t character);
+// After Enter, with the caret at the start of the second part.
+void UndoAddBreak(Engine& engine);
+// Before Ctrl+N opens a line above the caret line.
+void UndoAddLineAbove(Engine& engine);
+// Before Delete or Backspace joins two lines; Delete past the line's end put `pad` blanks between them.
+enum class JoinKey : bool { Delete, Backspace };
+void UndoAddJoin(Engine& engine, JoinKey key, u16 pad);
+// After an insertion of text, for the range from `start` to the caret.
+void UndoAddInsertion(Engine& engine, TextPos start);

@@ -1,0 +1,9 @@
+// Placeholder definitions, replaced as the operations are built.
+#include "core/upcalls.h"
+#include "edit/selection_highlight.h"
+#include "edit/upcalls.h"
+
+void ViewScrollBy(Engine&, const RECT*, i32, ScrollMove, i32, i32) {}
+void ViewCaretToScrollPos(Engine&) {}
+void ViewScrollCaretDown(Engine&, CaretSnapshot&, u16, u16, bool) {}
+void ViewScrollCaretUp(Engine&, CaretSnapshot&, u16, bool) {}
