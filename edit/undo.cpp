@@ -12,3 +12,9 @@ void UndoAddBreak(Engine&) {}
 void UndoAddLineAbove(Engine&) {}
 void UndoAddJoin(Engine&, JoinKey, u16) {}
 void UndoAddInsertion(Engine&, TextPos) {}
+bool UndoPerform(Engine&, u32) {
+    return false;
+}
+bool UndoCanUndo(const Engine&) {
+    return false;
+}
