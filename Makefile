@@ -1,5 +1,5 @@
 # Each target installs the Debian packages it lacks, and keeps all else that it makes under build/.
-.PHONY: build test test32 lint clean
+.PHONY: build test test32 bench lint clean
 
 build:
 	@scripts/build win32
@@ -10,6 +10,9 @@ test:
 
 test32:
 	@scripts/test --32
+
+bench:
+	@scripts/bench
 
 lint:
 	@scripts/lint

@@ -89,3 +89,8 @@ set_source_files_properties(tests/host/startup_test.cpp PROPERTIES
 
 add_test_program(linked_tests ${linked_test_sources})
 target_link_libraries(linked_tests PRIVATE wordloom_resources)
+
+# The benchmark, a program of its own that drives the library as a host does; scripts/bench runs it.
+add_executable(bench EXCLUDE_FROM_ALL tests/bench/bench.cpp)
+target_link_libraries(bench PRIVATE ${SYSTEM_LIBRARIES})
+add_dependencies(bench wordloom)
