@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/gdi.h"
 #include "core/document/line_walks.h"
 #include "core/fonts/font_realise.h"
 #include "core/measure/line_position.h"
@@ -116,4 +117,28 @@ void SelHighlightLinesUp(HDC dc, Engine& engine, const CaretSnapshot& before, Mo
         InvertLineBand(dc, engine, line, y, LineTextSpan(engine, line).Left, before.X);
     };
     AcrossLines(dc, engine, before, kind, Direction::Forward, caretPart, snapshotPart);
+}
+
+void SelRedrawChange(Engine& engine, const CaretSnapshot& before, MoveKind kind) {
+    const EngineView& view = engine.View;
+    const HDC held = view.PaintDC;
+    const WindowDC own = held || !IsWindow(engine.Window) ? WindowDC() : ClientDC(engine.Window);
+    const HDC dc = held ? held : own.Get();
+    if (!dc) return;
+    const bool frame = view.ModeFlags.Has(ModeFlag::FrameShown);
+    if (!frame) HideCaret(engine.Window);
+    // A move that ends at the same y on another line, as when the view scrolled with it, goes by the lines.
+    const bool sameY = view.CaretY == before.Y;
+    const bool lower = sameY ? view.CaretLine > before.Line : view.CaretY > before.Y;
+    const bool higher = sameY ? view.CaretLine < before.Line : view.CaretY < before.Y;
+    if (lower) {
+        SelHighlightLinesDown(dc, engine, before, kind);
+    } else if (higher) {
+        SelHighlightLinesUp(dc, engine, before, kind);
+    } else if (view.CaretX > before.X) {
+        SelHighlightSameLineBack(dc, engine, before, kind);
+    } else {
+        SelHighlightSameLineFwd(dc, engine, before, kind);
+    }
+    if (!frame) ShowCaret(engine.Window);
 }

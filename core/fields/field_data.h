@@ -7,6 +7,7 @@
 
 enum class FieldFlag : u16 {
     Table = 0x0008,       // the value is the field table's data text of the field's id
+    Enabled = 0x0020,     // it may be edited in place, and the caret keys stop on it
     FixedWidth = 0x0080,  // the width applies; an inline field always has it
     MultiLine = 0x0100,   // without it only the text before the first CR is shown
 };

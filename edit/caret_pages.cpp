@@ -1,0 +1,171 @@
+// Page Up and Page Down: the caret a view's height up or down, keeping its place in the window while the page turns
+// under it.
+#include <algorithm>
+
+#include "core/document/line_walks.h"
+#include "core/engine/selection_mode.h"
+#include "core/format/caret_format.h"
+#include "core/measure/line_position.h"
+#include "core/upcalls.h"
+#include "edit/caret_keys.h"
+#include "edit/caret_move.h"
+#include "edit/caret_places.h"
+#include "edit/view_report.h"
+#include "include/engine_notifications.h"
+
+namespace {
+
+// With Shift the selection is extended from the caret; without, it ends, and the repaint at the end shows that.
+void PrepareSelection(Engine& engine, CaretSnapshot& before, const CaretKeys& keys) {
+    if (keys.Shift) {
+        ExtendFromCaret(engine, before);
+    } else {
+        SelectionSetMode(engine, false);
+    }
+}
+
+u16 HeightOf(Engine& engine, LineAddr line) {
+    const LineRef record = LineAt(engine, line);
+    return record ? record->Height() : 0;
+}
+
+// Tells the parent that Page Down reached the document's last line. False when the window went meanwhile.
+bool ReportLastLine(Engine& engine) {
+    if (!engine.View.CaretLineAddr().IsClosing()) return true;
+    NotifyParent(engine, WLN_PAGEDOWN94);
+    return !EngineGone(engine);
+}
+
+// The caret on the line a page key reached: under the kept x, never past the end mark, behind a leading empty field.
+void PlaceOnPageLine(Engine& engine, const CaretKeys& keys) {
+    EngineView& view = engine.View;
+    {
+        const LineRef line = CaretLineOf(engine);
+        if (!line) return;
+        const ColumnHit hit = ColumnUnderX(engine, line, view.CaretX);
+        u16 column = hit.Column;
+        const u16 reach = ReachableLength(line);
+        if ((keys.Shift || line.Address().IsClosing()) && column > reach) column = reach;
+        view.CaretColumn = std::max(column, FirstCaretColumn(engine, *line));
+    }
+    CaretXFromColumn(engine);
+    const bool selecting = view.StateFlags.Has(StateFlag::Selection);
+    CaretFormatUpdate(engine, selecting ? CaretCharacter::Ignore : CaretCharacter::Check, CaretStyle::Take);
+    if (!selecting) return;
+    engine.Selection.EndColumn = view.CaretColumn;
+    engine.Selection.EndLine = view.CaretLine;
+}
+
+void ShowPage(Engine& engine, const CaretSnapshot& before) {
+    if (!engine.View.StateFlags.Has(StateFlag::Redraw)) return;
+    ViewRepaint(engine, Erase::No);
+    if (NotifyHScrolled(engine, before.HScrollOffset)) ViewSyncVScroll(engine);
+}
+
+void CaretOnward(Engine& engine) {
+    LinePlace place = CaretPlaceOf(engine);
+    if (LineStepVisible(engine, place, Direction::Forward)) CaretToPlace(engine, place);
+}
+
+// In free scrolling the page starts at the first line shown, which the caret goes to first.
+i32 FreeScrollStart(Engine& engine) {
+    EngineView& view = engine.View;
+    const i64 lines = i64{view.TopLine} - view.CaretLine;
+    const CountWalk walk = LineWalkCount(engine, static_cast<i32>(lines), WalkLines::All);
+    view.CaretPage = static_cast<u16>(view.CaretPage + walk.Pages);
+    view.SetCaretLineAddr(view.TopLineAddr());
+    view.CaretLine = view.TopLine;
+    return view.CaretY + view.TextRect.bottom;
+}
+
+// Walks a page down; false when the window went meanwhile.
+bool WalkPageDown(Engine& engine) {
+    EngineView& view = engine.View;
+    const bool freeScroll = view.OptionFlags.Has(OptionFlag::FreeScroll);
+    const int visible = view.TextRect.bottom;
+    const i32 distance = freeScroll ? FreeScrollStart(engine) : visible;
+    const PixelWalk walk = LineWalkPixels(engine, distance, StopTest::Ignore);
+    view.SetCaretLineAddr(walk.Line);
+    view.CaretLine = static_cast<u32>(i64{view.CaretLine} + walk.Steps - 1);
+    view.CaretPage = static_cast<u16>(view.CaretPage + walk.Pages);
+    if (!ReportLastLine(engine)) return false;
+    const bool onClosing = view.CaretLineAddr().IsClosing();
+    const bool tallLine = walk.Overshoot > 0 && HeightOf(engine, walk.Line) > visible;
+    if (tallLine || (freeScroll && walk.Overshoot == 0)) CaretOnward(engine);
+    view.CaretLineTop += visible - walk.Overshoot;
+    if (!freeScroll) return true;
+    ViewTopLineFromCaret(engine);
+    return onClosing || ReportLastLine(engine);
+}
+
+// Walks a page up, at least a line, and two when the caret line and the one above it are each as tall as the view.
+void WalkPageUp(Engine& engine) {
+    EngineView& view = engine.View;
+    const int visible = view.TextRect.bottom;
+    const u16 height = HeightOf(engine, view.CaretLineAddr());
+    if (height < visible) {
+        const PixelWalk walk = LineWalkPixels(engine, -(visible - height), StopTest::Ignore);
+        view.SetCaretLineAddr(walk.Line);
+        view.CaretLine = static_cast<u32>(std::max<i64>(i64{view.CaretLine} + walk.Steps, 0));
+        view.CaretPage = static_cast<u16>(view.CaretPage + walk.Pages);
+        return;
+    }
+    LinePlace place = CaretPlaceOf(engine);
+    if (!LineStepVisible(engine, place, Direction::Backward)) return;
+    if (HeightOf(engine, place.Line) >= visible) LineStepVisible(engine, place, Direction::Backward);
+    CaretToPlace(engine, place);
+}
+
+// The first line shown found again above the caret, which moves up when the lines above it do not fill its y.
+void TopAbovePageCaret(Engine& engine) {
+    EngineView& view = engine.View;
+    if (view.CaretLine == 0) {
+        view.CaretY = 0;
+        view.CaretLineTop = 0;
+        view.TopLineTop = 0;
+        view.TopLineSkip = 0;
+        view.TopLine = 0;
+        view.SetTopLineAddr(view.CaretLineAddr());
+        return;
+    }
+    const PixelWalk walk = LineWalkPixels(engine, -static_cast<i32>(view.CaretY), StopTest::Ignore);
+    view.TopLine = static_cast<u32>(std::max<i64>(i64{view.CaretLine} + walk.Steps, 0));
+    view.SetTopLineAddr(walk.Line);
+    view.TopLineSkip = static_cast<u16>(std::max(walk.Overshoot, 0));
+    if (walk.Overshoot >= 0) return;
+    view.CaretY = static_cast<u16>(std::max<i32>(view.CaretY + walk.Overshoot, 0));
+    view.CaretLineTop += walk.Overshoot;
+    view.TopLineTop -= walk.Overshoot;
+    // The lines above the caret reach the document's start: the first line is shown from its top.
+    if (view.TopLine == 0) {
+        view.CaretLineTop = view.CaretY;
+        view.TopLineTop = 0;
+    }
+}
+
+}  // namespace
+
+void CaretPageDown(Engine& engine, CaretSnapshot& before) {
+    EngineView& view = engine.View;
+    if (view.CaretLineAddr().IsClosing()) return;
+    const CaretKeys keys = ReadCaretKeys(view);
+    const NotificationsHeld held(view);
+    view.CaretX = view.KeptCaretX;
+    PrepareSelection(engine, before, keys);
+    if (!WalkPageDown(engine)) return;
+    PlaceOnPageLine(engine, keys);
+    ShowPage(engine, before);
+}
+
+void CaretPageUp(Engine& engine, CaretSnapshot& before) {
+    EngineView& view = engine.View;
+    if (view.CaretLine == 0) return;
+    const CaretKeys keys = ReadCaretKeys(view);
+    const NotificationsHeld held(view);
+    view.CaretX = view.KeptCaretX;
+    PrepareSelection(engine, before, keys);
+    WalkPageUp(engine);
+    TopAbovePageCaret(engine);
+    PlaceOnPageLine(engine, keys);
+    ShowPage(engine, before);
+}
