@@ -84,9 +84,17 @@ void StatusEndProgress(Engine& engine, ProgressInfo& progress);
 // shown.
 void StatusShowMessage(Engine& engine, std::wstring_view text);
 
-// Switches redraw off, holding the notifications, or on again: the view is then put in step with the caret,
-// repainted, and what was held is sent.
-void ViewSetRedraw(Engine& engine, bool on);
+// Whether switching redraw on shows the view at once.
+enum class ShowView : bool { No, Yes };
+
+// Switches redraw off, holding the notifications, or on again: the view is then put in step with the caret and, when
+// shown, repainted, and what was held is sent.
+void ViewSetRedraw(Engine& engine, bool on, ShowView show = ShowView::Yes);
+
+// A picture of the window's client area for painting to show while redraw is off, in place of any before it. False,
+// with no picture kept, when no bitmap could be had.
+bool ViewTakeRedrawSnapshot(Engine& engine);
+void ViewDropRedrawSnapshot(Engine& engine);
 
 // Bring the scroll bars, or the partner windows that mirror them, in step with the view.
 void ViewSyncHScroll(Engine& engine);

@@ -161,3 +161,11 @@ void ViewTopLineFromCaret(Engine& engine) {
     view.TopLineTop = -Pos64{view.CaretY};
     view.TopLineSkip = static_cast<u16>(std::max(walk.Overshoot, 0));
 }
+
+void CaretFitToLinesAbove(Engine& engine) {
+    EngineView& view = engine.View;
+    const PixelWalk walk = LineWalkPixels(engine, -static_cast<i32>(view.CaretY), StopTest::Ignore);
+    if (walk.Overshoot >= 0) return;
+    view.CaretY = static_cast<u16>(view.CaretY + walk.Overshoot);
+    view.TopLineTop -= walk.Overshoot;
+}

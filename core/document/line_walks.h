@@ -59,3 +59,7 @@ bool LineStepVisible(Engine& engine, LinePlace& place, Direction direction);
 
 // Finds the first line shown again by walking back from the caret line by CaretY.
 void ViewTopLineFromCaret(Engine& engine);
+
+// The caret may stand nearer the document's start than its y says, once lines above it got lower: it moves up to
+// where those lines end, and TopLineTop follows.
+void CaretFitToLinesAbove(Engine& engine);
