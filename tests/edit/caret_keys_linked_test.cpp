@@ -1,0 +1,307 @@
+#include <doctest/doctest.h>
+
+#include <array>
+#include <initializer_list>
+
+#include "core/document/record_ref.h"
+#include "core/fields/field_data.h"
+#include "core/measure/line_position.h"
+#include "edit/caret_keys.h"
+#include "include/engine_notifications.h"
+#include "tests/core/measure/measure_fixture.h"
+#include "tests/support/parent_window.h"
+
+namespace {
+
+constexpr u16 kLineHeight = 15;
+
+// Holds keys down for the thread, as GetKeyState reads them, until the end of the scope.
+class HeldKeys {
+public:
+    HeldKeys(std::initializer_list<int> keys) {
+        GetKeyboardState(saved_.data());
+        std::array<BYTE, 256> state = saved_;
+        for (const int key : keys) state[static_cast<size_t>(key)] |= 0x80;
+        SetKeyboardState(state.data());
+    }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+    ~HeldKeys() { SetKeyboardState(saved_.data()); }
+
+private:
+    std::array<BYTE, 256> saved_{};
+};
+
+// Lines of the given texts, 15 pixels high each, in a view 400 pixels wide and `visibleLines` lines high.
+class CaretFixture : public MeasureFixture {
+public:
+    explicit CaretFixture(std::initializer_list<const wchar_t*> texts = {L"0123456789abcdef", L"short", L"",
+                                                                         L"0123456789abcdef", L"go don't stop_now"},
+                          int visibleLines = 20) {
+        for (const wchar_t* text : texts) Lines.push_back(AddParagraph(text));
+        GiveClosingLineRun();
+        Lines.push_back(kClosingLine);
+        for (const LineAddr at : Lines) {
+            LineRef line = LineAt(engine, at);
+            line->Ascent = 10;
+            line->Descent = kLineHeight - 10;
+        }
+        View.DocHeight = kLineHeight * Lines.size();
+        View.TextRect = {0, 0, 400, visibleLines * kLineHeight};
+    }
+
+    // The caret on a line, at the top of the view when that line is the first one shown.
+    void PlaceCaret(u32 index, u16 column, u16 y = 0) {
+        View.SetCaretLineAddr(Lines[index]);
+        View.CaretLine = index;
+        View.CaretColumn = column;
+        View.CaretX = XOf(index, column);
+        View.KeptCaretX = View.CaretX;
+        View.CaretY = y;
+    }
+
+    int XOf(u32 index, u16 column) { return LineCharToX(engine, LineAt(engine, Lines[index]), column); }
+
+    TextPos Caret() const { return {View.CaretLine, View.CaretColumn}; }
+
+    bool Left() {
+        CaretSnapshot before = CaretSnapshotTake(View);
+        return CaretLeft(engine, before);
+    }
+    bool Right() {
+        CaretSnapshot before = CaretSnapshotTake(View);
+        return CaretRight(engine, before);
+    }
+    bool Up() {
+        CaretSnapshot before = CaretSnapshotTake(View);
+        return CaretLineUp(engine, before);
+    }
+    bool Down() {
+        CaretSnapshot before = CaretSnapshotTake(View);
+        return CaretLineDown(engine, before);
+    }
+
+    std::vector<LineAddr> Lines;
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CaretFixture,
+                  "Up and Down aim at the kept x while a key is held, and at the caret after a new press") {
+    PlaceCaret(0, 12);
+    CHECK(Down());
+    CHECK(View.CaretLine == 1);
+    CHECK(View.CaretY == kLineHeight);
+    // The short line is passed beyond its text: the columns there are blanks.
+    CHECK(View.CaretColumn > 5);
+    CHECK(Down());
+    CHECK(View.CaretLine == 2);
+    CHECK(Down());
+    CHECK(Caret() == TextPos{3, 12});
+    CHECK(View.CaretY == 3 * kLineHeight);
+    CHECK(View.KeptCaretX == XOf(0, 12));
+
+    // A new press aims where the caret stands then.
+    PlaceCaret(3, 2, 3 * kLineHeight);
+    for (int press = 0; press < 3; ++press) CHECK(Up());
+    CHECK(Caret() == TextPos{0, 2});
+    CHECK(View.CaretY == 0);
+    CHECK_FALSE(View.StateFlags.Has(StateFlag::NotifyHeld));
+}
+
+TEST_CASE_FIXTURE(CaretFixture, "Up on the first line and Down on the last answer false and leave the caret") {
+    PlaceCaret(0, 4);
+    CHECK_FALSE(Up());
+    CHECK(Caret() == TextPos{0, 4});
+    PlaceCaret(static_cast<u32>(Lines.size() - 1), 0, 90);
+    CHECK_FALSE(Down());
+    CHECK(View.CaretLineAddr() == kClosingLine);
+    // Down onto the closing line stops before its end mark.
+    PlaceCaret(4, 15, 60);
+    CHECK(Down());
+    CHECK(View.CaretLineAddr() == kClosingLine);
+    CHECK(View.CaretColumn == 0);
+}
+
+TEST_CASE_FIXTURE(CaretFixture,
+                  "Shift extends the selection from the caret, and a move without it ends the selection") {
+    PlaceCaret(0, 12);
+    {
+        const HeldKeys shift{VK_SHIFT};
+        CHECK(Down());
+        // With Shift the short line's end is as far as the caret goes.
+        CHECK(Caret() == TextPos{1, 5});
+        CHECK(View.StateFlags.Has(StateFlag::Selection));
+        CHECK(Selection.Anchor() == TextPos{0, 12});
+        CHECK(Selection.End() == TextPos{1, 5});
+        CHECK(Right());
+        CHECK(Caret() == TextPos{2, 0});
+        CHECK(Selection.End() == TextPos{2, 0});
+        CHECK(Left());
+        CHECK(Selection.End() == TextPos{1, 5});
+    }
+    CHECK(Right());
+    CHECK_FALSE(View.StateFlags.Has(StateFlag::Selection));
+    CHECK(Caret() == TextPos{1, 6});
+
+    // A caret past the text starts the selection at the line's end, and the snapshot says so.
+    PlaceCaret(1, 9);
+    const HeldKeys shift{VK_SHIFT};
+    CaretSnapshot before = CaretSnapshotTake(View);
+    CHECK(CaretLeft(engine, before));
+    CHECK(before.Column == 5);
+    CHECK(before.X == XOf(1, 5));
+    CHECK(Selection.Anchor() == TextPos{1, 5});
+    CHECK(Caret() == TextPos{1, 4});
+}
+
+TEST_CASE_FIXTURE(CaretFixture, "Right past the text goes on into the blanks, and onto the next line when it must") {
+    PlaceCaret(1, 5);
+    CHECK(Right());
+    CHECK(Caret() == TextPos{1, 6});
+    CHECK(View.CaretX == XOf(1, 6));
+    // Back through the blanks one column at a time.
+    PlaceCaret(1, 8);
+    CHECK(Left());
+    CHECK(Caret() == TextPos{1, 7});
+
+    // With word wrap, the wrap width sends the caret on.
+    View.DisplayFlags.Set(DisplayFlag::WordWrap);
+    View.TextWidthPx = 1;
+    PlaceCaret(1, 5);
+    CHECK(Right());
+    CHECK(Caret() == TextPos{2, 0});
+    CHECK(View.CaretY == kLineHeight);
+
+    // On the closing line the end mark is not passed.
+    PlaceCaret(static_cast<u32>(Lines.size() - 1), 0);
+    CHECK(Right());
+    CHECK(View.CaretColumn == 0);
+}
+
+TEST_CASE_FIXTURE(CaretFixture, "Left from a line's start goes to the end of the line above, and stays on the first") {
+    PlaceCaret(3, 0, 3 * kLineHeight);
+    CHECK(Left());
+    CHECK(Caret() == TextPos{2, 0});
+    CHECK(Left());
+    CHECK(Caret() == TextPos{1, 5});
+    CHECK(View.CaretY == kLineHeight);
+    PlaceCaret(0, 0);
+    CHECK(Left());
+    CHECK(Caret() == TextPos{0, 0});
+    CHECK(View.CaretStep == 1);
+}
+
+TEST_CASE_FIXTURE(CaretFixture, "Ctrl steps by words, an underscore joining them and an apostrophe parting them") {
+    const HeldKeys ctrl{VK_CONTROL};
+    PlaceCaret(4, 17, 4 * kLineHeight);
+    for (const u16 expected : {9, 7, 3, 0}) {
+        CAPTURE(expected);
+        CHECK(Left());
+        CHECK(Caret() == TextPos{4, expected});
+    }
+    // On to the previous line with text, from its end.
+    CHECK(Left());
+    CHECK(Caret() == TextPos{3, 0});
+    CHECK(View.CaretY == 3 * kLineHeight);
+    for (const TextPos expected : {TextPos{3, 16}, TextPos{4, 0}, TextPos{4, 3}, TextPos{4, 7}, TextPos{4, 9}}) {
+        CAPTURE(expected.Column);
+        CHECK(Right());
+        CHECK(Caret() == expected);
+    }
+}
+
+TEST_CASE_FIXTURE(CaretFixture,
+                  "Page Down turns a view's height under the caret and tells the parent at the last line") {
+    ParentWindow parent;
+    engine.Window = parent.CreateChild(L"STATIC", 7, {0, 0, 400, 60});
+    View.TextRect.bottom = 2 * kLineHeight;
+    PlaceCaret(0, 3, kLineHeight);
+    CaretSnapshot before = CaretSnapshotTake(View);
+    CaretPageDown(engine, before);
+    CHECK(View.CaretLine == 1);
+    CHECK(View.CaretY == kLineHeight);
+    CHECK(parent.CountOf(WLN_PAGEDOWN94) == 0);
+    before = CaretSnapshotTake(View);
+    CaretPageDown(engine, before);
+    CHECK(View.CaretLine == 2);
+    for (int press = 0; press < 3; ++press) {
+        before = CaretSnapshotTake(View);
+        CaretPageDown(engine, before);
+    }
+    CHECK(View.CaretLineAddr() == kClosingLine);
+    CHECK(parent.CountOf(WLN_PAGEDOWN94) == 1);
+
+    // Page Up walks back as far; at the start the first line is shown from its top.
+    before = CaretSnapshotTake(View);
+    CaretPageUp(engine, before);
+    CHECK(View.CaretLine == 4);
+    for (int press = 0; press < 5; ++press) {
+        before = CaretSnapshotTake(View);
+        CaretPageUp(engine, before);
+    }
+    CHECK(View.CaretLine == 0);
+    CHECK(View.CaretY == 0);
+    CHECK(View.TopLine == 0);
+}
+
+namespace {
+
+// A line that begins with an input field, its record's flags as given.
+class FieldFixture : public CaretFixture {
+public:
+    FieldFixture()
+        : CaretFixture({L"\x01"
+                        L"abc",
+                        L"x\x01y"}) {}
+
+    void MakeField(LineAddr at, int run, u16 flags, u16 width) {
+        const VHandle object = VMemAlloc(Heap, sizeof(FieldHead));
+        REQUIRE(object != VHandle::None);
+        {
+            const VMemView<FieldHead> field(Heap, object);
+            field->Width = width;
+            field->FlagWord = flags;
+        }
+        const LineRef line = LineAt(engine, at);
+        RunRef record = RunAt(engine, line->FirstRun());
+        for (int skip = 0; skip < run; ++skip) record.MoveTo(record->Next);
+        record->Type = RunType::FirstField;
+        record->ObjectHandle = object;
+    }
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(FieldFixture, "An empty leading field keeps the caret behind it") {
+    FillLine(Lines[0],
+             L"\x01"
+             L"abc",
+             {{RunType::Text, 1, {.Font = Font}}, {RunType::Text, 3, {.Font = Font}}});
+    MakeField(Lines[0], 0, 0, 0);
+    PlaceCaret(0, 2);
+    CHECK(Left());
+    CHECK(Caret() == TextPos{0, 1});
+    CHECK(Left());
+    CHECK(Caret() == TextPos{0, 1});
+}
+
+TEST_CASE_FIXTURE(FieldFixture, "Right stops on an enabled field, and a character 1 of text is only text") {
+    // In a text run the character is passed like any other.
+    FillLine(Lines[1], L"x\x01y", {{RunType::Text, 3, {.Font = Font}}});
+    PlaceCaret(1, 1);
+    CHECK(Right());
+    CHECK(Caret() == TextPos{1, 2});
+
+    FillLine(
+        Lines[1], L"x\x01y",
+        {{RunType::Text, 1, {.Font = Font}}, {RunType::Text, 1, {.Font = Font}}, {RunType::Text, 1, {.Font = Font}}});
+    MakeField(Lines[1], 1, static_cast<u16>(FieldFlag::Enabled), 40);
+    PlaceCaret(1, 1);
+    CHECK(Right());
+    CHECK(Caret() == TextPos{1, 1});
+    // With Shift it is passed all the same.
+    const HeldKeys shift{VK_SHIFT};
+    CHECK(Right());
+    CHECK(Caret() == TextPos{1, 2});
+}
