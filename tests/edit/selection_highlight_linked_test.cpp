@@ -143,3 +143,32 @@ TEST_CASE_FIXTURE(HighlightFixture, "Selecting from the caret inverts the text b
     }
     View.PaintDC = nullptr;
 }
+
+TEST_CASE_FIXTURE(HighlightFixture, "The change of a selection's end is inverted by where the caret went") {
+    View.PaintDC = Dc();
+    const struct {
+        u32 FromLine;
+        u16 FromColumn;
+        u32 ToLine;
+        u16 ToColumn;
+        std::string Rows[3];
+    } cases[] = {
+        {0, 2, 0, 6, {"..####....", "......", "........"}},  // right on the line
+        {0, 6, 0, 2, {"..####....", "......", "........"}},  // left on the line
+        {0, 7, 2, 3, {".......###", "######", "###....."}},  // down over a line
+        {2, 5, 0, 8, {"........##", "######", "#####..."}},  // up over a line
+    };
+    for (const auto& [fromLine, fromColumn, toLine, toColumn, rows] : cases) {
+        CAPTURE(fromLine);
+        CAPTURE(toLine);
+        Whiten();
+        PlaceCaret(fromLine, fromColumn);
+        const CaretSnapshot before = Snapshot();
+        PlaceCaret(toLine, toColumn);
+        SelRedrawChange(engine, before, MoveKind::Step);
+        CHECK(Row(0, 10) == rows[0]);
+        CHECK(Row(1, 6) == rows[1]);
+        CHECK(Row(2, 8) == rows[2]);
+    }
+    View.PaintDC = nullptr;
+}
