@@ -305,3 +305,25 @@ TEST_CASE_FIXTURE(FieldFixture, "Right stops on an enabled field, and a characte
     CHECK(Right());
     CHECK(Caret() == TextPos{1, 2});
 }
+
+TEST_CASE_FIXTURE(CaretFixture, "A line step out of the view moves the caret and answers false, for the scroll") {
+    View.TextRect.bottom = 2 * kLineHeight;
+    PlaceCaret(0, 3, kLineHeight);
+    CHECK_FALSE(Down());
+    CHECK(View.CaretLine == 1);
+    PlaceCaret(3, 3, 0);
+    CHECK_FALSE(Up());
+    CHECK(View.CaretLine == 2);
+}
+
+TEST_CASE_FIXTURE(CaretFixture, "Shift with a page key extends the selection to where the page put the caret") {
+    View.TextRect.bottom = 2 * kLineHeight;
+    PlaceCaret(0, 3);
+    const HeldKeys shift{VK_SHIFT};
+    CaretSnapshot before = CaretSnapshotTake(View);
+    CaretPageDown(engine, before);
+    CHECK(View.StateFlags.Has(StateFlag::Selection));
+    CHECK(Selection.Anchor() == TextPos{0, 3});
+    CHECK(Selection.End() == Caret());
+    CHECK(View.CaretLine == 1);
+}
