@@ -10,11 +10,6 @@
 
 namespace {
 
-u16 CaretLineHeight(Engine& engine) {
-    const LineRef caret = CaretLineOf(engine);
-    return caret ? caret->Height() : 0;
-}
-
 // How the view followed a step; the highlight is owed unless a scroll drew it.
 struct Followed {
     MoveKind Kind = MoveKind::Step;
@@ -36,7 +31,7 @@ void ScrollSideways(Engine& engine, CaretSnapshot& before, const CaretKeys& keys
         followed.Drawn = Highlight::Drawn;
     }
     const i32 offset = view.HScrollOffset;
-    ViewScrollBy(engine, nullptr, view.CaretY, move, minStep, CaretLineHeight(engine));
+    ViewScrollBy(engine, nullptr, view.CaretY, move, minStep, CaretScreenHeight(engine));
     view.CaretX += offset - view.HScrollOffset;
     before.HScrollOffset += view.HScrollOffset - offset;
 }
@@ -63,7 +58,7 @@ void FollowRightOnLine(Engine& engine, CaretSnapshot& before, const CaretKeys& k
 // line wider than the view is put at two thirds of its width.
 void FollowOntoPrevious(Engine& engine, CaretSnapshot& before, const CaretKeys& keys, Followed& followed) {
     EngineView& view = engine.View;
-    const u16 height = CaretLineHeight(engine);
+    const u16 height = CaretScreenHeight(engine);
     const int width = view.TextRect.right;
     if (view.CaretX > width) {
         view.CaretY = static_cast<u16>(std::max(view.CaretY - height, 0));
@@ -85,7 +80,7 @@ void FollowOntoPrevious(Engine& engine, CaretSnapshot& before, const CaretKeys& 
 // comes back to the left edge and is drawn again.
 void FollowOntoNext(Engine& engine, CaretSnapshot& before, const CaretKeys& keys, u16 oldHeight, Followed& followed) {
     EngineView& view = engine.View;
-    const u16 newHeight = CaretLineHeight(engine);
+    const u16 newHeight = CaretScreenHeight(engine);
     const int visible = view.TextRect.bottom;
     const bool fits = view.CaretY + oldHeight + newHeight <= visible;
     if (view.HScrollOffset != 0) {
@@ -133,7 +128,7 @@ bool CaretSideways(Engine& engine, CaretSnapshot& before, Side side) {
     {
         const NotificationsHeld held(view);
         if (keys.Shift) ExtendFromCaret(engine, before);
-        const u16 oldHeight = CaretLineHeight(engine);
+        const u16 oldHeight = CaretScreenHeight(engine);
         HorizontalStep step;
         if (side == Side::Left) {
             step = keys.Ctrl ? WordLeft(engine) : StepLeft(engine, keys);

@@ -59,11 +59,6 @@ bool StepToLine(Engine& engine, const CaretKeys& keys, Direction direction) {
     return true;
 }
 
-u16 CaretLineHeight(Engine& engine) {
-    const LineRef caret = CaretLineOf(engine);
-    return caret ? caret->Height() : 0;
-}
-
 u8 KindOf(Engine& engine, LineAddr line) {
     const LineRef record = LineAt(engine, line);
     return record ? record->Kind : u8{ParaKind::Plain};
@@ -79,7 +74,7 @@ struct VerticalOutcome {
 // The caret one line down reached a line `newHeight` high: it goes down in the view, or the view scrolls.
 void FollowDown(Engine& engine, CaretSnapshot& before, const CaretKeys& keys, u16 oldHeight, VerticalOutcome& out) {
     EngineView& view = engine.View;
-    const u16 newHeight = CaretLineHeight(engine);
+    const u16 newHeight = CaretScreenHeight(engine);
     const int visible = view.TextRect.bottom;
     const bool fits = view.CaretY + oldHeight + newHeight <= visible;
     if (view.HScrollOffset == before.HScrollOffset) {
@@ -105,7 +100,7 @@ void FollowDown(Engine& engine, CaretSnapshot& before, const CaretKeys& keys, u1
 // The caret one line up reached a line `newHeight` high, leaving one `oldHeight` high.
 void FollowUp(Engine& engine, CaretSnapshot& before, const CaretKeys& keys, u16 oldHeight, VerticalOutcome& out) {
     EngineView& view = engine.View;
-    const u16 newHeight = CaretLineHeight(engine);
+    const u16 newHeight = CaretScreenHeight(engine);
     if (view.CaretY >= newHeight) {
         view.CaretY = static_cast<u16>(view.CaretY - newHeight);
     } else if (view.HScrollOffset == before.HScrollOffset) {
@@ -131,7 +126,7 @@ bool FinishVertical(Engine& engine, const CaretSnapshot& before, const CaretKeys
 VerticalOutcome MoveDown(Engine& engine, CaretSnapshot& before, const CaretKeys& keys) {
     EngineView& view = engine.View;
     VerticalOutcome out;
-    const u16 oldHeight = CaretLineHeight(engine);
+    const u16 oldHeight = CaretScreenHeight(engine);
     {
         const LineRef caret = CaretLineOf(engine);
         if (!caret || ParagraphLevelBars(engine, keys, KindOf(engine, caret->Next))) return out;
@@ -148,7 +143,7 @@ VerticalOutcome MoveDown(Engine& engine, CaretSnapshot& before, const CaretKeys&
 VerticalOutcome MoveUp(Engine& engine, CaretSnapshot& before, const CaretKeys& keys) {
     EngineView& view = engine.View;
     VerticalOutcome out;
-    const u16 oldHeight = CaretLineHeight(engine);
+    const u16 oldHeight = CaretScreenHeight(engine);
     if (ParagraphLevelBars(engine, keys, KindOf(engine, view.CaretLineAddr()))) {
         if (view.CurRunType == RunType::MarkedText) CaretToLineLeft(engine);
         return out;

@@ -122,3 +122,12 @@ void CaretToPlace(Engine& engine, const LinePlace& place) {
     view.CaretLine = place.Index;
     view.CaretPage = place.Page;
 }
+
+u16 LineHeightOf(Engine& engine, LineAddr line) {
+    const LineRef record = LineAt(engine, line);
+    return record ? record->Height() : 0;
+}
+
+u16 CaretScreenHeight(Engine& engine) {
+    return LineHeightOf(engine, engine.View.CaretLineAddr());
+}

@@ -67,5 +67,9 @@ u16 FirstCaretColumn(Engine& engine, const LineRec& line);
 enum class CaretStop : u8 { Text, Field, Mark, Object };
 CaretStop CaretStopAt(Engine& engine, const LineRec& line, u16 column);
 
+// A line's height on the screen; 0 for one that cannot be reached.
+u16 LineHeightOf(Engine& engine, LineAddr line);
+u16 CaretScreenHeight(Engine& engine);
+
 // The caret's line left for the one at `place`, keeping the index and the page.
 void CaretToPlace(Engine& engine, const LinePlace& place);

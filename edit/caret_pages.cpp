@@ -24,11 +24,6 @@ void PrepareSelection(Engine& engine, CaretSnapshot& before, const CaretKeys& ke
     }
 }
 
-u16 HeightOf(Engine& engine, LineAddr line) {
-    const LineRef record = LineAt(engine, line);
-    return record ? record->Height() : 0;
-}
-
 // Tells the parent that Page Down reached the document's last line. False when the window went meanwhile.
 bool ReportLastLine(Engine& engine) {
     if (!engine.View.CaretLineAddr().IsClosing()) return true;
@@ -90,7 +85,7 @@ bool WalkPageDown(Engine& engine) {
     view.CaretPage = static_cast<u16>(view.CaretPage + walk.Pages);
     if (!ReportLastLine(engine)) return false;
     const bool onClosing = view.CaretLineAddr().IsClosing();
-    const bool tallLine = walk.Overshoot > 0 && HeightOf(engine, walk.Line) > visible;
+    const bool tallLine = walk.Overshoot > 0 && LineHeightOf(engine, walk.Line) > visible;
     if (tallLine || (freeScroll && walk.Overshoot == 0)) CaretOnward(engine);
     view.CaretLineTop += visible - walk.Overshoot;
     if (!freeScroll) return true;
@@ -102,7 +97,7 @@ bool WalkPageDown(Engine& engine) {
 void WalkPageUp(Engine& engine) {
     EngineView& view = engine.View;
     const int visible = view.TextRect.bottom;
-    const u16 height = HeightOf(engine, view.CaretLineAddr());
+    const u16 height = LineHeightOf(engine, view.CaretLineAddr());
     if (height < visible) {
         const PixelWalk walk = LineWalkPixels(engine, -(visible - height), StopTest::Ignore);
         view.SetCaretLineAddr(walk.Line);
@@ -112,7 +107,7 @@ void WalkPageUp(Engine& engine) {
     }
     LinePlace place = CaretPlaceOf(engine);
     if (!LineStepVisible(engine, place, Direction::Backward)) return;
-    if (HeightOf(engine, place.Line) >= visible) LineStepVisible(engine, place, Direction::Backward);
+    if (LineHeightOf(engine, place.Line) >= visible) LineStepVisible(engine, place, Direction::Backward);
     CaretToPlace(engine, place);
 }
 
