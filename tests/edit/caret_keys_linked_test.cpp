@@ -5,15 +5,14 @@
 
 #include "core/document/record_ref.h"
 #include "core/fields/field_data.h"
-#include "core/measure/line_position.h"
 #include "edit/caret_keys.h"
 #include "include/engine_notifications.h"
-#include "tests/core/measure/measure_fixture.h"
+#include "tests/edit/line_view_fixture.h"
 #include "tests/support/parent_window.h"
 
 namespace {
 
-constexpr u16 kLineHeight = 15;
+constexpr u16 kLineHeight = LineViewFixture::kLineHeight;
 
 // Holds keys down for the thread, as GetKeyState reads them, until the end of the scope.
 class HeldKeys {
@@ -32,56 +31,37 @@ private:
     std::array<BYTE, 256> saved_{};
 };
 
-// Lines of the given texts, 15 pixels high each, in a view 400 pixels wide and `visibleLines` lines high.
-class CaretFixture : public MeasureFixture {
+using KeyMove = bool (*)(Engine& engine, CaretSnapshot& before);
+
+// Paragraphs 15 pixels high in a view 400 pixels wide and `visibleLines` lines high; the keys take their snapshot as
+// the key handler does.
+class CaretFixture : public LineViewFixture {
 public:
     explicit CaretFixture(std::initializer_list<const wchar_t*> texts = {L"0123456789abcdef", L"short", L"",
                                                                          L"0123456789abcdef", L"go don't stop_now"},
-                          int visibleLines = 20) {
-        for (const wchar_t* text : texts) Lines.push_back(AddParagraph(text));
-        GiveClosingLineRun();
-        Lines.push_back(kClosingLine);
-        for (const LineAddr at : Lines) {
-            LineRef line = LineAt(engine, at);
-            line->Ascent = 10;
-            line->Descent = kLineHeight - 10;
+                          int visibleLines = 20)
+        : LineViewFixture(texts, visibleLines) {}
+
+    bool Press(KeyMove move) {
+        CaretSnapshot before = CaretSnapshotTake(View);
+        return move(engine, before);
+    }
+    bool Left() { return Press(CaretLeft); }
+    bool Right() { return Press(CaretRight); }
+    bool Up() { return Press(CaretLineUp); }
+    bool Down() { return Press(CaretLineDown); }
+
+    // The page keys, pressed `times` times.
+    void PageDown(int times = 1) { Pages(CaretPageDown, times); }
+    void PageUp(int times = 1) { Pages(CaretPageUp, times); }
+
+private:
+    void Pages(void (*page)(Engine& engine, CaretSnapshot& before), int times) {
+        for (int press = 0; press < times; ++press) {
+            CaretSnapshot before = CaretSnapshotTake(View);
+            page(engine, before);
         }
-        View.DocHeight = kLineHeight * Lines.size();
-        View.TextRect = {0, 0, 400, visibleLines * kLineHeight};
     }
-
-    // The caret on a line, at the top of the view when that line is the first one shown.
-    void PlaceCaret(u32 index, u16 column, u16 y = 0) {
-        View.SetCaretLineAddr(Lines[index]);
-        View.CaretLine = index;
-        View.CaretColumn = column;
-        View.CaretX = XOf(index, column);
-        View.KeptCaretX = View.CaretX;
-        View.CaretY = y;
-    }
-
-    int XOf(u32 index, u16 column) { return LineCharToX(engine, LineAt(engine, Lines[index]), column); }
-
-    TextPos Caret() const { return {View.CaretLine, View.CaretColumn}; }
-
-    bool Left() {
-        CaretSnapshot before = CaretSnapshotTake(View);
-        return CaretLeft(engine, before);
-    }
-    bool Right() {
-        CaretSnapshot before = CaretSnapshotTake(View);
-        return CaretRight(engine, before);
-    }
-    bool Up() {
-        CaretSnapshot before = CaretSnapshotTake(View);
-        return CaretLineUp(engine, before);
-    }
-    bool Down() {
-        CaretSnapshot before = CaretSnapshotTake(View);
-        return CaretLineDown(engine, before);
-    }
-
-    std::vector<LineAddr> Lines;
 };
 
 }  // namespace
@@ -217,29 +197,20 @@ TEST_CASE_FIXTURE(CaretFixture,
     engine.Window = parent.CreateChild(L"STATIC", 7, {0, 0, 400, 60});
     View.TextRect.bottom = 2 * kLineHeight;
     PlaceCaret(0, 3, kLineHeight);
-    CaretSnapshot before = CaretSnapshotTake(View);
-    CaretPageDown(engine, before);
+    PageDown();
     CHECK(View.CaretLine == 1);
     CHECK(View.CaretY == kLineHeight);
     CHECK(parent.CountOf(WLN_PAGEDOWN94) == 0);
-    before = CaretSnapshotTake(View);
-    CaretPageDown(engine, before);
+    PageDown();
     CHECK(View.CaretLine == 2);
-    for (int press = 0; press < 3; ++press) {
-        before = CaretSnapshotTake(View);
-        CaretPageDown(engine, before);
-    }
+    PageDown(3);
     CHECK(View.CaretLineAddr() == kClosingLine);
     CHECK(parent.CountOf(WLN_PAGEDOWN94) == 1);
 
     // Page Up walks back as far; at the start the first line is shown from its top.
-    before = CaretSnapshotTake(View);
-    CaretPageUp(engine, before);
+    PageUp();
     CHECK(View.CaretLine == 4);
-    for (int press = 0; press < 5; ++press) {
-        before = CaretSnapshotTake(View);
-        CaretPageUp(engine, before);
-    }
+    PageUp(5);
     CHECK(View.CaretLine == 0);
     CHECK(View.CaretY == 0);
     CHECK(View.TopLine == 0);
@@ -320,8 +291,7 @@ TEST_CASE_FIXTURE(CaretFixture, "Shift with a page key extends the selection to 
     View.TextRect.bottom = 2 * kLineHeight;
     PlaceCaret(0, 3);
     const HeldKeys shift{VK_SHIFT};
-    CaretSnapshot before = CaretSnapshotTake(View);
-    CaretPageDown(engine, before);
+    PageDown();
     CHECK(View.StateFlags.Has(StateFlag::Selection));
     CHECK(Selection.Anchor() == TextPos{0, 3});
     CHECK(Selection.End() == Caret());

@@ -1,43 +1,23 @@
 #include <doctest/doctest.h>
 
 #include "core/document/record_ref.h"
-#include "core/measure/line_position.h"
 #include "edit/caret_places.h"
-#include "tests/core/measure/measure_fixture.h"
+#include "tests/edit/line_view_fixture.h"
 
 namespace {
 
-constexpr u16 kLineHeight = 15;
+constexpr u16 kLineHeight = LineViewFixture::kLineHeight;
 
 // Lines of 10, 6, 0 and 4 characters in front of the closing line, each 15 pixels high, in a view 300 pixels high.
-class PlacesFixture : public MeasureFixture {
+class PlacesFixture : public LineViewFixture {
 public:
-    PlacesFixture() {
-        for (const wchar_t* text : {L"0123456789", L"second", L"",
-                                    L"a\x02"
-                                    L"bc"})
-            Lines.push_back(AddParagraph(text));
-        GiveClosingLineRun();
-        Lines.push_back(kClosingLine);
-        for (const LineAddr at : Lines) {
-            LineRef line = LineAt(engine, at);
-            line->Ascent = 10;
-            line->Descent = kLineHeight - 10;
-        }
-        View.DocHeight = kLineHeight * Lines.size();
-        View.TextRect = {0, 0, 400, 300};
+    PlacesFixture()
+        : LineViewFixture({L"0123456789", L"second", L"",
+                           L"a\x02"
+                           L"bc"},
+                          20) {
         View.StateFlags.Set(StateFlag::Redraw);
     }
-
-    void PlaceCaret(u32 index, u16 column) {
-        View.SetCaretLineAddr(Lines[index]);
-        View.CaretLine = index;
-        View.CaretColumn = column;
-    }
-
-    int XOf(u32 index, u16 column) { return LineCharToX(engine, LineAt(engine, Lines[index]), column); }
-
-    std::vector<LineAddr> Lines;
 };
 
 }  // namespace

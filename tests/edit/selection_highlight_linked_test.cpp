@@ -56,6 +56,13 @@ public:
         return row;
     }
 
+    // The inverted columns of the three lines.
+    void CheckRows(const std::string (&rows)[3]) {
+        CHECK(Row(0, 10) == rows[0]);
+        CHECK(Row(1, 6) == rows[1]);
+        CHECK(Row(2, 8) == rows[2]);
+    }
+
     std::vector<LineAddr> Lines;
 
 private:
@@ -137,9 +144,7 @@ TEST_CASE_FIXTURE(HighlightFixture, "Selecting from the caret inverts the text b
         Whiten();
         PlaceCaret(caretLine, caretColumn);
         REQUIRE(SelectionExtendTo(engine, column, lines));
-        CHECK(Row(0, 10) == rows[0]);
-        CHECK(Row(1, 6) == rows[1]);
-        CHECK(Row(2, 8) == rows[2]);
+        CheckRows(rows);
     }
     View.PaintDC = nullptr;
 }
@@ -147,28 +152,24 @@ TEST_CASE_FIXTURE(HighlightFixture, "Selecting from the caret inverts the text b
 TEST_CASE_FIXTURE(HighlightFixture, "The change of a selection's end is inverted by where the caret went") {
     View.PaintDC = Dc();
     const struct {
-        u32 FromLine;
-        u16 FromColumn;
-        u32 ToLine;
-        u16 ToColumn;
+        TextPos From;
+        TextPos To;
         std::string Rows[3];
     } cases[] = {
-        {0, 2, 0, 6, {"..####....", "......", "........"}},  // right on the line
-        {0, 6, 0, 2, {"..####....", "......", "........"}},  // left on the line
-        {0, 7, 2, 3, {".......###", "######", "###....."}},  // down over a line
-        {2, 5, 0, 8, {"........##", "######", "#####..."}},  // up over a line
+        {{0, 2}, {0, 6}, {"..####....", "......", "........"}},  // right on the line
+        {{0, 6}, {0, 2}, {"..####....", "......", "........"}},  // left on the line
+        {{0, 7}, {2, 3}, {".......###", "######", "###....."}},  // down over a line
+        {{2, 5}, {0, 8}, {"........##", "######", "#####..."}},  // up over a line
     };
-    for (const auto& [fromLine, fromColumn, toLine, toColumn, rows] : cases) {
-        CAPTURE(fromLine);
-        CAPTURE(toLine);
+    for (const auto& [from, to, rows] : cases) {
+        CAPTURE(from.Line);
+        CAPTURE(to.Line);
         Whiten();
-        PlaceCaret(fromLine, fromColumn);
+        PlaceCaret(from.Line, from.Column);
         const CaretSnapshot before = Snapshot();
-        PlaceCaret(toLine, toColumn);
+        PlaceCaret(to.Line, to.Column);
         SelRedrawChange(engine, before, MoveKind::Step);
-        CHECK(Row(0, 10) == rows[0]);
-        CHECK(Row(1, 6) == rows[1]);
-        CHECK(Row(2, 8) == rows[2]);
+        CheckRows(rows);
     }
     View.PaintDC = nullptr;
 }

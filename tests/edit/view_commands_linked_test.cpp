@@ -7,29 +7,22 @@
 #include "core/units.h"
 #include "edit/view_commands.h"
 #include "include/engine_notifications.h"
-#include "tests/core/measure/measure_fixture.h"
+#include "tests/edit/line_view_fixture.h"
 #include "tests/support/parent_window.h"
 
 namespace {
 
-constexpr u16 kLineHeight = 15;
+constexpr u16 kLineHeight = LineViewFixture::kLineHeight;
 
 // Eight lines of text, 15 pixels high, in a view 20 lines high. Lines 2 and 3, 4 and 5, 6 and 7 are paragraphs of
 // two lines; lines 0 and 1 are paragraphs of their own.
-class CommandFixture : public MeasureFixture {
+class CommandFixture : public LineViewFixture {
 public:
-    CommandFixture() {
-        for (int index = 0; index < 8; ++index) Lines.push_back(AddParagraph(L"line of text"));
-        GiveClosingLineRun();
-        Lines.push_back(kClosingLine);
-        for (const LineAddr at : Lines) {
-            LineRef line = LineAt(engine, at);
-            line->Ascent = 10;
-            line->Descent = kLineHeight - 10;
-        }
+    CommandFixture()
+        : LineViewFixture({L"line of text", L"line of text", L"line of text", L"line of text", L"line of text",
+                           L"line of text", L"line of text", L"line of text"},
+                          20) {
         for (const u32 index : {2, 4, 6}) WrapInParagraph(index);
-        View.DocHeight = kLineHeight * Lines.size();
-        View.TextRect = {0, 0, 400, 20 * kLineHeight};
         View.StateFlags.Set(StateFlag::Ready);
     }
 
@@ -38,14 +31,6 @@ public:
         LineRef line = LineAt(engine, Lines[index]);
         line->Set(LineFlag::ParagraphEnd, false);
         line->Set(LineFlag::Wrapped);
-    }
-
-    void PlaceCaret(u32 index, u16 column, u16 y = 0) {
-        View.SetCaretLineAddr(Lines[index]);
-        View.CaretLine = index;
-        View.CaretColumn = column;
-        View.CaretX = LineCharToX(engine, LineAt(engine, Lines[index]), column);
-        View.CaretY = y;
     }
 
     void Select(TextPos anchor, TextPos end) {
@@ -64,8 +49,6 @@ public:
             row += LineAt(engine, Lines[index])->Align() == Alignment::Right ? 'R' : '.';
         return row;
     }
-
-    std::vector<LineAddr> Lines;
 };
 
 }  // namespace
