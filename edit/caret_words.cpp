@@ -135,7 +135,8 @@ HorizontalStep WordRight(Engine& engine) {
             const LineRef line = CaretLineOf(engine);
             if (!line) return step;
             const VMemView<wchar_t> text = LineTextOf(engine, *line);
-            start = NextWordStart(TextOf(text, *line).first(ReachableLength(line)), 0, true);
+            const std::span<const wchar_t> chars = TextOf(text, *line);
+            start = NextWordStart(chars.first(std::min<size_t>(chars.size(), ReachableLength(line))), 0, true);
         }
         if (start || view.CaretLineAddr().IsClosing()) {
             CaretToColumn(engine, start.value_or(0), CaretCharacter::Ignore);
