@@ -1,35 +1,18 @@
 #include <doctest/doctest.h>
 
-#include <array>
 #include <initializer_list>
 
 #include "core/document/record_ref.h"
 #include "core/fields/field_data.h"
 #include "edit/caret_keys.h"
 #include "include/engine_notifications.h"
+#include "tests/edit/held_keys.h"
 #include "tests/edit/line_view_fixture.h"
 #include "tests/support/parent_window.h"
 
 namespace {
 
 constexpr u16 kLineHeight = LineViewFixture::kLineHeight;
-
-// Holds keys down for the thread, as GetKeyState reads them, until the end of the scope.
-class HeldKeys {
-public:
-    HeldKeys(std::initializer_list<int> keys) {
-        GetKeyboardState(saved_.data());
-        std::array<BYTE, 256> state = saved_;
-        for (const int key : keys) state[static_cast<size_t>(key)] |= 0x80;
-        SetKeyboardState(state.data());
-    }
-    HeldKeys(const HeldKeys&) = delete;
-    HeldKeys& operator=(const HeldKeys&) = delete;
-    ~HeldKeys() { SetKeyboardState(saved_.data()); }
-
-private:
-    std::array<BYTE, 256> saved_{};
-};
 
 using KeyMove = bool (*)(Engine& engine, CaretSnapshot& before);
 

@@ -1,10 +1,13 @@
 #include <doctest/doctest.h>
 
 #include "base/gdi.h"
+#include "core/engine/selection_mode.h"
 #include "core/measure/line_position.h"
+#include "edit/caret_keys.h"
 #include "edit/selection.h"
 #include "edit/selection_highlight.h"
 #include "tests/core/measure/measure_fixture.h"
+#include "tests/edit/held_keys.h"
 
 namespace {
 
@@ -171,5 +174,35 @@ TEST_CASE_FIXTURE(HighlightFixture, "The change of a selection's end is inverted
         SelRedrawChange(engine, before, MoveKind::Step);
         CheckRows(rows);
     }
+    View.PaintDC = nullptr;
+}
+
+TEST_CASE_FIXTURE(HighlightFixture,
+                  "Shift with the arrow keys inverts what the caret passed, also where the view scrolls") {
+    View.PaintDC = Dc();
+    const HeldKeys shift{VK_SHIFT};
+    PlaceCaret(0, 2);
+    View.KeptCaretX = View.CaretX;
+    for (int press = 0; press < 2; ++press) {
+        CaretSnapshot before = Snapshot();
+        CHECK(CaretRight(engine, before));
+    }
+    CHECK(Row(0, 10) == "..##......");
+    // The key's release renews the x that Down aims at.
+    View.KeptCaretX = View.CaretX;
+    CaretSnapshot before = Snapshot();
+    CHECK(CaretLineDown(engine, before));
+    CHECK(Row(0, 10) == "..########");
+    CHECK(Row(1, 6) == "####..");
+
+    // At the view's right edge the step scrolls the view, and the character passed is inverted first.
+    Whiten();
+    SelectionSetMode(engine, false);
+    PlaceCaret(2, 4);
+    View.TextRect.right = XOf(2, 5);
+    before = Snapshot();
+    CHECK(CaretRight(engine, before));
+    View.HScrollOffset = 0;
+    CHECK(Row(2, 8) == "....#...");
     View.PaintDC = nullptr;
 }
