@@ -1,15 +1,281 @@
-// Placeholder definitions, replaced as the operations are built.
 #include "edit/typing.h"
 
-bool TypeChar(Engine&, wchar_t, WithUndo) {
-    return false;
+#include <windows.h>
+
+#include <algorithm>
+
+#include "core/document/line_storage.h"
+#include "core/document/line_walks.h"
+#include "core/document/record_ref.h"
+#include "core/engine/doc_modified.h"
+#include "core/engine/selection_mode.h"
+#include "core/fonts/char_width.h"
+#include "core/fonts/font_realise.h"
+#include "core/format/run_format.h"
+#include "core/measure/line_position.h"
+#include "core/upcalls.h"
+#include "edit/caret_places.h"
+#include "edit/line_chars.h"
+#include "edit/range_delete.h"
+#include "edit/typed_run.h"
+#include "edit/typing_rules.h"
+#include "edit/typing_view.h"
+#include "edit/undo.h"
+
+namespace {
+
+// Characters typed from the queue before the layout follows, however many keys wait.
+constexpr i16 kTypeAheadBurst = 100;
+
+bool InsertMode(const EngineView& view) {
+    return view.DisplayFlags.Has(DisplayFlag::Insert);
 }
-bool TextInsertBreak(Engine&, const BreakOptions&) {
-    return false;
+
+// A selection goes first: cut or deleted when typing replaces it, else only ended.
+bool ReplaceSelection(Engine& engine, WithUndo undo) {
+    const EngineView& view = engine.View;
+    if (!view.PaneFlags.Has(PaneFlag::ReplaceSelection)) {
+        SelectionSetMode(engine, false);
+        ViewRepaint(engine, Erase::No);
+        return true;
+    }
+    if (view.OptionFlags.Has(OptionFlag::CutOnReplace)) return SelectionCut(engine, undo);
+    return TextDeleteRange(engine, Announce::Yes, undo) != DeleteOutcome::Failed;
 }
-bool TextInsertLineAbove(Engine&, WithUndo) {
-    return false;
+
+// What the caret stood on before a split that made room, to be put back on the first part.
+struct CaretPlace {
+    u16 Column;
+    i32 X;
+    u16 Y;
+    u32 Line;
+    i32 HScrollOffset;
+    RunType Type;
+    CharFormat Format;
+};
+
+CaretPlace CaretPlaceOf(const EngineView& view) {
+    return {view.CaretColumn, view.CaretX,     view.CaretY,        view.CaretLine,
+            view.HScrollOffset, view.CurRunType, view.CurFormat()};
 }
-bool TextInsertAtCaret(Engine&, std::span<const wchar_t>, RunType) {
-    return false;
+
+void RestoreFormat(EngineView& view, const CaretPlace& place) {
+    view.CurRunType = place.Type;
+    view.CurStyle = place.Format.Style;
+    view.CurColor = place.Format.Color;
+    view.CurFont = place.Format.Font;
+}
+
+// The caret goes back to where it stood, which is now the end of the first part.
+void BackOntoFirstPart(Engine& engine, const CaretPlace& place) {
+    EngineView& view = engine.View;
+    LineAddr first;
+    {
+        const LineRef second = CaretLineOf(engine);
+        first = second->Prev;
+    }
+    view.SetCaretLineAddr(first);
+    view.CaretColumn = place.Column;
+    view.CaretX = place.X;
+    view.CaretY = place.Y;
+    view.CaretLine = place.Line;
+    view.HScrollOffset = place.HScrollOffset;
+    ViewTopLineFromCaret(engine);
+}
+
+enum class Room : u8 { Ready, Refused, Failed };
+
+// A line about to reach the limit is split at the caret first. Typing goes on at the end of the first part, or at the
+// start of the second when the first is full already; a caret so far past the text that no line can hold the
+// character is refused.
+Room MakeRoom(Engine& engine) {
+    EngineView& view = engine.View;
+    const u32 column = view.CaretColumn;
+    u32 length = 0;
+    u32 reach = 0;
+    {
+        const LineRef caret = CaretLineOf(engine);
+        if (!caret) return Room::Failed;
+        length = caret->Count;
+        reach = ReachableLength(caret);
+    }
+    const bool grows = InsertMode(view) || column >= reach;
+    if (std::max(length, column) < kTypedLineLimit || !grows) return Room::Ready;
+    if (column > reach && column >= kTypedLineLimit) return Room::Refused;
+    const CaretPlace place = CaretPlaceOf(view);
+    // The split is a real one in overwrite mode too.
+    const bool overwrite = !InsertMode(view);
+    view.DisplayFlags.Set(DisplayFlag::Insert);
+    const u32 lines = view.LineCount;
+    const bool split = TextInsertBreak(engine, {});
+    view.DisplayFlags.Set(DisplayFlag::Insert, !overwrite);
+    if (!split) return Room::Failed;
+    // A break refused in a protected paragraph leaves no room either.
+    if (view.LineCount == lines) return Room::Refused;
+    if (column < kTypedLineLimit) BackOntoFirstPart(engine, place);
+    RestoreFormat(view, place);
+    ViewRepaint(engine, Erase::No);
+    return Room::Ready;
+}
+
+// A caret past the end of the text stands on blanks: they become real ones in front of the character. The pad count,
+// or nothing when the text could not grow.
+std::optional<u16> PadToCaret(Engine& engine) {
+    const LineAddr at = engine.View.CaretLineAddr();
+    const u16 column = engine.View.CaretColumn;
+    u16 reach = 0;
+    {
+        const LineRef caret = CaretLineOf(engine);
+        reach = ReachableLength(caret);
+    }
+    if (column <= reach) return u16{0};
+    const u16 pad = static_cast<u16>(column - reach);
+    if (!LineOpenText(engine, at, reach, pad)) return std::nullopt;
+    LineFillText(engine, at, reach, pad, L' ');
+    if (!RunAdjustLength(engine, at, reach, pad, HeightUpdate::No)) {
+        LineCloseText(engine, at, reach, pad);
+        return std::nullopt;
+    }
+    return pad;
+}
+
+// Free scrolling may have left the caret line out of the view; typing brings the view back to it.
+void BringViewToCaret(Engine& engine) {
+    EngineView& view = engine.View;
+    if (!view.OptionFlags.Has(OptionFlag::FreeScroll)) return;
+    if (view.CaretLine >= view.TopLine && view.CaretY < view.TextRect.bottom) return;
+    ViewCaretToScrollPos(engine);
+    ViewRepaint(engine, Erase::No);
+}
+
+// Puts the character into the text and its runs; in overwrite mode it takes the place of the one at the caret,
+// except at the end. False, with the text as it was, when the runs cannot follow.
+bool StoreCharacter(Engine& engine, wchar_t character, bool replaces, FormatChange& change) {
+    EngineView& view = engine.View;
+    const LineAddr at = view.CaretLineAddr();
+    const u16 column = view.CaretColumn;
+    if (!replaces && !LineOpenText(engine, at, column, 1)) return false;
+    if (!TypedRunFit(engine, replaces, change)) {
+        if (!replaces) LineCloseText(engine, at, column, 1);
+        return false;
+    }
+    LineWriteText(engine, at, column, {&character, 1});
+    ++view.CaretColumn;
+    return true;
+}
+
+int ScreenWidthOf(Engine& engine, wchar_t character) {
+    const VMemView<FontRec> record = FontTableLockRecord(engine, engine.View.CurFont);
+    if (!record) return 0;
+    CharWidths widths(engine, *record);
+    const bool blankShown = character == L' ' && engine.View.DisplayFlags.Has(DisplayFlag::ShowSpaces);
+    return widths.Width(FontSide::Screen, blankShown ? L'\u00B7' : character);
+}
+
+// On a left-aligned wrapped line the caret moves on by the character; elsewhere the line decides.
+void AdvanceCaretX(Engine& engine, wchar_t character) {
+    EngineView& view = engine.View;
+    bool leftAligned = false;
+    {
+        const LineRef caret = CaretLineOf(engine);
+        leftAligned = caret && caret->Align() == Alignment::Left;
+    }
+    if (leftAligned && view.DisplayFlags.Has(DisplayFlag::WordWrap)) {
+        view.CaretX += ScreenWidthOf(engine, character);
+    } else {
+        CaretXFromColumn(engine);
+    }
+}
+
+enum class TypeAhead : u8 { Typed, NoneWaiting, Failed };
+
+// While keys wait, the characters already queued are typed at once and the layout waits for the last of them.
+TypeAhead TypeWaitingCharacters(Engine& engine, WithUndo undo) {
+    EngineView& view = engine.View;
+    MSG message;
+    if (view.TypeAheadCount >= kTypeAheadBurst) return TypeAhead::NoneWaiting;
+    if (!PeekMessageW(&message, engine.Window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) return TypeAhead::NoneWaiting;
+    ++view.TypeAheadCount;
+    bool typed = false;
+    while (!EngineGone(engine) && PeekMessageW(&message, engine.Window, WM_CHAR, WM_CHAR, PM_REMOVE)) {
+        typed = true;
+        if (!TypeChar(engine, static_cast<wchar_t>(message.wParam), undo)) return TypeAhead::Failed;
+    }
+    return typed ? TypeAhead::Typed : TypeAhead::NoneWaiting;
+}
+
+// The character goes in at the caret with its runs; the parent hears of a new format once the text holds it.
+bool PutCharacter(Engine& engine, wchar_t character, WithUndo undo) {
+    EngineView& view = engine.View;
+    const std::optional<u16> pad = PadToCaret(engine);
+    if (!pad) return false;
+    BringViewToCaret(engine);
+    if (undo == WithUndo::Yes) UndoAddTyping(engine, *pad);
+    bool replaces = false;
+    {
+        const LineRef caret = CaretLineOf(engine);
+        replaces = !InsertMode(view) && view.CaretColumn < ReachableLength(caret);
+    }
+    FormatChange change;
+    if (!StoreCharacter(engine, character, replaces, change)) return false;
+    AdvanceCaretX(engine, character);
+    TypedRunNotify(engine, change);
+    return true;
+}
+
+}  // namespace
+
+bool TypeChar(Engine& engine, wchar_t character, WithUndo undo) {
+    EngineView& view = engine.View;
+    {
+        const LineRef caret = CaretLineOf(engine);
+        if (!caret) return false;
+        if (RefusesTypedText(view, *caret)) {
+            BeepRefusal();
+            return true;
+        }
+    }
+    if (view.StateFlags.Has(StateFlag::Selection) && !ReplaceSelection(engine, undo)) return false;
+    DocSetModified(engine, true);
+    if (EngineGone(engine)) return true;
+    const TypingStart start = TypingStartOf(engine);
+    const Room room = MakeRoom(engine);
+    if (room == Room::Failed) return false;
+    if (room == Room::Refused) {
+        BeepRefusal();
+        return true;
+    }
+    if (!PutCharacter(engine, character, undo)) return false;
+    if (EngineGone(engine)) return true;
+    switch (TypeWaitingCharacters(engine, undo)) {
+    case TypeAhead::Failed: return false;
+    case TypeAhead::Typed: return true;
+    case TypeAhead::NoneWaiting: break;
+    }
+    if (EngineGone(engine)) return true;
+    return TypingLayOut(engine, start);
+}
+
+bool TextInsertAtCaret(Engine& engine, std::span<const wchar_t> text, RunType type) {
+    EngineView& view = engine.View;
+    DocSetModified(engine, true);
+    const LineAddr at = view.CaretLineAddr();
+    {
+        const LineRef caret = CaretLineOf(engine);
+        if (!caret) return false;
+        // Text goes in at the end of the line's text at most, never behind the end mark.
+        view.CaretColumn = std::min(view.CaretColumn, ReachableLength(caret));
+    }
+    if (text.size() > kLineCapacity) return false;
+    const u16 count = static_cast<u16>(text.size());
+    if (count == 0) return true;
+    if (!LineOpenText(engine, at, view.CaretColumn, count)) return false;
+    LineWriteText(engine, at, view.CaretColumn, text);
+    view.CurRunType = type;
+    if (!RunInsertFormatted(engine, at, count)) {
+        LineCloseText(engine, at, view.CaretColumn, count);
+        return false;
+    }
+    view.CaretColumn = static_cast<u16>(view.CaretColumn + count);
+    return true;
 }
