@@ -21,9 +21,14 @@ void PlaceCaretAt(Engine& engine, const LineRef& line, u16 column) {
 std::optional<u16> BehindOpeningMark(Engine& engine, const LineRef& line) {
     const VMemView<wchar_t> text = LineTextOf(engine, *line);
     const std::span<const wchar_t> chars = text.Span().first(std::min<size_t>(text.Span().size(), line->Count));
-    const auto mark = std::ranges::find(chars, Placeholder::MarkOpen);
-    if (mark == chars.end()) return std::nullopt;
-    return static_cast<u16>(mark - chars.begin() + 1);
+    // A mark is one only in a tab run: a typed control character is text.
+    for (size_t index = 0; index < chars.size(); ++index) {
+        if (chars[index] == Placeholder::MarkOpen &&
+            LineRunTypeAt(engine, *line, static_cast<u16>(index)) == RunType::Tab) {
+            return static_cast<u16>(index + 1);
+        }
+    }
+    return std::nullopt;
 }
 
 // Where the caret line's top goes in the view when the document's last line is the caret line.

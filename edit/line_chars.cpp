@@ -22,7 +22,7 @@ bool LineOpenText(Engine& engine, LineAddr at, u16 offset, u16 count) {
     return true;
 }
 
-void LineWriteText(Engine& engine, LineAddr at, u16 offset, std::span<const wchar_t> characters) {
+void LineWriteText(Engine& engine, LineAddr at, u16 offset, std::wstring_view characters) {
     const LineRef line = LineAt(engine, at);
     const VMemView<wchar_t> text = LineTextOf(engine, *line);
     std::ranges::copy(characters, text.Span().begin() + offset);
@@ -41,4 +41,3 @@ void LineCloseText(Engine& engine, LineAddr at, u16 offset, u16 count) {
     std::copy(chars.begin() + offset + count, chars.end(), chars.begin() + offset);
     line->Count = static_cast<u16>(line->Count - count);
 }
-

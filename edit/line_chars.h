@@ -1,7 +1,7 @@
 // Characters put into a line's text buffer and taken out again, the runs left to the caller.
 #pragma once
 
-#include <span>
+#include <string_view>
 
 #include "core/engine/engine.h"
 
@@ -9,7 +9,7 @@
 // False, with the text as it was, when the buffer cannot grow or the line would reach its capacity.
 [[nodiscard]] bool LineOpenText(Engine& engine, LineAddr at, u16 offset, u16 count);
 
-void LineWriteText(Engine& engine, LineAddr at, u16 offset, std::span<const wchar_t> characters);
+void LineWriteText(Engine& engine, LineAddr at, u16 offset, std::wstring_view characters);
 
 void LineFillText(Engine& engine, LineAddr at, u16 offset, u16 count, wchar_t character);
 

@@ -33,8 +33,8 @@ std::optional<RunBefore> FindRunBefore(Engine& engine) {
 
 FormatChange Compare(Engine& engine, const RunBefore& run) {
     const EngineView& view = engine.View;
-    const Flags<FontDifference> fonts = engine.Doc.Fonts ? engine.Doc.Fonts->Compare(run.Format.Font, view.CurFont)
-                                                         : Flags<FontDifference>();
+    const Flags<FontDifference> fonts =
+        engine.Doc.Fonts ? engine.Doc.Fonts->Compare(run.Format.Font, view.CurFont) : Flags<FontDifference>();
     FormatChange change;
     change.Face = fonts.Has(FontDifference::Face);
     change.Size = fonts.Has(FontDifference::Size);

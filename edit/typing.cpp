@@ -55,7 +55,7 @@ struct CaretPlace {
 };
 
 CaretPlace CaretPlaceOf(const EngineView& view) {
-    return {view.CaretColumn, view.CaretX,     view.CaretY,        view.CaretLine,
+    return {view.CaretColumn,   view.CaretX,     view.CaretY,     view.CaretLine,
             view.HScrollOffset, view.CurRunType, view.CurFormat()};
 }
 
@@ -256,7 +256,7 @@ bool TypeChar(Engine& engine, wchar_t character, WithUndo undo) {
     return TypingLayOut(engine, start);
 }
 
-bool TextInsertAtCaret(Engine& engine, std::span<const wchar_t> text, RunType type) {
+bool TextInsertAtCaret(Engine& engine, std::wstring_view text, RunType type) {
     EngineView& view = engine.View;
     DocSetModified(engine, true);
     const LineAddr at = view.CaretLineAddr();

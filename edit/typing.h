@@ -5,7 +5,7 @@
 // operation answers false only when memory ran out or a re-layout failed, with the document as far as it got.
 #pragma once
 
-#include <span>
+#include <string_view>
 
 #include "core/engine/engine.h"
 #include "edit/edit_options.h"
@@ -30,4 +30,4 @@ struct BreakOptions {
 
 // Puts the characters into the caret line at the caret in the current format, as the given run type, with no check,
 // no undo, no layout and no repaint.
-[[nodiscard]] bool TextInsertAtCaret(Engine& engine, std::span<const wchar_t> text, RunType type);
+[[nodiscard]] bool TextInsertAtCaret(Engine& engine, std::wstring_view text, RunType type);

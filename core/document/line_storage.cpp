@@ -158,6 +158,12 @@ RunPosition LineFindRun(Engine& engine, const LineRec& line, u16 offset) {
     return found;
 }
 
+RunType LineRunTypeAt(Engine& engine, const LineRec& line, u16 offset) {
+    if (offset >= line.Count) return RunType::Text;
+    const RunRef run = RunAt(engine, LineFindRun(engine, line, offset).Run);
+    return run ? run->Type : RunType::Text;
+}
+
 RunPosition LineFindRunBefore(Engine& engine, const LineRec& line, u16 offset) {
     return offset == 0 ? RunPosition{line.FirstRun(), 0} : LineFindRun(engine, line, static_cast<u16>(offset - 1));
 }

@@ -61,6 +61,10 @@ RunPosition LineFindRun(Engine& engine, const LineRec& line, u16 offset);
 // The run holding the character before `offset`, or the first run when it is 0.
 RunPosition LineFindRunBefore(Engine& engine, const LineRec& line, u16 offset);
 
+// The type of the run holding the character at `offset`, which alone says whether that character stands for an object;
+// plain text at or past the end.
+RunType LineRunTypeAt(Engine& engine, const LineRec& line, u16 offset);
+
 // Merges the next run into this one, or drops an empty next run. False when neither applies.
 bool RunMergeNext(Engine& engine, LineAddr line, RunAddr run);
 

@@ -65,7 +65,9 @@ void TakeFormat(EngineView& view, CharFormat format) {
 }
 
 // A picture or another object at the caret becomes the current run; the caret takes its width. False for text.
+// A placeholder character in a text run was typed as text.
 bool TakeObject(Engine& engine, const RunRec& run, wchar_t character, CaretStyle style) {
+    if (!run.IsObject()) return false;
     if (character != Placeholder::Picture && character != Placeholder::Object &&
         character != Placeholder::OtherObject) {
         return false;

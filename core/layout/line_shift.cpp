@@ -14,13 +14,16 @@ constexpr Flags<LineFlag> kEndFlags{LineFlag::ParagraphEnd, LineFlag::Wrapped};
 // Whether the line that receives `count` characters from the start of `text` then ends at a word: the boundary is
 // the first character that stays, or the last one moved when all go. An object on either side holds the words
 // together.
-bool EndsAtWord(std::span<const wchar_t> text, u16 count) {
+// Only its run says whether a character stands for an object: a typed control character is text.
+bool EndsAtWord(Engine& engine, const LineRec& line, std::span<const wchar_t> text, u16 count) {
     const size_t boundary = count < text.size() ? count : count - size_t{1};
     if (count == 0 || boundary >= text.size()) return false;
-    const wchar_t character = text[boundary];
-    if (IsPlaceholder(character)) return false;
-    if (character == L' ') return true;
-    return boundary == 0 || !IsPlaceholder(text[boundary - 1]);
+    const auto isObject = [&](size_t index) {
+        return IsObjectRun(LineRunTypeAt(engine, line, static_cast<u16>(index)));
+    };
+    if (isObject(boundary)) return false;
+    if (text[boundary] == L' ') return true;
+    return boundary == 0 || !isObject(boundary - 1);
 }
 
 struct Lines {
@@ -38,7 +41,8 @@ std::optional<Lines> Examine(Engine& engine, LineAddr at, u16 count) {
     if (!above) return std::nullopt;
     Lines lines{line->Prev, above->Count, above->Height(), std::min(count, line->Count)};
     const VMemView<wchar_t> text = LineTextOf(engine, *line);
-    lines.Mark = EndsAtWord(text.Span().first(std::min<size_t>(text.Span().size(), line->Count)), lines.Moved);
+    lines.Mark =
+        EndsAtWord(engine, *line, text.Span().first(std::min<size_t>(text.Span().size(), line->Count)), lines.Moved);
     return lines;
 }
 

@@ -25,10 +25,9 @@ BreakPoint ExamineBreak(Engine& engine, BreakParam& param, LineAddr fitted) {
     const u16 offset = param.Offset;
     BreakPoint point{line->Count, static_cast<u16>(line->Count - offset), !param.State.Has(BreakFlag::Forced)};
     if (point.AtWord) {
-        const VMemView<wchar_t> text = LineTextOf(engine, *line);
-        const std::span<const wchar_t> chars = text.Span().first(std::min<size_t>(text.Span().size(), line->Count));
-        const bool afterObject = offset > 0 && offset <= chars.size() && IsPlaceholder(chars[offset - 1]);
-        const bool beforeField = offset < chars.size() && chars[offset] == Placeholder::Field;
+        // Only its run says whether a character stands for an object: a typed control character is text.
+        const bool afterObject = offset > 0 && IsObjectRun(LineRunTypeAt(engine, *line, offset - 1));
+        const bool beforeField = IsFieldRun(LineRunTypeAt(engine, *line, offset));
         point.AtWord = !afterObject && !beforeField;
     }
     return point;

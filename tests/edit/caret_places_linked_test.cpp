@@ -16,6 +16,11 @@ public:
                            L"a\x02"
                            L"bc"},
                           20) {
+        // The mark opens a text area only as a tab run.
+        FillLine(Lines[3],
+                 L"a\x02"
+                 L"bc",
+                 {{.Length = 1}, {.Type = RunType::Tab, .Length = 1}, {.Length = 2}});
         View.StateFlags.Set(StateFlag::Redraw);
     }
 };

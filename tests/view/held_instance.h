@@ -15,3 +15,15 @@ public:
 private:
     InstanceHold hold_;
 };
+
+// The engine row of a live window, held as a message holds it.
+class HeldRow {
+public:
+    explicit HeldRow(HWND window) : instance_(window), row_(EngineOf(window, *instance_)) {}
+    Engine& operator*() { return row_; }
+    Engine* operator->() { return &row_; }
+
+private:
+    HeldInstance instance_;
+    Engine row_;
+};

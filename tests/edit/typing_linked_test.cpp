@@ -1,0 +1,277 @@
+#include <windows.h>
+
+#include <string>
+
+#include "core/document/line_storage.h"
+#include "core/fonts/font_find.h"
+#include "core/format/caret_format.h"
+#include "core/measure/line_position.h"
+#include "edit/caret_places.h"
+#include "edit/typing.h"
+#include "tests/edit/typing_fixture.h"
+
+namespace {
+
+bool Type(TypingWindow& window, std::wstring_view text) {
+    HeldRow row = window.Row();
+    for (const wchar_t character : text) {
+        if (!TypeChar(*row, character, WithUndo::Yes)) return false;
+    }
+    return true;
+}
+
+u16 CaretColumn(TypingWindow& window) {
+    HeldRow row = window.Row();
+    return row->View.CaretColumn;
+}
+
+u16 Length(const std::vector<RunSpec>& runs) {
+    u16 length = 0;
+    for (const RunSpec& run : runs) length = static_cast<u16>(length + run.Length);
+    return length;
+}
+
+// A font of the document in the character set of the current one.
+u16 FontOf(TypingWindow& window, const wchar_t* face, u16 quarterPoints) {
+    HeldRow row = window.Row();
+    FontParam param{.Size = quarterPoints};
+    wcscpy_s(param.Font.lfFaceName, face);
+    param.Font.lfCharSet = static_cast<BYTE>(row->Doc.Fonts->At(row->View.CurFont)->CharSet);
+    const u16 font = FontTableFindOrAdd(*row, &param, {}, FontSizeMode::QuarterPoints);
+    REQUIRE(font != kFontFailed);
+    return font;
+}
+
+// Posted keys that the typing left in the queue, taken away.
+void DropQueuedKeys(HWND window) {
+    MSG message;
+    while (PeekMessageW(&message, window, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    }
+}
+
+}  // namespace
+
+TEST_CASE("Typed characters join the run before the caret and the caret moves on by their width") {
+    for (const bool wrap : {false, true}) {
+        CAPTURE(wrap);
+        TypingWindow window;
+        window.MakeLines({L"ab"}, 0, 1);
+        window.Row()->View.DisplayFlags.Set(DisplayFlag::WordWrap, wrap);
+        REQUIRE(Type(window, L"xyz"));
+        CHECK(window.Texts()[0] == L"axyzb");
+        CHECK(window.Runs(0).size() == 1);
+        CHECK(CaretColumn(window) == 4);
+        HeldRow row = window.Row();
+        CHECK(row->View.CaretX == LineCharToX(*row, CaretLineOf(*row), 4));
+        CHECK(row->View.StateFlags.Has(StateFlag::Modified));
+    }
+}
+
+TEST_CASE("Overwrite mode replaces the character at the caret and lengthens the line only at its end") {
+    TypingWindow window;
+    window.MakeLines({L"abcd"}, 0, 1);
+    {
+        HeldRow row = window.Row();
+        row->View.DisplayFlags.Clear(DisplayFlag::Insert);
+    }
+    REQUIRE(Type(window, L"XYZW"));
+    CHECK(window.Texts()[0] == L"aXYZW");
+    CHECK(Length(window.Runs(0)) == 5);
+    // On the last line the end mark is never overwritten.
+    window.PutCaret(1, 0);
+    REQUIRE(Type(window, L"ef"));
+    CHECK(window.Texts()[1] == L"ef");
+    CHECK(window.Check().empty());
+}
+
+TEST_CASE("Typing past the end of a line fills the gap with blanks") {
+    for (const u32 line : {0u, 1u}) {
+        CAPTURE(line);
+        TypingWindow window;
+        window.MakeLines({L"0123456789"}, line, 20);
+        if (line == 1) {
+            HeldRow row = window.Row();
+            REQUIRE(TextInsertAtCaret(*row, L"0123456789", RunType::Text));
+            row->View.CaretColumn = 20;
+        }
+        REQUIRE(Type(window, L"x"));
+        CHECK(window.Texts()[line] == L"0123456789" + std::wstring(10, L' ') + L"x");
+        CHECK(CaretColumn(window) == 21);
+        CHECK(window.Check().empty());
+    }
+}
+
+TEST_CASE("A character in another format makes a run of its own, and the parent hears what differs") {
+    enum class Change : u8 { Style, Color, Size, Face, None };
+    const struct {
+        const char* Name;
+        Change What;
+        std::vector<int> Codes;
+    } cases[] = {
+        {"bold", Change::Style, {WLN_CHARFORMATCHANGED}},
+        {"colour", Change::Color, {WLN_CHARFORMATCHANGED}},
+        {"size", Change::Size, {WLN_FONTCHANGED}},
+        {"face", Change::Face, {WLN_FONTINFOCHANGED}},
+        {"same", Change::None, {}},
+    };
+    for (const auto& [name, what, codes] : cases) {
+        CAPTURE(std::string_view(name));
+        TypingWindow window;
+        window.MakeLines({L"ab"}, 0, 2);
+        CharFormat format = window.Runs(0)[0].Format;
+        if (what == Change::Style) format.Style = static_cast<u8>(CharStyle::Bold);
+        if (what == Change::Color) format.Color = static_cast<u8>(format.Color + 1);
+        if (what == Change::Size) format.Font = FontOf(window, L"Tahoma", 4 * 20);
+        if (what == Change::Face) format.Font = FontOf(window, L"Courier New", 4 * 10);
+        {
+            HeldRow row = window.Row();
+            row->View.CurStyle = format.Style;
+            row->View.CurColor = format.Color;
+            row->View.CurFont = format.Font;
+        }
+        window.Window().TakeCodes();
+        REQUIRE(Type(window, L"c"));
+        const Codes sent = window.Window().TakeCodes();
+        for (const int code : {WLN_CHARFORMATCHANGED, WLN_FONTCHANGED, WLN_FONTINFOCHANGED}) {
+            CHECK(Contains(sent, code) == Contains(codes, code));
+        }
+        const std::vector<RunSpec> runs = window.Runs(0);
+        CHECK(runs.back() == RunSpec{RunType::Text, static_cast<u16>(codes.empty() ? 3 : 1), format});
+        CHECK(runs.size() == (codes.empty() ? 1u : 2u));
+        CHECK(window.Check().empty());
+    }
+}
+
+TEST_CASE("Typing is refused in protected paragraphs and between-the-marks paragraphs, except as marked text") {
+    for (const auto& [name, flag, kind] : kRefusingLines) {
+        for (const RunType current : {RunType::Text, RunType::MarkedText}) {
+            CAPTURE(std::string_view(name));
+            CAPTURE(static_cast<int>(current));
+            TypingWindow window;
+            window.MakeLines({L"ab"}, 0, 1);
+            window.MarkCaretLine(flag, kind);
+            {
+                HeldRow row = window.Row();
+                row->View.CurRunType = current;
+            }
+            REQUIRE(Type(window, L"x"));
+            CHECK(window.Texts()[0] == (current == RunType::MarkedText ? L"axb" : L"ab"));
+        }
+    }
+}
+
+TEST_CASE("A line about to reach its limit is split at the caret first, and typing goes on where there is room") {
+    const std::wstring full(8176, L'a');
+    const struct {
+        const char* Name;
+        u16 Column;
+        std::wstring First, Second;
+        u32 CaretLine;
+    } cases[] = {
+        {"inside", 100, std::wstring(100, L'a') + L"x", std::wstring(8076, L'a'), 0},
+        {"at the end", 8176, full, L"x", 1},
+    };
+    for (const auto& [name, column, first, second, caretLine] : cases) {
+        CAPTURE(std::string_view(name));
+        TypingWindow window;
+        window.MakeLines({full}, 0, column);
+        REQUIRE(Type(window, L"x"));
+        const std::vector<std::wstring> texts = window.Texts();
+        REQUIRE(texts.size() == 3);
+        CHECK(texts[0] == first);
+        CHECK(texts[1] == second);
+        HeldRow row = window.Row();
+        CHECK(row->View.CaretLine == caretLine);
+        CHECK(row->View.CaretColumn == (caretLine == 0 ? column + 1 : 1));
+    }
+}
+
+TEST_CASE("A caret so far past the text that no line could hold the character is refused, nothing changed") {
+    TypingWindow window;
+    window.MakeLines({L"ab"}, 0, 9000);
+    REQUIRE(Type(window, L"x"));
+    CHECK(window.Texts() == std::vector<std::wstring>{L"ab", L""});
+    HeldRow row = window.Row();
+    CHECK(row->View.CaretColumn == 9000);
+    CHECK(TextInsertAtCaret(*row, std::wstring(8191, L'b'), RunType::Text) == false);
+}
+
+TEST_CASE("Characters waiting behind a key press are typed at once, and the layout follows the last of them") {
+    TypingWindow window;
+    window.MakeLines({}, 0, 0);
+    const HWND handle = window.Window().Window();
+    {
+        HeldRow row = window.Row();
+        row->View.DisplayFlags.Set(DisplayFlag::WordWrap);
+    }
+    PostMessageW(handle, WM_KEYDOWN, 'A', 0);
+    std::wstring typed = L"a";
+    for (int index = 1; index < 150; ++index) {
+        const wchar_t character = index % 8 == 7 ? L' ' : static_cast<wchar_t>(L'a' + index % 26);
+        typed += character;
+        PostMessageW(handle, WM_CHAR, character, 0);
+    }
+    REQUIRE(Type(window, L"a"));
+    MSG left;
+    CHECK_FALSE(PeekMessageW(&left, handle, WM_CHAR, WM_CHAR, PM_NOREMOVE));
+    DropQueuedKeys(handle);
+    std::wstring text;
+    for (const std::wstring& line : window.Texts()) text += line;
+    CHECK(text == typed);
+    // 150 characters do not fit in the text width: the layout ran after the last of them.
+    CHECK(window.Texts().size() == 2);
+    HeldRow row = window.Row();
+    CHECK(row->View.TypeAheadCount == 0);
+    CHECK(window.Check().empty());
+}
+
+TEST_CASE("A waiting key press that types nothing still lets the layout run") {
+    TypingWindow window;
+    window.MakeLines({}, 0, 0);
+    {
+        HeldRow row = window.Row();
+        REQUIRE(TextInsertAtCaret(*row, std::wstring(100, L'w') + L" " + std::wstring(100, L'w'), RunType::Text));
+        row->View.DisplayFlags.Set(DisplayFlag::WordWrap);
+    }
+    const HWND handle = window.Window().Window();
+    PostMessageW(handle, WM_KEYDOWN, VK_SHIFT, 0);
+    REQUIRE(Type(window, L"w"));
+    DropQueuedKeys(handle);
+    // Laid out, the line is cut at the text width.
+    CHECK(window.Texts().size() > 2);
+    HeldRow row = window.Row();
+    CHECK(row->View.TypeAheadCount == 0);
+}
+
+TEST_CASE("A typed control character is text, not a picture or a text-area mark") {
+    TypingWindow window;
+    window.MakeLines({}, 0, 0);
+    HeldRow row = window.Row();
+    // A text run whose format bytes happen to name a live heap piece, as an object's handle would.
+    const UniqueVMem piece = VMemAllocate(row->Heap, sizeof(ObjectHead));
+    REQUIRE(piece.Get() != VHandle::None);
+    VMemView<ObjectHead>(row->Heap, piece.Get())->Width = 77;
+    REQUIRE(TextInsertAtCaret(*row,
+                              L"\x04\x02"
+                              L"ab",
+                              RunType::Text));
+    REQUIRE(TextInsertAtCaret(*row, L"\x02", RunType::Tab));
+    REQUIRE(TextInsertAtCaret(*row, L"cd", RunType::MarkedText));
+    {
+        LineRef line = CaretLineOf(*row);
+        RunAt(*row, line->FirstRun())->ObjectHandle = piece.Get();
+    }
+    row->View.CaretColumn = 0;
+    CaretFormatUpdate(*row, CaretCharacter::Check, CaretStyle::Take);
+    CHECK(row->View.CurRunType == RunType::Text);
+    CHECK(row->View.CaretWidth == kThinCaret);
+    {
+        // The caret goes behind the mark of the tab run, not behind the typed one.
+        LineRef line = CaretLineOf(*row);
+        RunAt(*row, line->FirstRun())->Format = {};
+    }
+    row->View.CurRunType = RunType::MarkedText;
+    row->View.CaretColumn = 7;
+    ViewCaretToLineStart(*row);
+    CHECK(row->View.CaretColumn == 5);
+}
