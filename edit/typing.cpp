@@ -207,6 +207,8 @@ TypeAhead TypeWaitingCharacters(Engine& engine, WithUndo undo) {
 // The character goes in at the caret with its runs; the parent hears of a new format once the text holds it.
 bool PutCharacter(Engine& engine, wchar_t character, WithUndo undo) {
     EngineView& view = engine.View;
+    // A caret in front of an object took the object's run type; what is typed there is text all the same.
+    view.CurRunType = TypedRunType(view);
     const std::optional<u16> pad = PadToCaret(engine);
     if (!pad) return false;
     BringViewToCaret(engine);

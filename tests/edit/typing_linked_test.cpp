@@ -9,6 +9,7 @@
 #include "edit/caret_places.h"
 #include "edit/typing.h"
 #include "tests/edit/typing_fixture.h"
+#include "tests/support/check_document.h"
 
 namespace {
 
@@ -241,6 +242,33 @@ TEST_CASE("A waiting key press that types nothing still lets the layout run") {
     CHECK(window.Texts().size() > 2);
     HeldRow row = window.Row();
     CHECK(row->View.TypeAheadCount == 0);
+}
+
+TEST_CASE("A character typed in front of a picture is text in a run of its own kind") {
+    TypingWindow window;
+    window.MakeLines({}, 0, 0);
+    HeldRow row = window.Row();
+    REQUIRE(TextInsertAtCaret(*row, L"a", RunType::Text));
+    const VHandle picture = VMemAlloc(row->Heap, sizeof(ObjectHead));
+    REQUIRE(picture != VHandle::None);
+    VMemView<ObjectHead>(row->Heap, picture)->Width = 20;
+    REQUIRE(TextInsertAtCaret(*row, L"\x04", RunType::Text));
+    {
+        // The second character becomes a picture: a run of its own that owns the record.
+        LineRef line = CaretLineOf(*row);
+        REQUIRE(RunSplit(*row, line.Address(), line->FirstRun(), 1));
+        RunRef run = RunAt(*row, RunAt(*row, line->FirstRun())->Next);
+        run->Type = RunType::Picture;
+        run->ObjectHandle = picture;
+    }
+    row->View.CaretColumn = 1;
+    CaretFormatUpdate(*row, CaretCharacter::Check, CaretStyle::Take);
+    REQUIRE(row->View.CurRunType == RunType::Picture);
+    REQUIRE(TypeChar(*row, L'x', WithUndo::No));
+    int objects = 0;
+    for (const RunSpec& run : window.Runs(0)) objects += IsObjectRun(run.Type) ? 1 : 0;
+    CHECK(objects == 1);
+    CHECK(CheckDocument(*row).empty());
 }
 
 TEST_CASE("A typed control character is text, not a picture or a text-area mark") {
