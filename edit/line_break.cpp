@@ -98,6 +98,7 @@ void CaretDownOneLine(Engine& engine, BreakDone& done) {
     }
     const u16 passed = HeightAt(engine, above);
     const u16 height = HeightAt(engine, view.CaretLineAddr());
+    view.CaretLineTop += passed;
     done.NeedsScroll = view.CaretY + passed + height > view.TextRect.bottom;
     if (!done.NeedsScroll) view.CaretY = static_cast<u16>(view.CaretY + passed);
     ViewTopLineFromCaret(engine);

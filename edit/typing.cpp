@@ -48,6 +48,7 @@ struct CaretPlace {
     u16 Column;
     i32 X;
     u16 Y;
+    Pos64 Top;
     u32 Line;
     i32 HScrollOffset;
     RunType Type;
@@ -55,8 +56,8 @@ struct CaretPlace {
 };
 
 CaretPlace CaretPlaceOf(const EngineView& view) {
-    return {view.CaretColumn,   view.CaretX,     view.CaretY,     view.CaretLine,
-            view.HScrollOffset, view.CurRunType, view.CurFormat()};
+    return {view.CaretColumn, view.CaretX,        view.CaretY,     view.CaretLineTop,
+            view.CaretLine,   view.HScrollOffset, view.CurRunType, view.CurFormat()};
 }
 
 void RestoreFormat(EngineView& view, const CaretPlace& place) {
@@ -78,6 +79,7 @@ void BackOntoFirstPart(Engine& engine, const CaretPlace& place) {
     view.CaretColumn = place.Column;
     view.CaretX = place.X;
     view.CaretY = place.Y;
+    view.CaretLineTop = place.Top;
     view.CaretLine = place.Line;
     view.HScrollOffset = place.HScrollOffset;
     ViewTopLineFromCaret(engine);

@@ -28,6 +28,6 @@ struct BreakOptions {
 // Opens an empty line in front of the caret line and puts the caret on it.
 [[nodiscard]] bool TextInsertLineAbove(Engine& engine, WithUndo undo);
 
-// Puts the characters into the caret line at the caret in the current format, as the given run type, with no check,
-// no undo, no layout and no repaint.
+// Puts the characters into the caret line at the caret in the current format, as the given run type, with no
+// protection check, no undo, no layout and no repaint. False when the line cannot hold them.
 [[nodiscard]] bool TextInsertAtCaret(Engine& engine, std::wstring_view text, RunType type);

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/document/line_storage.h"
@@ -197,13 +198,15 @@ TEST_CASE("A caret so far past the text that no line could hold the character is
     CHECK(TextInsertAtCaret(*row, std::wstring(8191, L'b'), RunType::Text) == false);
 }
 
-TEST_CASE("Characters waiting behind a key press are typed at once, and the layout follows the last of them") {
+TEST_CASE("Characters waiting behind a key press are typed at once, and the layout follows the 101st and the last") {
     TypingWindow window;
     window.MakeLines({}, 0, 0);
     const HWND handle = window.Window().Window();
     {
+        // Narrow enough that every layout of the growing line moves words down, and so reports the caret's place.
         HeldRow row = window.Row();
         row->View.DisplayFlags.Set(DisplayFlag::WordWrap);
+        row->View.TextWidthPx = 1500;
     }
     PostMessageW(handle, WM_KEYDOWN, 'A', 0);
     std::wstring typed = L"a";
@@ -212,15 +215,17 @@ TEST_CASE("Characters waiting behind a key press are typed at once, and the layo
         typed += character;
         PostMessageW(handle, WM_CHAR, character, 0);
     }
+    window.Window().TakeCodes();
     REQUIRE(Type(window, L"a"));
+    const Codes codes = window.Window().TakeCodes();
+    CHECK(std::ranges::count(codes, WLN_STATUSCHANGED) == 2);
     MSG left;
     CHECK_FALSE(PeekMessageW(&left, handle, WM_CHAR, WM_CHAR, PM_NOREMOVE));
     DropQueuedKeys(handle);
     std::wstring text;
     for (const std::wstring& line : window.Texts()) text += line;
     CHECK(text == typed);
-    // 150 characters do not fit in the text width: the layout ran after the last of them.
-    CHECK(window.Texts().size() == 2);
+    CHECK(window.Texts().size() > 3);
     HeldRow row = window.Row();
     CHECK(row->View.TypeAheadCount == 0);
     CHECK(window.Check().empty());
