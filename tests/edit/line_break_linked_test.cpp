@@ -46,18 +46,22 @@ TEST_CASE("Enter splits the caret line at the caret, the new line in front holdi
         {40, {L"abcdef", L"", L""}},  // a caret past the text splits at its end
     };
     for (const auto& [column, texts] : cases) {
-        CAPTURE(column);
-        TypingWindow window;
-        window.MakeLines({L"abcdef"}, 0, column);
-        const LineAddr second = window.AddressOf(0);
-        REQUIRE(Enter(window));
-        CHECK(window.Texts() == texts);
-        CHECK(window.AddressOf(1) == second);  // the old record keeps the text after the split
-        CHECK(CaretOf(window) == Caret{1, 0});
-        CHECK(LineCount(window) == 3);
-        CHECK(window.Runs(0).size() == 1);
-        CHECK(window.Runs(1).size() == 1);
-        CHECK(window.Check().empty());
+        for (const bool wrap : {false, true}) {
+            CAPTURE(column);
+            CAPTURE(wrap);
+            TypingWindow window;
+            window.MakeLines({L"abcdef"}, 0, column);
+            window.Row()->View.DisplayFlags.Set(DisplayFlag::WordWrap, wrap);
+            const LineAddr second = window.AddressOf(0);
+            REQUIRE(Enter(window));
+            CHECK(window.Texts() == texts);
+            CHECK(window.AddressOf(1) == second);  // the old record keeps the text after the split
+            CHECK(CaretOf(window) == Caret{1, 0});
+            CHECK(LineCount(window) == 3);
+            CHECK(window.Runs(0).size() == 1);
+            CHECK(window.Runs(1).size() == 1);
+            CHECK(window.Check().empty());
+        }
     }
 }
 
@@ -79,6 +83,12 @@ TEST_CASE("Text after the split keeps its run's format; only an empty second par
     REQUIRE(Enter(window));
     CHECK(window.Texts() == std::vector<std::wstring>{L"abc", L"def", L"", L""});
     CHECK(window.Runs(2) == std::vector<RunSpec>{{RunType::Text, 0, bold}});
+
+    // An empty first part takes the current format too.
+    window.PutCaret(0, 0);
+    REQUIRE(Enter(window));
+    CHECK(window.Runs(0) == std::vector<RunSpec>{{RunType::Text, 0, bold}});
+    CHECK(window.Runs(1) == std::vector<RunSpec>{{RunType::Text, 3, plain}});
     CHECK(window.Check().empty());
 }
 
@@ -207,6 +217,7 @@ TEST_CASE("Splitting a paragraph with tabs gives the second part and the rest of
 TEST_CASE("Ctrl+N opens a line in front of the caret line with its paragraph's settings and the caret on it") {
     TypingWindow window;
     window.MakeLines({L"abcd"}, 0, 2);
+    REQUIRE(window.Window().Send(WLM_ADDTABSTOP, static_cast<WPARAM>(TabKind::Left), 1000) != kNoTabPosition);
     {
         HeldRow row = window.Row();
         LineRef line = LineAt(*row, row->View.CaretLineAddr());
@@ -219,13 +230,17 @@ TEST_CASE("Ctrl+N opens a line in front of the caret line with its paragraph's s
     }
     const std::vector<LineShape> shapes = window.Shapes();
     CHECK(window.Texts() == std::vector<std::wstring>{L"", L"abcd", L""});
-    const u16 expected = kShown | kEnd | static_cast<u16>(Alignment::Centre) |
+    const u16 expected = kShown | kEnd | static_cast<u16>(LineFlag::HasTabTable) | static_cast<u16>(Alignment::Centre) |
                          (static_cast<u16>(LineSpacing::Double) << LineRec::kSpacingShift);
     CHECK(shapes[0].Flags == expected);
     CHECK(int{shapes[0].Kind} == ParaKind::Plain);
     CHECK(int{shapes[0].Level} == 2);
     CHECK(CaretOf(window).Line == 0);
     CHECK(window.AddressOf(0) != window.AddressOf(1));
+    // The new line has a table of its own.
+    const std::vector<VHandle> tables = window.Tables();
+    CHECK(tables[0] != VHandle::None);
+    CHECK(tables[0] != tables[1]);
     CHECK(window.Check().empty());
 }
 

@@ -6,7 +6,7 @@
 #include "edit/typing.h"
 #include "tests/support/check_document.h"
 
-TypingWindow::TypingWindow() {
+TypingWindow::TypingWindow(DWORD style) : window_(style) {
     HeldRow row = Row();
     row->View.DisplayFlags.Clear(DisplayFlag::WordWrap);
 }

@@ -31,7 +31,7 @@ inline constexpr RefusingLine kRefusingLines[] = {
 class TypingWindow {
 public:
     // Word wrap off, so that lines stay as the test makes them, and the caret on the empty document's only line.
-    TypingWindow();
+    explicit TypingWindow(DWORD style = 0);
 
     HeldRow Row() { return HeldRow(window_.Window()); }
     EngineWindow& Window() { return window_; }

@@ -8,7 +8,9 @@
 #include "core/format/caret_format.h"
 #include "core/measure/line_position.h"
 #include "edit/caret_places.h"
+#include "edit/tab_insert.h"
 #include "edit/typing.h"
+#include "include/engine/styles.h"
 #include "tests/edit/typing_fixture.h"
 #include "tests/support/check_document.h"
 
@@ -66,6 +68,25 @@ TEST_CASE("Typed characters join the run before the caret and the caret moves on
         HeldRow row = window.Row();
         CHECK(row->View.CaretX == LineCharToX(*row, CaretLineOf(*row), 4));
         CHECK(row->View.StateFlags.Has(StateFlag::Modified));
+    }
+}
+
+TEST_CASE("The first edit tells the parent once that the document changed") {
+    using Edit = bool (*)(Engine&);
+    const Edit edits[] = {
+        [](Engine& engine) { return TypeChar(engine, L'x', WithUndo::No); },
+        [](Engine& engine) { return TextInsertBreak(engine, {}); },
+        [](Engine& engine) { return TextInsertLineAbove(engine, WithUndo::No); },
+        [](Engine& engine) { return TextInsertTab(engine, Interactive::No, WithUndo::No); },
+    };
+    for (const Edit edit : edits) {
+        TypingWindow window(WLS_INPUTNOTIFY);
+        window.Window().TakeCodes();
+        for (int twice = 0; twice < 2; ++twice) {
+            HeldRow row = window.Row();
+            REQUIRE(edit(*row));
+        }
+        CHECK(std::ranges::count(window.Window().TakeCodes(), WLN_MODIFIED) == 1);
     }
 }
 
