@@ -6,6 +6,7 @@
 #include "core/document/line_storage.h"
 #include "core/fonts/font_find.h"
 #include "core/format/caret_format.h"
+#include "core/layout/format.h"
 #include "core/measure/line_position.h"
 #include "edit/caret_places.h"
 #include "edit/tab_insert.h"
@@ -328,4 +329,20 @@ TEST_CASE("A typed control character is text, not a picture or a text-area mark"
     row->View.CaretColumn = 7;
     ViewCaretToLineStart(*row);
     CHECK(row->View.CaretColumn == 5);
+}
+
+TEST_CASE("A typed control character breaks a line as text does") {
+    TypingWindow window;
+    window.MakeLines({}, 0, 0);
+    {
+        HeldRow row = window.Row();
+        row->View.TextWidthPx = 1500;
+        REQUIRE(TextInsertAtCaret(*row, std::wstring(20, L'w') + L"\x04" + std::wstring(20, L'w'), RunType::Text));
+        row->View.DisplayFlags.Set(DisplayFlag::WordWrap);
+        REQUIRE(FormatParagraph(*row, ParagraphScope::Whole) == LayoutResult::Changed);
+    }
+    const std::vector<LineShape> shapes = window.Shapes();
+    REQUIRE(shapes.size() == 2);
+    CHECK(shapes[0].Text == std::wstring(20, L'w') + L"\x04");
+    CHECK((shapes[0].Flags & static_cast<u16>(LineFlag::Wrapped)) != 0);
 }
