@@ -346,3 +346,22 @@ TEST_CASE("A typed control character breaks a line as text does") {
     CHECK(shapes[0].Text == std::wstring(20, L'w') + L"\x04");
     CHECK((shapes[0].Flags & static_cast<u16>(LineFlag::Wrapped)) != 0);
 }
+
+TEST_CASE("A typed control character moved up to the line before leaves it ending at a word") {
+    TypingWindow window;
+    window.MakeLines({std::wstring(10, L'w'), L"ww\x04" + std::wstring(30, L'w')}, 0, 0);
+    {
+        HeldRow row = window.Row();
+        row->View.TextWidthPx = 1500;
+        LineRef first = CaretLineOf(*row);
+        first->Set(LineFlag::ParagraphEnd, false);
+        first->Set(LineFlag::Wrapped);
+        row->View.DisplayFlags.Set(DisplayFlag::WordWrap);
+        first.Reset();
+        REQUIRE(FormatParagraph(*row, ParagraphScope::Whole) == LayoutResult::Changed);
+    }
+    const std::vector<LineShape> shapes = window.Shapes();
+    REQUIRE(shapes.size() >= 2);
+    CHECK(shapes[0].Text == std::wstring(10, L'w') + L"ww\x04");
+    CHECK((shapes[0].Flags & static_cast<u16>(LineFlag::Wrapped)) != 0);
+}
