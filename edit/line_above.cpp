@@ -93,6 +93,7 @@ bool TextInsertLineAbove(Engine& engine, WithUndo undo) {
     if (undo == WithUndo::Yes) UndoAddLineAbove(engine);
     SelectionSetMode(engine, false);
     DocSetModified(engine, true);
+    if (EngineGone(engine)) return true;
     if (!InsertEmptyAbove(engine, caret)) return false;
     PlaceCaretOnNewLine(engine);
     if (EngineGone(engine) || !engine.View.StateFlags.Has(StateFlag::Redraw)) return true;

@@ -49,7 +49,6 @@ bool MoveToNextLine(Engine& engine) {
         if (caret->BreaksPage()) ++view.CaretPage;
         next = caret->Next;
     }
-    DocSetModified(engine, true);
     CaretToLineStart(engine, next);
     const LineRef line = LineAt(engine, next);
     if (line && line->Height() != view.CaretHeight) {
@@ -61,7 +60,6 @@ bool MoveToNextLine(Engine& engine) {
 
 std::optional<BreakDone> SplitCaretLine(Engine& engine, const BreakOptions& options) {
     EngineView& view = engine.View;
-    DocSetModified(engine, true);
     const bool overwrite = !view.DisplayFlags.Has(DisplayFlag::Insert);
     // Overwrite mode splits only the closing line, in front of its end mark.
     const SplitRequest request{.Column = overwrite ? u16{0xFFFF} : view.CaretColumn,
@@ -164,6 +162,8 @@ bool TextInsertBreak(Engine& engine, const BreakOptions& options) {
     }
     // Text after the break is plain text.
     if (IsObjectRun(view.CurRunType)) view.CurRunType = RunType::Text;
+    DocSetModified(engine, true);
+    if (EngineGone(engine)) return true;
     const Before before{view.HScrollOffset, view.CaretLine, view.LineCount};
     std::optional<BreakDone> done;
     if (!view.DisplayFlags.Has(DisplayFlag::Insert) && MoveToNextLine(engine)) {

@@ -263,6 +263,7 @@ bool TypeChar(Engine& engine, wchar_t character, WithUndo undo) {
 bool TextInsertAtCaret(Engine& engine, std::wstring_view text, RunType type) {
     EngineView& view = engine.View;
     DocSetModified(engine, true);
+    if (EngineGone(engine)) return true;
     const LineAddr at = view.CaretLineAddr();
     {
         const LineRef caret = CaretLineOf(engine);
