@@ -12,10 +12,16 @@ wchar_t TabCharacter(const RunMeasureRequest& tab) {
     return tab.RunStart < tab.Text.size() ? tab.Text[tab.RunStart] : L'\t';
 }
 
-// Which tab character of the line this one is, counting from 1.
-int TabOrdinal(const RunMeasureRequest& tab) {
-    const std::span<const wchar_t> before = tab.Text.first(std::min<size_t>(tab.RunStart + 1u, tab.Text.size()));
-    return static_cast<int>(std::ranges::count(before, L'\t'));
+// Which tab character of the line this one is, counting from 1. A U+0009 is a tab character only in a tab run.
+int TabOrdinal(Engine& engine, const RunMeasureRequest& tab) {
+    int ordinal = 0;
+    u32 start = 0;
+    for (const RunRef& run : RunsOf(engine, tab.Line)) {
+        if (start > tab.RunStart) break;
+        if (run->Type == RunType::Tab && start < tab.Text.size() && tab.Text[start] == L'\t') ++ordinal;
+        start += run->Length;
+    }
+    return ordinal;
 }
 
 class TabPlacer {
@@ -84,7 +90,7 @@ TabWidth TabRunMeasure(Engine& engine, const RunMeasureRequest& tab) {
         case TabKind::ColumnMarker:
             if (!isTab) break;
             // The n-th tab of the line belongs to the n-th marker; an earlier marker beyond it serves as a left stop.
-            if (++markers == TabOrdinal(tab)) return beyond ? placer.Reach(stop.Pixels) : TabWidth{};
+            if (++markers == TabOrdinal(engine, tab)) return beyond ? placer.Reach(stop.Pixels) : TabWidth{};
             if (beyond) return placer.Reach(stop.Pixels);
             break;
         case TabKind::Left:

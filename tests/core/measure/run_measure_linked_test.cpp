@@ -127,6 +127,11 @@ TEST_CASE_FIXTURE(MeasureFixture, "The n-th tab of a line belongs to the n-th co
     GiveTabs(line, {{.Pixels = 100, .Kind = TabKind::ColumnMarker}, {.Pixels = 400, .Kind = TabKind::ColumnMarker}});
     CHECK(MeasureRun(line, 0, {0, 150}, MeasureMode::Span).Width.Device == 0);
     CHECK(MeasureRun(line, 1, {0, 150}, MeasureMode::Span).Width.Device == 250);
+
+    // A U+0009 in a text run is no tab character, so the tab after it is the line's first.
+    const LineAddr typed = AddParagraph(L"\t\t", {{.Length = 1}, {.Type = RunType::Tab, .Length = 1}});
+    GiveTabs(typed, {{.Pixels = 100, .Kind = TabKind::ColumnMarker}, {.Pixels = 400, .Kind = TabKind::ColumnMarker}});
+    CHECK(MeasureRun(typed, 1, {0, 150}, MeasureMode::Span).Width.Device == 0);
 }
 
 TEST_CASE_FIXTURE(MeasureFixture, "A tab's screen width steps by the default width brought to the screen") {
