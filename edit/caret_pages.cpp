@@ -54,7 +54,9 @@ void PlaceOnPageLine(Engine& engine, const CaretKeys& keys) {
 void ShowPage(Engine& engine, const CaretSnapshot& before) {
     if (!engine.View.StateFlags.Has(StateFlag::Redraw)) return;
     ViewRepaint(engine, Erase::No);
-    if (NotifyHScrolled(engine, before.HScrollOffset)) ViewSyncVScroll(engine);
+    ViewSyncVScroll(engine);
+    // Nothing follows the report, so a window gone meanwhile needs no check.
+    (void)NotifyHScrolled(engine, before.HScrollOffset);
 }
 
 void CaretOnward(Engine& engine) {
@@ -111,31 +113,36 @@ void WalkPageUp(Engine& engine) {
     CaretToPlace(engine, place);
 }
 
-// The first line shown found again above the caret, which moves up when the lines above it do not fill its y.
+// The caret and the first line shown on the first line, from its top.
+void PageToDocumentStart(Engine& engine, const LinePlace& first) {
+    EngineView& view = engine.View;
+    CaretToPlace(engine, first);
+    view.CaretY = 0;
+    view.CaretLineTop = 0;
+    view.TopLineTop = 0;
+    view.TopLineSkip = 0;
+    view.TopLine = first.Index;
+    view.SetTopLineAddr(first.Line);
+}
+
+// The first line shown found again above the caret. When the lines above the caret do not fill its y, the page has
+// reached the document's start, and the caret goes to the first line.
 void TopAbovePageCaret(Engine& engine) {
     EngineView& view = engine.View;
     if (view.CaretLine == 0) {
-        view.CaretY = 0;
-        view.CaretLineTop = 0;
-        view.TopLineTop = 0;
-        view.TopLineSkip = 0;
-        view.TopLine = 0;
-        view.SetTopLineAddr(view.CaretLineAddr());
+        PageToDocumentStart(engine, CaretPlaceOf(engine));
         return;
     }
     const PixelWalk walk = LineWalkPixels(engine, -static_cast<i32>(view.CaretY), StopTest::Ignore);
-    view.TopLine = static_cast<u32>(std::max<i64>(i64{view.CaretLine} + walk.Steps, 0));
-    view.SetTopLineAddr(walk.Line);
-    view.TopLineSkip = static_cast<u16>(std::max(walk.Overshoot, 0));
-    if (walk.Overshoot >= 0) return;
-    view.CaretY = static_cast<u16>(std::max<i32>(view.CaretY + walk.Overshoot, 0));
-    view.CaretLineTop += walk.Overshoot;
-    view.TopLineTop -= walk.Overshoot;
-    // The lines above the caret reach the document's start: the first line is shown from its top.
-    if (view.TopLine == 0) {
-        view.CaretLineTop = view.CaretY;
-        view.TopLineTop = 0;
+    const u32 top = static_cast<u32>(std::max<i64>(i64{view.CaretLine} + walk.Steps, 0));
+    if (walk.Overshoot < 0) {
+        const auto page = static_cast<u16>(std::max(view.CaretPage + walk.Pages, 0));
+        PageToDocumentStart(engine, {walk.Line, top, page});
+        return;
     }
+    view.TopLine = top;
+    view.SetTopLineAddr(walk.Line);
+    view.TopLineSkip = static_cast<u16>(walk.Overshoot);
 }
 
 }  // namespace

@@ -288,3 +288,24 @@ TEST_CASE_FIXTURE(CaretFixture, "Shift with a page key extends the selection to 
     CHECK(Selection.End() == Caret());
     CHECK(View.CaretLine == 1);
 }
+
+TEST_CASE_FIXTURE(CaretFixture, "Page Up that reaches the document's start puts the caret on the first line") {
+    View.TextRect.bottom = 3 * kLineHeight;
+    // The lines above the caret fill its y: the caret keeps its place in the window.
+    PlaceCaret(4, 3, kLineHeight);
+    PageUp();
+    CHECK(View.CaretLine == 2);
+    CHECK(View.CaretY == kLineHeight);
+    CHECK(View.TopLine == 1);
+    // Two lines up from y 30 leaves one line above the caret: the view and the caret go to the start.
+    PlaceCaret(3, 3, 2 * kLineHeight);
+    View.TopLineTop = 5;
+    PageUp();
+    CHECK(Caret() == TextPos{0, 3});
+    CHECK(View.CaretY == 0);
+    CHECK(View.CaretLineAddr() == Lines[0]);
+    CHECK(View.TopLine == 0);
+    CHECK(View.TopLineAddr() == Lines[0]);
+    CHECK(View.TopLineTop == 0);
+    CHECK(View.TopLineSkip == 0);
+}
