@@ -37,7 +37,8 @@ void AcrossLines(HDC dc, Engine& engine, const CaretSnapshot& before, MoveKind k
     int y = view.CaretY;
     int belowPrevious = view.CaretY + line->Height();
     const bool up = towardsSnapshot == Direction::Backward;
-    for (u32 step = 1; step <= passed;) {
+    // The line indexes count every line, shown or not; only the shown ones take a band and a place in the view.
+    for (u32 step = 1; step <= passed; ++step) {
         const LineAddr next = up ? line->Prev : line->Next;
         if ((up && next.IsClosing()) || (!up && line.Address().IsClosing()) || !line.MoveTo(next)) return;
         if (!IsVisibleLine(engine, *line)) continue;
@@ -55,7 +56,6 @@ void AcrossLines(HDC dc, Engine& engine, const CaretSnapshot& before, MoveKind k
             const LineSpan span = LineTextSpan(engine, line);
             InvertLineBand(dc, engine, line, y, span.Left, span.Right);
         }
-        ++step;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <optional>
+
 #include "base/gdi.h"
 #include "core/engine/selection_mode.h"
 #include "core/measure/line_position.h"
@@ -46,16 +48,18 @@ public:
 
     int XOf(u32 index, u16 column) { return LineCharToX(engine, LineAt(engine, Lines[index]), column); }
 
-    // Whether the middle of the character at `column` of line `index` is inverted.
-    bool Inverted(u32 index, u16 column) {
+    // Whether the middle of the character at `column` of line `index`, drawn `place` lines down the view, is inverted.
+    bool Inverted(u32 index, u16 column, u32 place) {
         const int x = (XOf(index, column) + XOf(index, static_cast<u16>(column + 1))) / 2;
-        return GetPixel(dc_.Get(), x, static_cast<int>(index) * kLineHeight + kLineHeight / 2) == RGB(0, 0, 0);
+        return GetPixel(dc_.Get(), x, static_cast<int>(place) * kLineHeight + kLineHeight / 2) == RGB(0, 0, 0);
     }
 
-    // The columns of line `index` that are inverted, as a string of '#' and '.'.
-    std::string Row(u32 index, u16 count) {
+    // The columns of line `index` that are inverted, as a string of '#' and '.'. The line is drawn in its own place
+    // unless `place` says otherwise.
+    std::string Row(u32 index, u16 count, std::optional<u32> place = std::nullopt) {
         std::string row;
-        for (u16 column = 0; column < count; ++column) row += Inverted(index, column) ? '#' : '.';
+        for (u16 column = 0; column < count; ++column)
+            row += Inverted(index, column, place.value_or(index)) ? '#' : '.';
         return row;
     }
 
@@ -108,6 +112,24 @@ TEST_CASE_FIXTURE(HighlightFixture,
     CHECK(Row(0, 10) == "..........");
     CHECK(Row(1, 6) == "......");
     CHECK(Row(2, 8) == "........");
+}
+
+TEST_CASE_FIXTURE(HighlightFixture, "A hidden line between the old and the new end takes no band and no place") {
+    LineAt(engine, Lines[1])->Set(LineFlag::Hidden);
+    PlaceCaret(0, 3);
+    const CaretSnapshot top = Snapshot();
+    // Line 2 is drawn where the hidden line would be.
+    PlaceCaret(2, 2);
+    View.CaretY = kLineHeight;
+    SelHighlightLinesDown(Dc(), engine, top, MoveKind::Step);
+    CHECK(Row(0, 10) == "...#######");
+    CHECK(Row(2, 8, 1) == "##......");
+    Whiten();
+    const CaretSnapshot bottom = Snapshot();
+    PlaceCaret(0, 5);
+    SelHighlightLinesUp(Dc(), engine, bottom, MoveKind::Step);
+    CHECK(Row(0, 10) == ".....#####");
+    CHECK(Row(2, 8, 1) == "##......");
 }
 
 TEST_CASE_FIXTURE(HighlightFixture, "Nothing is inverted while redraw is off") {
