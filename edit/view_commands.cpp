@@ -71,8 +71,13 @@ bool WalkCaretToLine(Engine& engine, u32 target) {
         if (line->BreaksPage()) ++view.CaretPage;
         if (!line.MoveTo(line->Next)) break;
         ++view.CaretLine;
-        if (follow && shown && view.CaretY + height > visible) repaint = true;
-        if (follow && shown && !repaint) view.CaretY = static_cast<u16>(view.CaretY + height);
+        if (!follow || !shown) continue;
+        // A line that would take the caret past the view's bottom leaves the caret's y where it is.
+        if (view.CaretY + height > visible) {
+            repaint = true;
+        } else {
+            view.CaretY = static_cast<u16>(view.CaretY + height);
+        }
     }
     while (view.CaretLine > target && !line->Prev.IsClosing()) {
         if (!line.MoveTo(line->Prev)) break;

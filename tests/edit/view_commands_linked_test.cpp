@@ -182,6 +182,17 @@ TEST_CASE_FIXTURE(CommandFixture, "The caret's y follows the lines it passes whi
     View.TextRect.bottom = 4 * kLineHeight;
     CHECK(ViewCaretToLineCol(engine, 0, 7));
     CHECK(View.CaretY + kLineHeight <= View.TextRect.bottom);
+
+    // A line too tall for the room below the caret is passed without moving it down; the lines after it still do.
+    {
+        const LineRef tall = LineAt(engine, Lines[1]);
+        tall->Ascent = 35;
+        tall->Descent = 5;
+    }
+    View.TextRect.bottom = 50;
+    PlaceCaret(0, 0, 0);
+    CHECK(ViewCaretToLineCol(engine, 0, 3));
+    CHECK(View.CaretY == 2 * kLineHeight);
 }
 
 TEST_CASE_FIXTURE(CommandFixture, "Select all selects up to the end mark and leaves the caret at the start") {
