@@ -138,7 +138,8 @@ void ViewSetParaAlign(Engine& engine, u16 alignment) {
 }
 
 void ViewSetLineSpacing(Engine& engine, u16 spacing) {
-    const u16 value = static_cast<u16>((spacing & LineRec::kAlignBits) << LineRec::kSpacingShift);
+    // The low two bits of the request, in the place of the spacing bits.
+    const u16 value = static_cast<u16>((spacing << LineRec::kSpacingShift) & LineRec::kSpacingBits);
     ParaApplyFlags(engine, value, ParaFlagMode::Spacing, Remeasure::Yes, WholeParagraph::Yes);
 }
 
