@@ -86,13 +86,14 @@ bool WalkPageDown(Engine& engine) {
     view.CaretLine = static_cast<u32>(i64{view.CaretLine} + walk.Steps - 1);
     view.CaretPage = static_cast<u16>(view.CaretPage + walk.Pages);
     if (!ReportLastLine(engine)) return false;
-    const bool onClosing = view.CaretLineAddr().IsClosing();
     const bool tallLine = walk.Overshoot > 0 && LineHeightOf(engine, walk.Line) > visible;
     if (tallLine || (freeScroll && walk.Overshoot == 0)) CaretOnward(engine);
     view.CaretLineTop += visible - walk.Overshoot;
     if (!freeScroll) return true;
     ViewTopLineFromCaret(engine);
-    return onClosing || ReportLastLine(engine);
+    // The test is made again with the first line shown found: it also tells of a caret that went on to the last line
+    // only after the walk.
+    return ReportLastLine(engine);
 }
 
 // Walks a page up, at least a line, and two when the caret line and the one above it are each as tall as the view.

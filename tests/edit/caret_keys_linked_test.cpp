@@ -309,3 +309,27 @@ TEST_CASE_FIXTURE(CaretFixture, "Page Up that reaches the document's start puts 
     CHECK(View.TopLineTop == 0);
     CHECK(View.TopLineSkip == 0);
 }
+
+TEST_CASE_FIXTURE(CaretFixture,
+                  "Page Down in free scrolling starts at the first line shown and tells of the end again") {
+    ParentWindow parent;
+    engine.Window = parent.CreateChild(L"STATIC", 7, {0, 0, 400, 60});
+    View.OptionFlags.Set(OptionFlag::FreeScroll);
+    View.TextRect.bottom = 2 * kLineHeight;
+    PlaceCaret(3, 3, kLineHeight);
+    View.TopLine = 2;
+    View.SetTopLineAddr(Lines[2]);
+    // From line 2 the walk covers the caret's y and the view, ends exactly with line 4 and goes on to the last line.
+    PageDown();
+    CHECK(View.CaretLineAddr() == kClosingLine);
+    CHECK(View.TopLine == 4);
+    CHECK(parent.CountOf(WLN_PAGEDOWN94) == 1);
+
+    // A walk that ends on the last line tells of it, and again once the first line shown is found.
+    PlaceCaret(4, 3, 0);
+    View.TopLine = 4;
+    View.SetTopLineAddr(Lines[4]);
+    PageDown();
+    CHECK(View.CaretLineAddr() == kClosingLine);
+    CHECK(parent.CountOf(WLN_PAGEDOWN94) == 3);
+}
