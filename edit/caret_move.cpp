@@ -112,8 +112,8 @@ CaretStop CaretStopAt(Engine& engine, const LineRec& line, u16 column) {
     if (run->Type != RunType::Tab) return CaretStop::Text;
     const VMemView<wchar_t> text = LineTextOf(engine, line);
     const wchar_t character = column < text.Span().size() ? text.Span()[column] : L' ';
-    const bool mark = character == Placeholder::MarkOpen || character == Placeholder::MarkClose;
-    return mark ? CaretStop::Mark : CaretStop::Text;
+    if (character == Placeholder::MarkOpen || character == Placeholder::MarkClose) return CaretStop::Mark;
+    return character == L'\t' ? CaretStop::Tab : CaretStop::Text;
 }
 
 void CaretToPlace(Engine& engine, const LinePlace& place) {

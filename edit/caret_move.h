@@ -63,8 +63,8 @@ ColumnHit ColumnUnderX(Engine& engine, const LineRef& line, int x);
 u16 FirstCaretColumn(Engine& engine, const LineRec& line);
 
 // What stands at a column of a line's text for the horizontal steps. The run decides, not the character alone: a
-// character 1 to 6 is an object or a mark only in a run of that kind.
-enum class CaretStop : u8 { Text, Field, Mark, Object };
+// character 1 to 6 is an object or a mark, and a 9 a tab, only in a run of that kind.
+enum class CaretStop : u8 { Text, Field, Mark, Object, Tab };
 CaretStop CaretStopAt(Engine& engine, const LineRec& line, u16 column);
 
 // A line's height on the screen; 0 for one that cannot be reached.

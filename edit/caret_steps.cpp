@@ -70,6 +70,7 @@ void StepBackOverCharacter(Engine& engine, const CaretKeys& keys, const LineRec&
         CaretToColumn(engine, LevelMode(view) ? column : static_cast<u16>(column - 1), CaretCharacter::Ignore);
         return;
     case CaretStop::Object: CaretToColumn(engine, static_cast<u16>(column - 1), check); return;
+    case CaretStop::Tab: CaretToColumn(engine, static_cast<u16>(column - 1), CaretCharacter::Ignore); return;
     case CaretStop::Text: {
         const u16 back = static_cast<u16>(column - std::min<u16>(view.CaretStep, column));
         CaretToColumn(engine, back == 0 ? FirstCaretColumn(engine, line) : back, CaretCharacter::Ignore);
@@ -92,6 +93,7 @@ u16 StepOverCharacter(Engine& engine, const CaretKeys& keys, const LineRec& line
         if (keys.Shift) return next;
         check = CaretCharacter::Check;
         return column;
+    case CaretStop::Tab: return next;
     case CaretStop::Text: return static_cast<u16>(column + view.CaretStep);
     }
     return next;

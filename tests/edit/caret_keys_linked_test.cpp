@@ -333,3 +333,27 @@ TEST_CASE_FIXTURE(CaretFixture,
     CHECK(View.CaretLineAddr() == kClosingLine);
     CHECK(parent.CountOf(WLN_PAGEDOWN94) == 3);
 }
+
+TEST_CASE_FIXTURE(CaretFixture, "A tab is passed by one column whatever the step, and a 9 in text by the step") {
+    FillLine(
+        Lines[1], L"a\tb\tc",
+        {{RunType::Text, 1, {.Font = Font}}, {RunType::Tab, 1, {.Font = Font}}, {RunType::Text, 3, {.Font = Font}}});
+    const struct {
+        u16 From;
+        bool Right;
+        u16 Expected;
+    } cases[] = {
+        {2, false, 1},  // back over the tab
+        {1, true, 2},   // on over it
+        {5, false, 3},  // back over text, the 9 in it too
+        {2, true, 4},
+    };
+    for (const auto& [from, right, expected] : cases) {
+        CAPTURE(from);
+        PlaceCaret(1, from);
+        View.CaretStep = 2;
+        CHECK((right ? Right() : Left()));
+        CHECK(Caret() == TextPos{1, expected});
+        CHECK(View.CaretStep == 1);
+    }
+}
