@@ -117,8 +117,9 @@ HorizontalStep StepLeft(Engine& engine, const CaretKeys& keys) {
     }
     const LineRef line = CaretLineOf(engine);
     if (!line) return {};
-    // Behind an empty field that starts the line the step below finds the field and keeps the caret there.
-    if (column == 0) return ToPreviousLineEnd(engine);
+    const u16 first = FirstCaretColumn(engine, *line);
+    // A line that starts with an empty field starts behind it, so the step from there goes up as from column 0.
+    if (column <= first) return ToPreviousLineEnd(engine);
     if (column > line->Count) {
         CaretToColumn(engine,
                       std::max<u16>(static_cast<u16>(column - std::min<u16>(view.CaretStep, column)), line->Count),

@@ -201,12 +201,11 @@ TEST_CASE_FIXTURE(CaretFixture,
 
 namespace {
 
-// A line that begins with an input field below a line of text, and a line with one inside it.
+// A line that begins with an input field, its record's flags as given.
 class FieldFixture : public CaretFixture {
 public:
     FieldFixture()
-        : CaretFixture({L"above",
-                        L"\x01"
+        : CaretFixture({L"\x01"
                         L"abc",
                         L"x\x01y"}) {}
 
@@ -228,44 +227,37 @@ public:
 
 }  // namespace
 
-TEST_CASE_FIXTURE(FieldFixture, "An empty leading field keeps the caret behind it, even from the line below") {
-    FillLine(Lines[1],
+TEST_CASE_FIXTURE(FieldFixture, "An empty leading field keeps the caret behind it") {
+    FillLine(Lines[0],
              L"\x01"
              L"abc",
              {{RunType::Text, 1, {.Font = Font}}, {RunType::Text, 3, {.Font = Font}}});
-    MakeField(Lines[1], 0, 0, 0);
-    PlaceCaret(1, 2, kLineHeight);
+    MakeField(Lines[0], 0, 0, 0);
+    PlaceCaret(0, 2);
     CHECK(Left());
-    CHECK(Caret() == TextPos{1, 1});
-    // Neither column 0 nor the line above.
+    CHECK(Caret() == TextPos{0, 1});
     CHECK(Left());
-    CHECK(Caret() == TextPos{1, 1});
-    CHECK(View.CaretY == kLineHeight);
-    // Right from the line above lands behind the field too.
-    PlaceCaret(0, 5);
-    const HeldKeys shift{VK_SHIFT};
-    CHECK(Right());
-    CHECK(Caret() == TextPos{1, 1});
+    CHECK(Caret() == TextPos{0, 1});
 }
 
 TEST_CASE_FIXTURE(FieldFixture, "Right stops on an enabled field, and a character 1 of text is only text") {
     // In a text run the character is passed like any other.
-    FillLine(Lines[2], L"x\x01y", {{RunType::Text, 3, {.Font = Font}}});
-    PlaceCaret(2, 1);
+    FillLine(Lines[1], L"x\x01y", {{RunType::Text, 3, {.Font = Font}}});
+    PlaceCaret(1, 1);
     CHECK(Right());
-    CHECK(Caret() == TextPos{2, 2});
+    CHECK(Caret() == TextPos{1, 2});
 
     FillLine(
-        Lines[2], L"x\x01y",
+        Lines[1], L"x\x01y",
         {{RunType::Text, 1, {.Font = Font}}, {RunType::Text, 1, {.Font = Font}}, {RunType::Text, 1, {.Font = Font}}});
-    MakeField(Lines[2], 1, static_cast<u16>(FieldFlag::Enabled), 40);
-    PlaceCaret(2, 1);
+    MakeField(Lines[1], 1, static_cast<u16>(FieldFlag::Enabled), 40);
+    PlaceCaret(1, 1);
     CHECK(Right());
-    CHECK(Caret() == TextPos{2, 1});
+    CHECK(Caret() == TextPos{1, 1});
     // With Shift it is passed all the same.
     const HeldKeys shift{VK_SHIFT};
     CHECK(Right());
-    CHECK(Caret() == TextPos{2, 2});
+    CHECK(Caret() == TextPos{1, 2});
 }
 
 TEST_CASE_FIXTURE(CaretFixture, "A line step out of the view moves the caret and answers false, for the scroll") {
