@@ -78,10 +78,11 @@ void TakeBack(Engine& engine, LineAddr at, const AddedRun& added) {
     RunRecUnlink(engine, at, added.After, added.After ? RunPlace::After : RunPlace::First);
 }
 
+// The run of a second part left without text: the empty run made for it, or the closing line's end mark.
 void GiveCurrentFormat(Engine& engine, LineAddr at) {
     const LineRef line = LineAt(engine, at);
     RunRef run = RunAt(engine, line->FirstRun());
-    if (!run || run->IsObject() || run->Length != 0) return;
+    if (!run || run->IsObject()) return;
     run->Type = TypedRunType(engine.View);
     run->Format = engine.View.CurFormat();
 }
@@ -92,14 +93,25 @@ u16 AddHeight(Engine& engine, LineAddr at) {
     return line->Height();
 }
 
+// Where the line's text ends: the end mark stays on the closing line.
+u16 TextEnd(LineAddr at, const LineRec& line) {
+    return at.IsClosing() && line.Count > 0 ? static_cast<u16>(line.Count - 1) : line.Count;
+}
+
 // The text before the column goes to the first part with its runs, each keeping its own format.
-bool MoveHead(Engine& engine, LineAddr line, LineAddr first, u16 column, u16 count) {
+bool MoveHead(Engine& engine, LineAddr line, LineAddr first, u16 column, const LineRec& old) {
+    const u16 count = old.Count;
     if (column == 0 || count == 0) {
         if (!AddEmptyRun(engine, first)) return false;
         AddHeight(engine, first);
         return true;
     }
-    if (column < count) return LineMoveTextRuns(engine, line, first, 0, 0, column);
+    if (column < count) {
+        if (!LineMoveTextRuns(engine, line, first, 0, 0, column)) return false;
+        // The closing line split at the end of its text keeps only the end mark, which then starts an empty line.
+        if (column == TextEnd(line, old)) GiveCurrentFormat(engine, line);
+        return true;
+    }
     const std::optional<AddedRun> added = PrepareEmptySecond(engine, line);
     if (!added) return false;
     if (!LineMoveTextRuns(engine, line, first, 0, 0, column)) {
@@ -151,13 +163,11 @@ std::optional<SplitOutcome> LineSplit(Engine& engine, LineAddr at, const SplitRe
         if (!line) return std::nullopt;
         old = *line;
     }
-    // The end mark stays on the closing line.
-    const u16 end = at.IsClosing() && old.Count > 0 ? static_cast<u16>(old.Count - 1) : old.Count;
-    const u16 column = std::min(request.Column, end);
+    const u16 column = std::min(request.Column, TextEnd(at, old));
     const std::optional<LineAddr> first = LineRecInsertBefore(engine, at, at);
     if (!first) return std::nullopt;
     ShapeFirstPart(*LineAt(engine, *first), old, request);
-    if (!MoveHead(engine, at, *first, column, old.Count)) {
+    if (!MoveHead(engine, at, *first, column, old)) {
         LineRecUnlinkPrev(engine, at);
         return std::nullopt;
     }

@@ -89,6 +89,21 @@ TEST_CASE("Text after the split keeps its run's format; only an empty second par
     REQUIRE(Enter(window));
     CHECK(window.Runs(0) == std::vector<RunSpec>{{RunType::Text, 0, bold}});
     CHECK(window.Runs(1) == std::vector<RunSpec>{{RunType::Text, 3, plain}});
+
+    // The last line split at the end of its text keeps only its end mark, which begins the new empty line.
+    {
+        HeldRow row = window.Row();
+        row->View.SetCaretLineAddr(kClosingLine);
+        row->View.CaretLine = 4;
+        row->View.CaretColumn = 0;
+        row->View.CurStyle = plain.Style;
+        REQUIRE(TextInsertAtCaret(*row, L"gh", RunType::Text));
+        row->View.CurStyle = bold.Style;
+    }
+    REQUIRE(Enter(window));
+    CHECK(window.Texts().back().empty());
+    CHECK(window.Runs(4) == std::vector<RunSpec>{{RunType::Text, 2, plain}});
+    CHECK(window.Runs(5) == std::vector<RunSpec>{{RunType::Text, 1, bold}});
     CHECK(window.Check().empty());
 }
 
