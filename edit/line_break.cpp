@@ -21,6 +21,8 @@ struct Before {
     i32 HScrollOffset = 0;
     u32 CaretLine = 0;
     u32 LineCount = 0;
+    LineAddr Line;  // the caret line's record, which a split leaves as the second part
+    u8 Kind = 0;    // of the caret line
 };
 
 // What the break did, for its repaint.
@@ -102,18 +104,18 @@ void CaretDownOneLine(Engine& engine, BreakDone& done) {
     ViewTopLineFromCaret(engine);
 }
 
-// A heading's line followed by a line that is not shown changes what the lines below show.
-bool HidesFollowingLine(Engine& engine) {
-    const LineRef caret = CaretLineOf(engine);
-    if (!caret || (caret->Kind != ParaKind::Heading && caret->Kind != ParaKind::LevelHeading)) return false;
-    const LineRef next = LineAt(engine, caret->Next);
+// A break on a heading's line followed by a line that is not shown changes what the lines below show.
+bool HidesFollowingLine(Engine& engine, const Before& before) {
+    if (before.Kind != ParaKind::Heading && before.Kind != ParaKind::LevelHeading) return false;
+    const LineRef line = LineAt(engine, before.Line);
+    const LineRef next = line ? LineAt(engine, line->Next) : LineRef();
     return next && !next->Has(LineFlag::Shown);
 }
 
 void RepaintFromCaret(Engine& engine, const BreakDone& done, const Before& before) {
     EngineView& view = engine.View;
     const bool wholeView = view.HScrollOffset != before.HScrollOffset || done.AboveChanged || done.KindContinuing ||
-                           HidesFollowingLine(engine);
+                           HidesFollowingLine(engine, before);
     if (wholeView) {
         ViewRepaint(engine, Erase::No);
         return;
@@ -152,6 +154,7 @@ void SyncScrollBars(Engine& engine, const Before& before) {
 
 bool TextInsertBreak(Engine& engine, const BreakOptions& options) {
     EngineView& view = engine.View;
+    u8 caretKind = 0;
     {
         const LineRef caret = CaretLineOf(engine);
         if (!caret) return false;
@@ -159,12 +162,13 @@ bool TextInsertBreak(Engine& engine, const BreakOptions& options) {
             BeepRefusal();
             return true;
         }
+        caretKind = caret->Kind;
     }
     // Text after the break is plain text.
     if (IsObjectRun(view.CurRunType)) view.CurRunType = RunType::Text;
     DocSetModified(engine, true);
     if (EngineGone(engine)) return true;
-    const Before before{view.HScrollOffset, view.CaretLine, view.LineCount};
+    const Before before{view.HScrollOffset, view.CaretLine, view.LineCount, view.CaretLineAddr(), caretKind};
     std::optional<BreakDone> done;
     if (!view.DisplayFlags.Has(DisplayFlag::Insert) && MoveToNextLine(engine)) {
         done = BreakDone{.MovedOnly = true};
