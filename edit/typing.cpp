@@ -31,16 +31,19 @@ bool InsertMode(const EngineView& view) {
     return view.DisplayFlags.Has(DisplayFlag::Insert);
 }
 
-// A selection goes first: cut or deleted when typing replaces it, else only ended.
-bool ReplaceSelection(Engine& engine, WithUndo undo) {
+// A selection goes first: cut or deleted when typing replaces it, else only ended. A deletion that the parent or a
+// protected line refused leaves the selection, and the character is not typed.
+DeleteOutcome ReplaceSelection(Engine& engine, WithUndo undo) {
     const EngineView& view = engine.View;
     if (!view.PaneFlags.Has(PaneFlag::ReplaceSelection)) {
         SelectionSetMode(engine, false);
         ViewRepaint(engine, Erase::No);
-        return true;
+        return DeleteOutcome::Done;
     }
-    if (view.OptionFlags.Has(OptionFlag::CutOnReplace)) return SelectionCut(engine, undo);
-    return TextDeleteRange(engine, Announce::Yes, undo) != DeleteOutcome::Failed;
+    if (!view.OptionFlags.Has(OptionFlag::CutOnReplace)) return TextDeleteRange(engine, Announce::Yes, undo);
+    if (!SelectionCut(engine, undo)) return DeleteOutcome::Failed;
+    // A cut that deleted nothing says so only by the selection it left.
+    return view.StateFlags.Has(StateFlag::Selection) ? DeleteOutcome::Refused : DeleteOutcome::Done;
 }
 
 // What the caret stood on before a split that made room, to be put back on the first part.
@@ -85,25 +88,26 @@ void BackOntoFirstPart(Engine& engine, const CaretPlace& place) {
     ViewTopLineFromCaret(engine);
 }
 
-enum class Room : u8 { Ready, Refused, Failed };
+enum class Room : u8 { Ready, Split, Refused, Failed };
 
-// A line about to reach the limit is split at the caret first. Typing goes on at the end of the first part, or at the
-// start of the second when the first is full already; a caret so far past the text that no line can hold the
-// character is refused.
+// Whether the character fits into the caret line as it stands or the line must first be split at the caret. A caret so
+// far past the text that no line can hold the character is refused, and so is a split in a locked paragraph.
+Room RoomFor(Engine& engine) {
+    const EngineView& view = engine.View;
+    const LineRef caret = CaretLineOf(engine);
+    if (!caret) return Room::Failed;
+    const u32 column = view.CaretColumn;
+    const u32 reach = ReachableLength(caret);
+    const bool grows = InsertMode(view) || column >= reach;
+    if (std::max<u32>(caret->Count, column) < kTypedLineLimit || !grows) return Room::Ready;
+    if (column > reach && column >= kTypedLineLimit) return Room::Refused;
+    return IsLockedParagraph(view, *caret) ? Room::Refused : Room::Split;
+}
+
+// Splits the line at the caret. Typing goes on at the end of the first part, or at the start of the second when the
+// first is full already.
 Room MakeRoom(Engine& engine) {
     EngineView& view = engine.View;
-    const u32 column = view.CaretColumn;
-    u32 length = 0;
-    u32 reach = 0;
-    {
-        const LineRef caret = CaretLineOf(engine);
-        if (!caret) return Room::Failed;
-        length = caret->Count;
-        reach = ReachableLength(caret);
-    }
-    const bool grows = InsertMode(view) || column >= reach;
-    if (std::max(length, column) < kTypedLineLimit || !grows) return Room::Ready;
-    if (column > reach && column >= kTypedLineLimit) return Room::Refused;
     const CaretPlace place = CaretPlaceOf(view);
     // The split is a real one in overwrite mode too.
     const bool overwrite = !InsertMode(view);
@@ -112,12 +116,34 @@ Room MakeRoom(Engine& engine) {
     const bool split = TextInsertBreak(engine, {});
     view.DisplayFlags.Set(DisplayFlag::Insert, !overwrite);
     if (!split) return Room::Failed;
-    // A break refused in a protected paragraph leaves no room either.
+    // No line was added when the window went away meanwhile.
     if (view.LineCount == lines) return Room::Refused;
-    if (column < kTypedLineLimit) BackOntoFirstPart(engine, place);
+    if (place.Column < kTypedLineLimit) BackOntoFirstPart(engine, place);
     RestoreFormat(view, place);
     ViewRepaint(engine, Erase::No);
     return Room::Ready;
+}
+
+// What stands in the character's way: a line that refuses typed text (with a beep), a selection that typing replaces
+// (a refused deletion stops the character as quietly as it refused) and the line's limit.
+Room ClearTheWay(Engine& engine, WithUndo undo) {
+    EngineView& view = engine.View;
+    {
+        const LineRef caret = CaretLineOf(engine);
+        if (!caret) return Room::Failed;
+        if (RefusesTypedText(view, *caret)) {
+            BeepRefusal();
+            return Room::Refused;
+        }
+    }
+    if (view.StateFlags.Has(StateFlag::Selection)) {
+        const DeleteOutcome replaced = ReplaceSelection(engine, undo);
+        if (replaced == DeleteOutcome::Failed) return Room::Failed;
+        if (replaced == DeleteOutcome::Refused || EngineGone(engine)) return Room::Refused;
+    }
+    const Room room = RoomFor(engine);
+    if (room == Room::Refused) BeepRefusal();
+    return room;
 }
 
 // A caret past the end of the text stands on blanks: they become real ones in front of the character. The pad count,
@@ -230,25 +256,15 @@ bool PutCharacter(Engine& engine, wchar_t character, WithUndo undo) {
 }  // namespace
 
 bool TypeChar(Engine& engine, wchar_t character, WithUndo undo) {
-    EngineView& view = engine.View;
-    {
-        const LineRef caret = CaretLineOf(engine);
-        if (!caret) return false;
-        if (RefusesTypedText(view, *caret)) {
-            BeepRefusal();
-            return true;
-        }
-    }
-    if (view.StateFlags.Has(StateFlag::Selection) && !ReplaceSelection(engine, undo)) return false;
+    Room room = ClearTheWay(engine, undo);
+    if (room == Room::Failed) return false;
+    if (room == Room::Refused) return true;
     DocSetModified(engine, true);
     if (EngineGone(engine)) return true;
     const TypingStart start = TypingStartOf(engine);
-    const Room room = MakeRoom(engine);
+    if (room == Room::Split) room = MakeRoom(engine);
     if (room == Room::Failed) return false;
-    if (room == Room::Refused) {
-        BeepRefusal();
-        return true;
-    }
+    if (room == Room::Refused) return true;
     if (!PutCharacter(engine, character, undo)) return false;
     if (EngineGone(engine)) return true;
     switch (TypeWaitingCharacters(engine, undo)) {

@@ -210,13 +210,36 @@ TEST_CASE("A line about to reach its limit is split at the caret first, and typi
     }
 }
 
-TEST_CASE("A caret so far past the text that no line could hold the character is refused, nothing changed") {
+TEST_CASE("A character that cannot fit is refused with nothing changed, the document not even marked modified") {
+    const struct {
+        const char* Name;
+        std::wstring Text;
+        u16 Column;
+        bool Protected;  // typed as marked text, so that only the split refuses
+    } cases[] = {
+        {"a caret past any line's room", L"ab", 9000, false},
+        {"a full line that may not be split", std::wstring(8176, L'a'), 100, true},
+    };
+    for (const auto& [name, text, column, locked] : cases) {
+        CAPTURE(std::string_view(name));
+        TypingWindow window;
+        window.MakeLines({text}, 0, column);
+        {
+            HeldRow row = window.Row();
+            row->View.StateFlags.Clear(StateFlag::Modified);
+            if (locked) {
+                CaretLineOf(*row)->Set(LineFlag::Protected);
+                row->View.CurRunType = RunType::MarkedText;
+            }
+        }
+        REQUIRE(Type(window, L"x"));
+        CHECK(window.Texts() == std::vector<std::wstring>{text, L""});
+        HeldRow row = window.Row();
+        CHECK(row->View.CaretColumn == column);
+        CHECK_FALSE(row->View.StateFlags.Has(StateFlag::Modified));
+    }
     TypingWindow window;
-    window.MakeLines({L"ab"}, 0, 9000);
-    REQUIRE(Type(window, L"x"));
-    CHECK(window.Texts() == std::vector<std::wstring>{L"ab", L""});
     HeldRow row = window.Row();
-    CHECK(row->View.CaretColumn == 9000);
     CHECK(TextInsertAtCaret(*row, std::wstring(8191, L'b'), RunType::Text) == false);
 }
 
