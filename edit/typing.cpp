@@ -217,6 +217,14 @@ void AdvanceCaretX(Engine& engine, wchar_t character) {
 
 enum class TypeAhead : u8 { Typed, NoneWaiting, Failed };
 
+// The next waiting character, taken from the queue when typing would take it. A control character stays there, with
+// all behind it, for the character handler, which gives it its own meaning.
+bool TakeWaitingCharacter(HWND window, MSG& message) {
+    if (!PeekMessageW(&message, window, WM_CHAR, WM_CHAR, PM_NOREMOVE)) return false;
+    if (!IsTypedCharacter(static_cast<wchar_t>(message.wParam))) return false;
+    return PeekMessageW(&message, window, WM_CHAR, WM_CHAR, PM_REMOVE);
+}
+
 // While keys wait, the characters already queued are typed at once and the layout waits for the last of them.
 TypeAhead TypeWaitingCharacters(Engine& engine, WithUndo undo) {
     EngineView& view = engine.View;
@@ -225,7 +233,7 @@ TypeAhead TypeWaitingCharacters(Engine& engine, WithUndo undo) {
     if (!PeekMessageW(&message, engine.Window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) return TypeAhead::NoneWaiting;
     ++view.TypeAheadCount;
     bool typed = false;
-    while (!EngineGone(engine) && PeekMessageW(&message, engine.Window, WM_CHAR, WM_CHAR, PM_REMOVE)) {
+    while (!EngineGone(engine) && TakeWaitingCharacter(engine.Window, message)) {
         typed = true;
         if (!TypeChar(engine, static_cast<wchar_t>(message.wParam), undo)) return TypeAhead::Failed;
     }

@@ -23,6 +23,10 @@ bool RefusesTypedText(const EngineView& view, const LineRec& line) {
     return IsLockedParagraph(view, line) || TakesTextOnlyBetweenMarks(line);
 }
 
+bool IsTypedCharacter(wchar_t character) {
+    return character >= L' ' && character != L'\x7F';
+}
+
 void BeepRefusal() {
     MessageBeep(MB_OK);
 }

@@ -15,6 +15,9 @@ bool IsLockedParagraph(const EngineView& view, const LineRec& line);
 // marks, where the current run is marked text, it is taken.
 bool RefusesTypedText(const EngineView& view, const LineRec& line);
 
+// Whether a character from the keyboard is typed as text: control characters and DEL are not.
+bool IsTypedCharacter(wchar_t character);
+
 // Refusals beep and count as done.
 void BeepRefusal();
 

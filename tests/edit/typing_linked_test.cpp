@@ -294,6 +294,23 @@ TEST_CASE("A waiting key press that types nothing still lets the layout run") {
     CHECK(row->View.TypeAheadCount == 0);
 }
 
+TEST_CASE("Type-ahead stops at a waiting control character, which stays queued with what follows it") {
+    TypingWindow window;
+    window.MakeLines({}, 0, 0);
+    const HWND handle = window.Window().Window();
+    PostMessageW(handle, WM_KEYDOWN, 'B', 0);
+    for (const wchar_t character : {L'b', L'\x0E', L'c'}) PostMessageW(handle, WM_CHAR, character, 0);
+    REQUIRE(Type(window, L"a"));
+    CHECK(window.Texts()[0] == L"ab");
+    std::wstring left;
+    MSG message;
+    while (PeekMessageW(&message, handle, WM_CHAR, WM_CHAR, PM_REMOVE)) left += static_cast<wchar_t>(message.wParam);
+    CHECK(left == std::wstring{L'\x0E', L'c'});
+    DropQueuedKeys(handle);
+    HeldRow row = window.Row();
+    CHECK(row->View.TypeAheadCount == 0);
+}
+
 TEST_CASE("A character typed in front of a picture is text in a run of its own kind") {
     TypingWindow window;
     window.MakeLines({}, 0, 0);
