@@ -44,17 +44,29 @@ VHandle TableForNewLine(Engine& engine, const LineRec& caret) {
     return TabTableCopy(engine.Heap, caret.TabTable).Release();
 }
 
+// The first line shown stays where it was: the new line takes the caret line's place when that was the first, and a
+// first line below the caret moves one index on.
+void KeepFirstLineShown(EngineView& view, LineAddr caret, LineAddr added) {
+    if (view.TopLineAddr() == caret) {
+        view.SetTopLineAddr(added);
+    } else if (view.CaretLine < view.TopLine) {
+        ++view.TopLine;
+    }
+}
+
 // The new line keeps the caret paragraph's alignment, spacing and paragraph end.
 bool InsertEmptyAbove(Engine& engine, const LineRec& caret) {
     const VHandle table = TableForNewLine(engine, caret);
     Flags<LineFlag> flags{LineFlag::Shown};
     flags.Set(LineFlag::ParagraphEnd, caret.Has(LineFlag::ParagraphEnd));
     flags.Set(LineFlag::HasTabTable, table != VHandle::None);
-    LineAddr added = engine.View.CaretLineAddr();
+    const LineAddr old = engine.View.CaretLineAddr();
+    LineAddr added = old;
     if (!LineInsertEmpty(engine, added, EmptyLinePlace::Before, flags, table)) {
         VMemFree(engine.Heap, table);
         return false;
     }
+    KeepFirstLineShown(engine.View, old, added);
     LineRef line = LineAt(engine, added);
     line->SetAlign(caret.Align());
     line->SetSpacing(caret.Spacing());

@@ -277,3 +277,31 @@ TEST_CASE("Ctrl+N is refused inside a protected block only") {
     }
     CHECK(LineCount(window) == 4);
 }
+
+TEST_CASE("Ctrl+N keeps the first line shown where it was") {
+    const struct {
+        const char* Name;
+        u32 Top, TopAfter;
+    } cases[] = {
+        {"the caret line, whose place the new line takes", 1, 1},
+        {"a line below the caret, one index further on", 2, 3},
+        {"a line above the caret", 0, 0},
+    };
+    for (const auto& [name, top, topAfter] : cases) {
+        CAPTURE(std::string_view(name));
+        TypingWindow window;
+        window.MakeLines({L"ab", L"cd", L"ef"}, 1, 0);
+        const LineAddr topLine = window.AddressOf(top);
+        {
+            HeldRow row = window.Row();
+            row->View.OptionFlags.Set(OptionFlag::FreeScroll);
+            row->View.SetTopLineAddr(topLine);
+            row->View.TopLine = top;
+            REQUIRE(TextInsertLineAbove(*row, WithUndo::No));
+        }
+        const LineAddr expected = window.AddressOf(topAfter);
+        HeldRow row = window.Row();
+        CHECK(row->View.TopLine == topAfter);
+        CHECK(row->View.TopLineAddr() == expected);
+    }
+}
