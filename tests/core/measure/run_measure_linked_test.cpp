@@ -140,3 +140,25 @@ TEST_CASE_FIXTURE(MeasureFixture, "A tab's screen width steps by the default wid
     const LineAddr line = AddParagraph(L"\t", {{.Type = RunType::Tab, .Length = 1}});
     CHECK(MeasureRun(line, 0, {5, 30}, MeasureMode::Span).Width == PixelPair{11, 70});
 }
+
+TEST_CASE_FIXTURE(MeasureFixture, "Text-area marks reach only the stops of their own kind, and tabs only the others") {
+    View.DefaultTabPx = 100;
+    const auto stop = [](int pixels, TabKind kind) { return TabStop{.Pixels = pixels, .Kind = kind}; };
+    const struct {
+        const char* Name;
+        const wchar_t* Mark;
+        std::vector<TabStop> Stops;
+        int Width;
+    } cases[] = {
+        {"opening mark at its stop", L"\x02", {stop(300, TabKind::AreaEnd), stop(400, TabKind::AreaStart)}, 280},
+        {"closing mark at its stop", L"\x03", {stop(300, TabKind::AreaStart), stop(400, TabKind::AreaEnd)}, 280},
+        {"opening mark at a right stop", L"\x02", {stop(300, TabKind::Right)}, 80},
+        {"tab at area stops", L"\t", {stop(300, TabKind::AreaStart), stop(400, TabKind::AreaEnd)}, 80},
+    };
+    for (const auto& [name, mark, stops, width] : cases) {
+        CAPTURE(std::string_view(name));
+        const LineAddr line = AddParagraph(mark, {{.Type = RunType::Tab, .Length = 1}});
+        GiveTabs(line, stops);
+        CHECK(MeasureRun(line, 0, {0, 120}, MeasureMode::Span).Width.Device == width);
+    }
+}
