@@ -112,13 +112,19 @@ Room MakeRoom(Engine& engine) {
     // The split is a real one in overwrite mode too.
     const bool overwrite = !InsertMode(view);
     view.DisplayFlags.Set(DisplayFlag::Insert);
+    // Going back onto the first part, the view stays where it was: the break must not report a move to the left edge.
+    const bool back = place.Column < kTypedLineLimit;
+    if (back) view.HScrollOffset = 0;
     const u32 lines = view.LineCount;
     const bool split = TextInsertBreak(engine, {});
     view.DisplayFlags.Set(DisplayFlag::Insert, !overwrite);
-    if (!split) return Room::Failed;
+    if (!split) {
+        view.HScrollOffset = place.HScrollOffset;
+        return Room::Failed;
+    }
     // No line was added when the window went away meanwhile.
     if (view.LineCount == lines) return Room::Refused;
-    if (place.Column < kTypedLineLimit) BackOntoFirstPart(engine, place);
+    if (back) BackOntoFirstPart(engine, place);
     RestoreFormat(view, place);
     ViewRepaint(engine, Erase::No);
     return Room::Ready;
@@ -269,8 +275,12 @@ bool TypeChar(Engine& engine, wchar_t character, WithUndo undo) {
     if (room == Room::Refused) return true;
     DocSetModified(engine, true);
     if (EngineGone(engine)) return true;
-    const TypingStart start = TypingStartOf(engine);
-    if (room == Room::Split) room = MakeRoom(engine);
+    TypingStart start = TypingStartOf(engine);
+    if (room == Room::Split) {
+        room = MakeRoom(engine);
+        // A caret left on the second part starts the view at the left edge, and the break has reported that.
+        start.HScrollOffset = engine.View.HScrollOffset;
+    }
     if (room == Room::Failed) return false;
     if (room == Room::Refused) return true;
     if (!PutCharacter(engine, character, undo)) return false;

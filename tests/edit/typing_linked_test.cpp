@@ -199,6 +199,11 @@ TEST_CASE("A line about to reach its limit is split at the caret first, and typi
         CAPTURE(std::string_view(name));
         TypingWindow window;
         window.MakeLines({full}, 0, column);
+        {
+            HeldRow row = window.Row();
+            row->View.HScrollOffset = 40;
+        }
+        window.Window().TakeCodes();
         REQUIRE(Type(window, L"x"));
         const std::vector<std::wstring> texts = window.Texts();
         REQUIRE(texts.size() == 3);
@@ -207,6 +212,10 @@ TEST_CASE("A line about to reach its limit is split at the caret first, and typi
         HeldRow row = window.Row();
         CHECK(row->View.CaretLine == caretLine);
         CHECK(row->View.CaretColumn == (caretLine == 0 ? column + 1 : 1));
+        // On the first part the view stays where it was; the second part starts the view at its left edge, and the
+        // parent hears of that once.
+        CHECK(row->View.HScrollOffset == (caretLine == 0 ? 40 : 0));
+        CHECK(std::ranges::count(window.Window().TakeCodes(), WLN_HSCROLLED) == (caretLine == 0 ? 0 : 1));
     }
 }
 
