@@ -150,6 +150,42 @@ TEST_CASE("Overwrite mode moves the caret to the next line, except on the last l
     CHECK(last.Check().empty());
 }
 
+TEST_CASE("The caret goes down by the line it passed while its line still ends in the view, and on to the next page") {
+    const struct {
+        const char* Name;
+        bool Overwrite;
+        LONG Bottom;
+    } cases[] = {
+        {"a split inside the view", false, 1000},
+        {"a split at the view's bottom", false, 1},
+        {"overwrite mode past a page break", true, 1000},
+    };
+    for (const auto& [name, overwrite, bottom] : cases) {
+        CAPTURE(std::string_view(name));
+        TypingWindow window;
+        window.MakeLines({L"abcd", L"efgh"}, 0, 2);
+        u16 height = 0;
+        {
+            HeldRow row = window.Row();
+            row->View.TextRect.bottom = bottom;
+            row->View.CaretY = 0;
+            row->View.CaretLineTop = 0;
+            row->View.CaretPage = 0;
+            row->View.DisplayFlags.Set(DisplayFlag::Insert, !overwrite);
+            LineRef line = CaretLineOf(*row);
+            line->Set(LineFlag::ManualPageBreak);
+            height = line->Height();
+        }
+        REQUIRE(Enter(window));
+        HeldRow row = window.Row();
+        CHECK(row->View.CaretLine == 1);
+        CHECK(row->View.CaretLineTop == height);
+        CHECK(row->View.CaretY == (bottom > height * 2 ? height : 0));
+        // A split leaves the page break after the second part, where the caret stands.
+        CHECK(row->View.CaretPage == (overwrite ? 1 : 0));
+    }
+}
+
 TEST_CASE("A protected paragraph refuses a break as done, unless protected paragraphs are editable") {
     for (const bool editable : {false, true}) {
         TypingWindow window;
