@@ -166,6 +166,24 @@ TEST_CASE("A character in another format makes a run of its own, and the parent 
     }
 }
 
+TEST_CASE("Typing ends a selection that it does not replace, and types at the caret") {
+    TypingWindow window;
+    window.MakeLines({L"abcd"}, 0, 1);
+    {
+        HeldRow row = window.Row();
+        row->View.PaneFlags.Clear(PaneFlag::ReplaceSelection);
+        row->Selection.AnchorLine = 0;
+        row->Selection.AnchorColumn = 3;
+        row->Selection.EndLine = 0;
+        row->Selection.EndColumn = 1;
+        row->View.StateFlags.Set({StateFlag::Selection, StateFlag::Consent});
+    }
+    REQUIRE(Type(window, L"x"));
+    CHECK(window.Texts()[0] == L"axbcd");
+    HeldRow row = window.Row();
+    CHECK_FALSE(row->View.StateFlags.HasAny({StateFlag::Selection, StateFlag::Consent}));
+}
+
 TEST_CASE("Typing is refused in protected paragraphs and between-the-marks paragraphs, except as marked text") {
     for (const auto& [name, flag, kind] : kRefusingLines) {
         for (const RunType current : {RunType::Text, RunType::MarkedText}) {
