@@ -221,8 +221,6 @@ void AdvanceCaretX(Engine& engine, wchar_t character) {
     }
 }
 
-enum class TypeAhead : u8 { Typed, NoneWaiting, Failed };
-
 // The next waiting character, taken from the queue when typing would take it. A control character stays there, with
 // all behind it, for the character handler, which gives it its own meaning.
 bool TakeWaitingCharacter(HWND window, MSG& message) {
@@ -231,19 +229,13 @@ bool TakeWaitingCharacter(HWND window, MSG& message) {
     return PeekMessageW(&message, window, WM_CHAR, WM_CHAR, PM_REMOVE);
 }
 
-// While keys wait, the characters already queued are typed at once and the layout waits for the last of them.
-TypeAhead TypeWaitingCharacters(Engine& engine, WithUndo undo) {
-    EngineView& view = engine.View;
+// The layout waits while a key press is queued with a character that typing takes, up to a burst's length.
+bool LayoutWaits(Engine& engine) {
     MSG message;
-    if (view.TypeAheadCount >= kTypeAheadBurst) return TypeAhead::NoneWaiting;
-    if (!PeekMessageW(&message, engine.Window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) return TypeAhead::NoneWaiting;
-    ++view.TypeAheadCount;
-    bool typed = false;
-    while (!EngineGone(engine) && TakeWaitingCharacter(engine.Window, message)) {
-        typed = true;
-        if (!TypeChar(engine, static_cast<wchar_t>(message.wParam), undo)) return TypeAhead::Failed;
-    }
-    return typed ? TypeAhead::Typed : TypeAhead::NoneWaiting;
+    if (engine.View.TypeAheadCount >= kTypeAheadBurst) return false;
+    if (!PeekMessageW(&message, engine.Window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) return false;
+    return PeekMessageW(&message, engine.Window, WM_CHAR, WM_CHAR, PM_NOREMOVE) &&
+           IsTypedCharacter(static_cast<wchar_t>(message.wParam));
 }
 
 // The character goes in at the caret with its runs; the parent hears of a new format once the text holds it.
@@ -267,30 +259,49 @@ bool PutCharacter(Engine& engine, wchar_t character, WithUndo undo) {
     return true;
 }
 
-}  // namespace
+// How one character ended: laid out, with the layout waiting for the characters queued behind it, or not typed.
+enum class Typed : u8 { LaidOut, Waiting, Stopped, Failed };
 
-bool TypeChar(Engine& engine, wchar_t character, WithUndo undo) {
+Typed TypeOne(Engine& engine, wchar_t character, WithUndo undo) {
     Room room = ClearTheWay(engine, undo);
-    if (room == Room::Failed) return false;
-    if (room == Room::Refused) return true;
+    if (room == Room::Failed) return Typed::Failed;
+    if (room == Room::Refused) return Typed::Stopped;
     DocSetModified(engine, true);
-    if (EngineGone(engine)) return true;
+    if (EngineGone(engine)) return Typed::Stopped;
     TypingStart start = TypingStartOf(engine);
     if (room == Room::Split) {
         room = MakeRoom(engine);
         // A caret left on the second part starts the view at the left edge, and the break has reported that.
         start.HScrollOffset = engine.View.HScrollOffset;
     }
-    if (room == Room::Failed) return false;
-    if (room == Room::Refused) return true;
-    if (!PutCharacter(engine, character, undo)) return false;
-    if (EngineGone(engine)) return true;
-    switch (TypeWaitingCharacters(engine, undo)) {
-    case TypeAhead::Failed: return false;
-    case TypeAhead::Typed: return true;
-    case TypeAhead::NoneWaiting: break;
+    if (room == Room::Failed) return Typed::Failed;
+    if (room == Room::Refused) return Typed::Stopped;
+    if (!PutCharacter(engine, character, undo)) return Typed::Failed;
+    if (EngineGone(engine)) return Typed::Stopped;
+    if (LayoutWaits(engine)) {
+        ++engine.View.TypeAheadCount;
+        return Typed::Waiting;
     }
-    if (EngineGone(engine)) return true;
+    return TypingLayOut(engine, start) ? Typed::LaidOut : Typed::Failed;
+}
+
+}  // namespace
+
+bool TypeChar(Engine& engine, wchar_t character, WithUndo undo) {
+    const TypingStart start = TypingStartOf(engine);
+    Typed typed = TypeOne(engine, character, undo);
+    if (typed != Typed::Waiting) return typed != Typed::Failed;
+    // The characters queued behind it are typed one after another, however many wait, each laying out when it is the
+    // last of a burst.
+    bool waiting = true;
+    MSG message;
+    while (!EngineGone(engine) && TakeWaitingCharacter(engine.Window, message)) {
+        typed = TypeOne(engine, static_cast<wchar_t>(message.wParam), undo);
+        if (typed == Typed::Failed) return false;
+        if (typed != Typed::Stopped) waiting = typed == Typed::Waiting;
+    }
+    // A last character that was refused leaves the layout to the ones before it.
+    if (!waiting || EngineGone(engine)) return true;
     return TypingLayOut(engine, start);
 }
 

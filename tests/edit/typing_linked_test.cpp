@@ -303,6 +303,37 @@ TEST_CASE("Characters waiting behind a key press are typed at once, and the layo
     CHECK(window.Check().empty());
 }
 
+TEST_CASE("However many characters wait, each is typed, and a refused last one still lets the layout run") {
+    const struct {
+        const char* Name;
+        int Queued;
+        size_t Typed;  // of the characters queued
+    } cases[] = {
+        {"a long burst", 6000, 6000},
+        // Marked text may go into a protected line but the full line may not be split: the last character is refused.
+        {"a burst that fills the line", 2, 1},
+    };
+    for (const auto& [name, queued, typed] : cases) {
+        CAPTURE(std::string_view(name));
+        TypingWindow window;
+        const bool fills = queued == 2;
+        window.MakeLines({fills ? std::wstring(8174, L'a') : L""}, 0, fills ? 8174 : 0);
+        if (fills) {
+            HeldRow row = window.Row();
+            CaretLineOf(*row)->Set(LineFlag::Protected);
+            row->View.CurRunType = RunType::MarkedText;
+        }
+        const HWND handle = window.Window().Window();
+        PostMessageW(handle, WM_KEYDOWN, 'A', 0);
+        for (int index = 0; index < queued; ++index) PostMessageW(handle, WM_CHAR, L'b', 0);
+        REQUIRE(Type(window, L"a"));
+        DropQueuedKeys(handle);
+        CHECK(window.Texts()[0].size() == (fills ? 8174u : 0u) + 1 + typed);
+        HeldRow row = window.Row();
+        CHECK(row->View.TypeAheadCount == 0);
+    }
+}
+
 TEST_CASE("A waiting key press that types nothing still lets the layout run") {
     TypingWindow window;
     window.MakeLines({}, 0, 0);
