@@ -9,6 +9,7 @@
 #include "view/engine_instance.h"
 #include "view/lifecycle.h"
 #include "view/notify.h"
+#include "view/paint_marks.h"
 #include "view/view_dc.h"
 
 namespace {
@@ -111,6 +112,7 @@ void EngineRelease(EngineInstance& instance) {
     view.ClipRegion = nullptr;
     view.BackBitmap = nullptr;
     view.RedrawSnapshot = nullptr;
+    ViewDeletePatternBitmaps(view);
     DeviceTableRelease(view.DeviceIndex);
     view.DeviceIndex = kNoDeviceEntry;
 }

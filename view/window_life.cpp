@@ -5,6 +5,7 @@
 #include "include/engine_notifications.h"
 #include "view/engine_classes.h"
 #include "view/lifecycle.h"
+#include "view/paint_marks.h"
 
 LRESULT EngineOnCreate(HWND window, const CREATESTRUCTW& creation) {
     if (!EngineInstanceCreate(window)) {
@@ -15,6 +16,9 @@ LRESULT EngineOnCreate(HWND window, const CREATESTRUCTW& creation) {
     if (!instance) return 0;
     EngineChooseHeap(*instance, creation);
     Engine engine = EngineOf(window, *instance);
+    MarkBitmapsAcquire();
+    ViewGetTabMarkSize(engine);
+    ViewGetMarkSize(engine);
     EngineCreate(engine, creation);
     if (!EngineGone(engine)) EngineWindowListAdd(window);
     return 0;
@@ -31,5 +35,6 @@ LRESULT EngineOnNcDestroy(Engine& engine, EngineInstance& instance) {
     instance.Destroyed = true;
     SetWindowLongPtrW(engine.Window, 0, 0);
     EngineWindowListRemove(engine.Window);
+    MarkBitmapsRelease();
     return 0;
 }

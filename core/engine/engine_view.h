@@ -158,6 +158,12 @@ struct EngineView {
 
     HBITMAP BackBitmap = nullptr;
     HBITMAP RedrawSnapshot = nullptr;
+    // One pixel high and as wide as the text area, for the page-break rows; made when first needed.
+    HBITMAP DotBitmap = nullptr;
+    HBITMAP DashBitmap = nullptr;
+    SIZE TabMarkSize{};    // of the process's tab-mark bitmap
+    SIZE BreakMarkSize{};  // of its line-break mark bitmap
+    RECT DragRect{};       // where the drag rectangle is drawn, while OptionFlag::DragRectShown
     HCURSOR TextCursor = nullptr;
     HCURSOR SavedClassCursor = nullptr;
     HCURSOR CustomCursor = nullptr;

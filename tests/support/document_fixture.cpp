@@ -39,6 +39,10 @@ LineAddr DocumentFixture::AddLine(const std::wstring& text, const std::vector<Ru
 }
 
 void DocumentFixture::FillLine(LineAddr at, const std::wstring& text, const std::vector<RunSpec>& runs) {
+    FillLineText(engine, at, text, runs);
+}
+
+void FillLineText(Engine& engine, LineAddr at, const std::wstring& text, const std::vector<RunSpec>& runs) {
     LineRef line = LineAt(engine, at);
     const VHandle buffer = TextBufAlloc(engine, line->Text, static_cast<u16>(text.size()));
     REQUIRE(buffer != VHandle::None);

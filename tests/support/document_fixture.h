@@ -19,6 +19,9 @@ struct RunSpec {
 };
 std::ostream& operator<<(std::ostream& stream, const std::vector<RunSpec>& runs);
 
+// Gives a line of any engine's document this text and these runs in place of what it had.
+void FillLineText(Engine& engine, LineAddr at, const std::wstring& text, const std::vector<RunSpec>& runs);
+
 class DocumentFixture {
 public:
     DocumentFixture();

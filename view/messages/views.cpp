@@ -5,6 +5,8 @@
 #include "core/upcalls.h"
 #include "include/engine/view_messages.h"
 #include "view/dispatch.h"
+#include "view/paint.h"
+#include "view/paint_primitives.h"
 
 namespace {
 
@@ -37,7 +39,19 @@ LRESULT OnSetMouseCursor(Engine& engine, const MessageArgs& args) {
     return reinterpret_cast<LRESULT>(std::exchange(view.CustomCursor, cursor));
 }
 
+LRESULT OnTrackDragRect(Engine& engine, const MessageArgs& args) {
+    ViewTrackDragRect(engine, reinterpret_cast<const RECT*>(args.LParam));
+    return 0;
+}
+
+LRESULT OnRedrawAll(Engine& engine, const MessageArgs& args) {
+    ViewRedrawAll(engine, reinterpret_cast<const RECT*>(args.LParam));
+    return 0;
+}
+
 constexpr MessageRow kViewRows[] = {
+    {WLM_TRACKDRAGRECT, Gate::None, OnTrackDragRect},
+    {WLM_REDRAWALL, Gate::None, OnRedrawAll},
     {WLM_SETMOUSECURSOR, Gate::None, OnSetMouseCursor},
     {WLM_GETHSCROLLOFFSET, Gate::None, AnswerViewField<&EngineView::HScrollOffset>},
     {WLM_GETPAINTDC, Gate::None, AnswerViewField<&EngineView::PaintDC>},

@@ -1,0 +1,158 @@
+#include "view/paint_line.h"
+
+#include "base/drawing.h"
+#include "core/document/line_storage.h"
+#include "core/document/line_walks.h"
+#include "core/fonts/font_realise.h"
+#include "core/measure/line_position.h"
+#include "view/paint_marks.h"
+#include "view/paint_runs.h"
+
+namespace {
+
+constexpr wchar_t kMarkCloseCharacter = 3;
+
+// A colour index that the table does not hold, as an imported document may carry, paints black.
+COLORREF ColorOfIndex(const EngineDoc& doc, u8 index) {
+    return index < doc.ColorCount() ? doc.Colors[index] : kBlack;
+}
+
+// An object run keeps its format at the head of its record.
+CharFormat FormatOf(Engine& engine, const RunRec& run) {
+    if (!run.IsObject()) return run.Format;
+    const VMemView<ObjectHead> head(engine.Heap, run.ObjectHandle);
+    return head ? head->Format : CharFormat{};
+}
+
+RunLook LookOf(Engine& engine, PaintTarget& target, const RunRec& run) {
+    const CharFormat format = FormatOf(engine, run);
+    RunLook look{.Font = target.Fonts.Of(format.Font),
+                 .Style = format.Style,
+                 .Text = ColorOfIndex(engine.Doc, format.Color),
+                 .Back = target.Back.Color};
+    if (const VMemView<FontRec> record = FontTableLockRecord(engine, format.Font)) {
+        look.Ascent = record->Screen().Metrics.tmAscent;
+        look.InternalLeading = record->Screen().Metrics.tmInternalLeading;
+    }
+    return look;
+}
+
+bool ShowsEndMark(const Engine& engine, const LineRef& line) {
+    return engine.View.DisplayFlags.Has(DisplayFlag::ShowParagraphs) && line->Has(LineFlag::ParagraphEnd) &&
+           !line.Address().IsClosing();
+}
+
+// Nothing of the text lies in the rectangle: the background, and the paragraph mark where the text ends.
+void PaintPastText(Engine& engine, PaintTarget& target, const LineBand& band, const LineRef& line) {
+    FillLineRest(target.Dc, band, engine.View, band.Clip.left, target.Back.Brush);
+    if (!ShowsEndMark(engine, line)) return;
+    const int x = LineCharToX(engine, line, line->Count);
+    if (line->Count == 0 && x < 0) return;
+    const RunRef last = RunAt(engine, LineFindRun(engine, *line, line->Count).Run);
+    if (!last) return;
+    const RunLook look = LookOf(engine, target, *last);
+    // An empty line has its mark at its top; after text it stands on the last run's baseline.
+    const int y = line->Count == 0 ? band.Top : RunTextTop(*line, band.Top, look);
+    DrawEndMark(engine, target.Dc, band, *line, {x, y}, look);
+}
+
+// Where the first character shown starts, and the shift from measurement to view positions.
+struct TextStart {
+    u16 Index = 0;
+    PixelPair At;
+    int ToView = 0;
+};
+
+void FillBeforeText(Engine& engine, PaintTarget& target, const LineBand& band, const LineRec& line, int x) {
+    const Alignment align = line.Align();
+    const bool shifted = align == Alignment::Right || align == Alignment::Centre;
+    if (shifted || x > 0) FillLineSpan(target.Dc, band, engine.View, x, target.Back.Brush);
+}
+
+bool IsMarkClose(const RunSegment& segment) {
+    const std::span<const wchar_t> text = segment.Context.Text();
+    return segment.Run.Type == RunType::Tab && segment.RunStart < text.size() &&
+           text[segment.RunStart] == kMarkCloseCharacter;
+}
+
+void PaintRuns(Engine& engine, PaintTarget& target, const LineBand& band, const LineRef& line, const TextStart& start) {
+    const RunPosition found = LineFindRun(engine, *line, start.Index);
+    const LineContext context(engine, line);
+    FillBeforeText(engine, target, band, *line, start.At.Screen + start.ToView);
+    RunRef run = RunAt(engine, found.Run);
+    u16 skipped = static_cast<u16>(start.Index - found.Start);
+    u16 runStart = start.Index;
+    PixelPair at = start.At;
+    while (run) {
+        RunRec piece = *run;
+        const bool object = piece.IsObject();
+        if (!object) piece.Length = static_cast<u16>(piece.Length - skipped);
+        const bool last = run->Next.IsNone();
+        const RunSegment segment{context, band, piece, runStart, at, at.Screen + start.ToView, start.ToView, last};
+        const RunLook look = LookOf(engine, target, piece);
+        const PixelPair width = RunPaintDispatch(engine, target, segment, look);
+        at += width;
+        const int x = at.Screen + start.ToView;
+        if (last && object) FillLineRest(target.Dc, band, engine.View, x, target.Back.Brush);
+        if (last && ShowsEndMark(engine, line)) {
+            const int markX = IsMarkClose(segment) ? segment.X : x;
+            DrawEndMark(engine, target.Dc, band, *line, {markX, RunTextTop(*line, band.Top, look)}, look);
+        }
+        if (last || x > band.Clip.right) break;
+        runStart = static_cast<u16>(runStart + (object ? 1 : piece.Length));
+        skipped = 0;
+        if (!run.MoveTo(run->Next)) break;
+    }
+}
+
+}  // namespace
+
+void LinePaint(Engine& engine, PaintTarget& target, const RECT& rect, const LineRef& line, u32 index) {
+    if (!engine.View.StateFlags.Has(StateFlag::Redraw) || !line || !IsVisibleLine(engine, *line)) return;
+    const LineBand band{rect, rect.top, rect.bottom};
+    const LineHit hit = LineXToChar(engine, line, rect.left, HitRounding::Before);
+    if (hit.Index >= line->Count) {
+        PaintPastText(engine, target, band, line);
+    } else {
+        const int toView = hit.Slack.Screen - engine.View.HScrollOffset;
+        PaintRuns(engine, target, band, line, {hit.Index, {hit.ScreenX - toView, hit.DeviceX}, toView});
+    }
+    if (line->BreaksPage()) DrawPageBreakLine(target.Dc, band, engine.View, *line);
+    if (engine.View.StateFlags.Has(StateFlag::Selection)) DrawSelectionInLine(engine, target.Dc, rect, line, index);
+}
+
+LineStart FirstShownLine(Engine& engine, FirstLineFrom from) {
+    const EngineView& view = engine.View;
+    if (from == FirstLineFrom::View && view.OptionFlags.Has(OptionFlag::FreeScroll))
+        return {view.TopLineAddr(), -static_cast<i32>(view.TopLineSkip), view.TopLine};
+    const PixelWalk walk = LineWalkPixels(engine, -static_cast<i32>(view.CaretY), StopTest::Ignore);
+    return {walk.Line, -walk.Overshoot, static_cast<u32>(static_cast<i64>(view.CaretLine) + walk.Steps)};
+}
+
+void PaintView(Engine& engine, PaintTarget& target, const RECT& clip, LineStart start) {
+    // When the document's first line stands below the view's top, nothing else covers the band above it.
+    if (start.Y > clip.top) {
+        FillBackground(target.Dc, {clip.left, clip.top, clip.right, start.Y}, engine.View, target.Back.Brush);
+    }
+    PaintLinesDown(engine, target, clip, start);
+}
+
+void PaintLinesDown(Engine& engine, PaintTarget& target, const RECT& clip, LineStart start) {
+    LineRef line = LineAt(engine, start.Line);
+    i32 y = start.Y;
+    u32 index = start.Index;
+    while (line && y < clip.bottom) {
+        const int height = line->Height();
+        const bool visible = IsVisibleLine(engine, *line);
+        if (visible && y + height >= clip.top)
+            LinePaint(engine, target, {clip.left, y, clip.right, y + height}, line, index);
+        if (visible) y += height;
+        if (line.Address().IsClosing()) {
+            if (y < clip.bottom)
+                FillBackground(target.Dc, {clip.left, y, clip.right, clip.bottom}, engine.View, target.Back.Brush);
+            return;
+        }
+        ++index;
+        if (!line.MoveTo(line->Next)) return;
+    }
+}

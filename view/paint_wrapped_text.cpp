@@ -1,0 +1,85 @@
+#include "view/paint_wrapped_text.h"
+
+#include "base/host_memory.h"
+#include "core/fonts/char_width.h"
+#include "view/paint_primitives.h"
+
+namespace {
+
+constexpr wchar_t kCarriageReturn = L'\r';
+constexpr wchar_t kLineFeed = L'\n';
+constexpr wchar_t kParagraphSign = 0x00B6;
+
+struct Span {
+    size_t End = 0;   // after the last character drawn
+    size_t Next = 0;  // where the next line starts
+    bool EndsAtReturn = false;
+};
+
+// The line that starts at `start`: up to a CR, or as far as the wrap width allows.
+Span NextSpan(CharWidths& widths, std::span<const wchar_t> text, size_t start, int wrapWidth) {
+    int width = 0;
+    size_t breakAfter = 0;  // after the last blank or hyphen; 0 for none
+    for (size_t index = start; index < text.size(); ++index) {
+        const wchar_t character = text[index];
+        if (character == kCarriageReturn) {
+            const size_t next = index + 1;
+            const bool feed = next < text.size() && text[next] == kLineFeed;
+            return {index, feed ? next + 1 : next, true};
+        }
+        if (character == kLineFeed) continue;
+        if (character == L' ') {
+            breakAfter = index + 1;
+            continue;
+        }
+        const int advance = widths.Width(FontSide::Device, character);
+        if (width + advance > wrapWidth && index > start) {
+            const size_t end = breakAfter ? breakAfter : index;
+            return {end, end, false};
+        }
+        width += advance;
+        if (character == L'-') breakAfter = index + 1;
+    }
+    return {text.size(), text.size(), false};
+}
+
+int ScreenWidth(CharWidths& widths, std::span<const wchar_t> text) {
+    int width = 0;
+    for (const wchar_t character : text) width += widths.Width(FontSide::Screen, character);
+    return width;
+}
+
+// The line's characters, with the CR that ends it shown as a pilcrow while returns are visible.
+std::span<const wchar_t> LineText(const Engine& engine, HostVector<wchar_t>& copy, std::span<const wchar_t> text,
+                                  size_t start, const Span& span) {
+    const std::span<const wchar_t> line = text.subspan(start, span.End - start);
+    if (!span.EndsAtReturn || !engine.View.DisplayFlags.Has(DisplayFlag::ShowParagraphs)) return line;
+    if (!copy.Resize(line.size() + 1)) return line;
+    std::ranges::copy(line, copy.begin());
+    copy.back() = kParagraphSign;
+    return copy.Span();
+}
+
+}  // namespace
+
+int DrawWrappedText(Engine& engine, HDC dc, const WrappedText& field, std::span<const wchar_t> text) {
+    CharWidths widths(engine, field.Font);
+    HostVector<wchar_t> copy;
+    UINT options = field.Options;
+    POINT at = field.At;
+    int lines = 0;
+    for (size_t start = 0; start < text.size(); ++lines) {
+        const Span span = NextSpan(widths, text, start, field.WrapWidth);
+        const std::span<const wchar_t> line = LineText(engine, copy, text, start, span);
+        const int x = field.RightAligned ? at.x + field.FieldWidth - ScreenWidth(widths, line) : at.x;
+        if (field.Gray) {
+            DrawGrayText(dc, {x, at.y}, options, field.Clip, line);
+        } else {
+            ExtTextOutW(dc, x, at.y, options, &field.Clip, line.data(), static_cast<UINT>(line.size()), nullptr);
+        }
+        at.y += field.LineHeight;
+        options &= ~static_cast<UINT>(ETO_OPAQUE);
+        start = span.Next;
+    }
+    return lines;
+}
