@@ -1,26 +1,100 @@
 #include <doctest/doctest.h>
 
+#include <string>
+
 #include "base/drawing.h"
+#include "base/gdi.h"
+#include "base/module.h"
+#include "base/user.h"
+#include "core/document/line_storage.h"
 #include "core/document/record_ref.h"
+#include "core/measure/line_position.h"
+#include "core/upcalls.h"
+#include "edit/selection_highlight.h"
+#include "include/engine/option_messages.h"
+#include "include/engine/view_messages.h"
+#include "resources/engine_ids.h"
 #include "tests/view/painted_window.h"
+#include "view/paint.h"
 
 namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+bool IsInk(COLORREF color) {
+    return GetRValue(color) + GetGValue(color) + GetBValue(color) < 3 * 160;
+}
 
 // Dark enough to be ink rather than background.
 int Ink(const Snapshot& pixels, const RECT& area) {
     int count = 0;
     for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            const COLORREF color = pixels.At(x, y);
-            count += GetRValue(color) + GetGValue(color) + GetBValue(color) < 3 * 160;
-        }
+        for (int x = area.left; x < area.right; ++x) count += IsInk(pixels.At(x, y));
     }
     return count;
 }
 
+// Covers the window's pixels with red behind the painter's back, then lets it paint what is invalid.
+Snapshot AfterPaintOverRed(const PaintedWindow& window) {
+    {
+        const WindowDC dc = ClientDC(window.Window());
+        const RECT client = ClientRectOf(window.Window());
+        FillSolid(dc.Get(), client, kRed);
+    }
+    InvalidateRect(window.Window(), nullptr, FALSE);
+    return window.Pixels();
+}
+
+struct LineGeometry {
+    int Top = 0;
+    int Height = 0;
+    int TextEnd = 0;  // the screen x after its text
+};
+
+LineGeometry GeometryOf(PaintedWindow& window, u32 index) {
+    const LineAddr at = window.LineOfIndex(index);
+    LineGeometry geometry;
+    window.With([&](Engine& row) {
+        for (LineRef& line : AllLines(row)) {
+            if (line.Address() == at) break;
+            geometry.Top += line->Height();
+        }
+        const LineRef line = LineAt(row, at);
+        geometry.Height = line->Height();
+        geometry.TextEnd = LineCharToX(row, line, line->Count);
+    });
+    return geometry;
+}
+
+// Black where the resource bitmap is black, as rows of '#' and '.'.
+std::vector<std::string> BitmapRows(int id) {
+    const UniqueBitmap bitmap(LoadBitmapW(ThisModule(), MAKEINTRESOURCEW(id)));
+    REQUIRE(bitmap);
+    const SIZE size = BitmapSize(bitmap.Get());
+    const UniqueDC memory(CreateCompatibleDC(nullptr));
+    const GdiSelection selection = SelectInto(memory.Get(), bitmap.Get());
+    std::vector<std::string> rows;
+    for (int y = 0; y < size.cy; ++y) {
+        std::string row;
+        for (int x = 0; x < size.cx; ++x) row += GetPixel(memory.Get(), x, y) == kBlack ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> PixelRows(const Snapshot& pixels, POINT corner, SIZE size) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < size.cy; ++y) {
+        std::string row;
+        for (int x = 0; x < size.cx; ++x) row += pixels.At(corner.x + x, corner.y + y) == kBlack ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 }  // namespace
 
-TEST_CASE("lines are painted in their fonts, and the rest of the view is background") {
+TEST_CASE("lines are painted in their fonts and colours, and the rest of the view is background") {
     PaintedWindow window;
     window.SetLines({{L"Hello world"}, {L"second line"}});
     const Snapshot pixels = window.Pixels();
@@ -28,4 +102,335 @@ TEST_CASE("lines are painted in their fonts, and the rest of the view is backgro
     CHECK(Ink(pixels, {0, 60, 400, 300}) == 0);
     CHECK(pixels.At(399, 299) == kWhite);
     CheckSameAsFullRepaint(window);
+}
+
+TEST_CASE("a colour index past the colour table paints black") {
+    PaintedWindow window;
+    window.SetLines({{L"WWWW", {{RunType::Text, 4, {0, 200, 0}}}}});
+    window.With([](Engine& row) { row.Doc.Colors[0] = kRed; });
+    const Snapshot pixels = window.FullRepaint();
+    CHECK(pixels.Count(kBlack, RECT{0, 0, 100, 20}) > 10);
+    CHECK(pixels.Count(kRed, RECT{0, 0, 100, 20}) == 0);
+}
+
+TEST_CASE("with redraw off the window shows the snapshot, and without one it is only validated") {
+    PaintedWindow window;
+    window.SetLines({{L"frozen text"}});
+    const Snapshot before = window.Pixels();
+    window.With([](Engine& row) {
+        const WindowDC dc = ClientDC(row.Window);
+        row.View.RedrawSnapshot = CreateCompatibleBitmap(dc.Get(), 400, 300);
+        const UniqueDC memory(CreateCompatibleDC(dc.Get()));
+        const GdiSelection selection = SelectInto(memory.Get(), row.View.RedrawSnapshot);
+        FillSolid(memory.Get(), {0, 0, 400, 300}, RGB(0, 0, 255));
+        row.View.StateFlags.Clear(StateFlag::Redraw);
+    });
+    InvalidateRect(window.Window(), nullptr, FALSE);
+    CHECK(window.Pixels().Count(RGB(0, 0, 255)) == 400 * 300);
+
+    window.With([](Engine& row) { DeleteObject(std::exchange(row.View.RedrawSnapshot, nullptr)); });
+    CHECK(AfterPaintOverRed(window).Count(kRed) == 400 * 300);
+    window.With([](Engine& row) { row.View.StateFlags.Set(StateFlag::Redraw); });
+    CHECK(window.FullRepaint() == before);
+}
+
+TEST_CASE("nothing is drawn while the panes or a preview cover the window, or after the session ended") {
+    PaintedWindow window;
+    window.SetLines({{L"covered"}});
+    window.With([](Engine& row) { row.View.PaneFlags.Set(PaneFlag::PaneLayout); });
+    CHECK(AfterPaintOverRed(window).Count(kRed) == 400 * 300);
+    window.With([&](Engine& row) {
+        row.View.PaneFlags.Clear(PaneFlag::PaneLayout);
+        row.View.PreviewWindow = window.Control().Parent().Handle();
+    });
+    CHECK(AfterPaintOverRed(window).Count(kRed) == 400 * 300);
+    window.With([](Engine& row) { row.View.PreviewWindow = nullptr; });
+    CHECK(AfterPaintOverRed(window).Count(kRed) == 0);
+
+    window.Send(WM_ENDSESSION, TRUE);
+    CHECK(AfterPaintOverRed(window).Count(kRed) == 400 * 300);
+}
+
+TEST_CASE("paragraph marks: at the end of a paragraph and on an empty one, never on the closing line") {
+    PaintedWindow window;
+    window.SetLines({{L"text"}, {L""}, {L"wrapped", {}, {LineFlag::Wrapped}}});
+    const Snapshot plain = window.Pixels();
+    window.Send(WLM_SETRETURNSVISIBLE, 1);
+    const Snapshot marked = window.FullRepaint();
+    const LineGeometry text = GeometryOf(window, 0);
+    const LineGeometry empty = GeometryOf(window, 1);
+    const RECT afterText{text.TextEnd, 0, text.TextEnd + 12, text.Height};
+    CHECK(Ink(plain, afterText) == 0);
+    CHECK(Ink(marked, afterText) > 5);
+    const RECT emptyStart{0, empty.Top, 12, empty.Top + empty.Height};
+    CHECK(Ink(plain, emptyStart) == 0);
+    CHECK(Ink(marked, emptyStart) > 5);
+    // A line that only wraps has no mark, nor has the closing line below it.
+    const LineGeometry wrapped = GeometryOf(window, 2);
+    const RECT rest{wrapped.TextEnd, wrapped.Top, 400, 300};
+    CHECK(Ink(plain, rest) == Ink(marked, rest));
+}
+
+TEST_CASE("a line break inside a paragraph shows the return arrow, centred in the line") {
+    PaintedWindow window;
+    window.SetLines({{L"broken", {}, {LineFlag::ParagraphEnd, LineFlag::Wrapped}}});
+    window.Send(WLM_SETRETURNSVISIBLE, 1);
+    const LineGeometry line = GeometryOf(window, 0);
+    const std::vector<std::string> arrow = BitmapRows(IDB_LINE_BREAK_MARK);
+    REQUIRE(arrow.size() == 7);
+    REQUIRE(arrow[0].size() == 10);
+    const POINT corner{line.TextEnd, line.Height / 2 - 7 / 2};
+    CHECK(PixelRows(window.FullRepaint(), corner, {10, 7}) == arrow);
+}
+
+TEST_CASE("a manual page break is a dotted row under the line, an automatic one a dashed row") {
+    struct Case {
+        LineFlag Break;
+        std::string Row;
+    };
+    const Case cases[] = {{LineFlag::ManualPageBreak, "#.#.#.#.#.#."}, {LineFlag::AutoPageBreak, "##..##..##.."}};
+    for (const Case& test : cases) {
+        CAPTURE(test.Row);
+        PaintedWindow window;
+        window.SetLines({{L"", {}, {LineFlag::ParagraphEnd, test.Break}}, {L"after"}});
+        const LineGeometry line = GeometryOf(window, 0);
+        const Snapshot pixels = window.Pixels();
+        CHECK(PixelRows(pixels, {0, line.Height - 1}, {12, 1})[0] == test.Row);
+        CHECK(PixelRows(pixels, {200, line.Height - 1}, {12, 1})[0] == test.Row);
+        CHECK(PixelRows(pixels, {0, line.Height - 2}, {12, 1})[0] == "............");
+        // The row is drawn again where a partial repaint starts at an odd x.
+        RECT part{101, 0, 150, line.Height};
+        InvalidateRect(window.Window(), &part, TRUE);
+        CHECK(window.Pixels() == pixels);
+    }
+}
+
+TEST_CASE("visible spaces are drawn as middle dots, and the stored text keeps its blanks and its own dots") {
+    PaintedWindow window;
+    const std::wstring text = L"a b\u00B7c d";
+    window.SetLines({{text}, {L"a\u00B7b\u00B7c\u00B7d"}});
+    window.Send(WLM_SETSPACESVISIBLE, 1);
+    const Snapshot pixels = window.FullRepaint();
+    const LineGeometry first = GeometryOf(window, 0);
+    const LineGeometry second = GeometryOf(window, 1);
+    for (int y = 0; y < first.Height; ++y) {
+        for (int x = 0; x < 60; ++x) REQUIRE(pixels.At(x, y) == pixels.At(x, second.Top + y));
+    }
+    window.With([&](Engine& row) {
+        const LineRef line = LineAt(row, window.LineOfIndex(0));
+        const VMemView<wchar_t> stored = LineTextOf(row, *line);
+        CHECK(std::wstring(stored.Span().data(), line->Count) == text);
+    });
+}
+
+TEST_CASE("a visible tab shows its arrow centred in the gap, or the arrow's right end when the gap is narrower") {
+    const std::vector<std::string> arrow = BitmapRows(IDB_TAB_MARK);
+    // Stops on the device, which has about six pixels to each pixel of the screen.
+    for (const i32 stop : {130, 300}) {
+        CAPTURE(stop);
+        PaintedWindow window;
+        LineSpec line{L"ab\tc", {{RunType::Text, 2}, {RunType::Tab, 1}, {RunType::Text, 1}}};
+        line.Tabs = {{stop, 0, TabKind::Left, 0}};
+        window.SetLines({line});
+        window.Send(WLM_SETTABSVISIBLE, 1);
+        int left = 0;
+        int right = 0;
+        int height = 0;
+        window.With([&](Engine& row) {
+            const LineRef at = LineAt(row, window.LineOfIndex(0));
+            left = LineCharToX(row, at, 2);
+            right = LineCharToX(row, at, 3);
+            height = at->Height();
+        });
+        const Snapshot pixels = window.FullRepaint();
+        const int gap = right - left;
+        REQUIRE(gap > 0);
+        CHECK((gap < 10) == (stop == 130));
+        const int y = (height - 7) / 2;
+        if (gap < 10) {
+            std::vector<std::string> end;
+            for (const std::string& row : arrow) end.push_back(row.substr(static_cast<size_t>(10 - gap)));
+            CHECK(PixelRows(pixels, {left, y}, {gap, 7}) == end);
+        } else {
+            CHECK(PixelRows(pixels, {left + (gap - 10) / 2, y}, {10, 7}) == arrow);
+        }
+    }
+}
+
+TEST_CASE("an empty line inside the selection shows a small inverted block") {
+    PaintedWindow window;
+    window.SetLines({{L"abc"}, {L""}, {L"def"}});
+    int extent = 0;
+    window.With([&](Engine& row) {
+        row.Selection = {.AnchorColumn = 1, .AnchorLine = 0, .EndColumn = 2, .EndLine = 2};
+        row.View.StateFlags.Set(StateFlag::Selection);
+        extent = SelRunExtent(row, *LineAt(row, window.LineOfIndex(1)));
+    });
+    REQUIRE(extent > 0);
+    const Snapshot pixels = window.FullRepaint();
+    const LineGeometry empty = GeometryOf(window, 1);
+    const int middle = empty.Top + empty.Height / 2;
+    CHECK(pixels.At(0, middle) == kBlack);
+    CHECK(pixels.At(extent - 1, middle) == kBlack);
+    CHECK(pixels.At(extent, middle) == kWhite);
+    window.With([](Engine& row) { row.View.StateFlags.Clear(StateFlag::Selection); });
+}
+
+TEST_CASE("a hidden line takes no room unless hidden lines are shown") {
+    PaintedWindow window;
+    window.SetLines({{L"one"}, {L"hidden", {}, {LineFlag::ParagraphEnd, LineFlag::Hidden}}, {L"three"}});
+    PaintedWindow without;
+    without.SetLines({{L"one"}, {L"three"}});
+    CHECK(window.Pixels() == without.Pixels());
+    window.With([](Engine& row) { row.View.DisplayFlags.Set(DisplayFlag::ShowHidden); });
+    PaintedWindow shown;
+    shown.SetLines({{L"one"}, {L"hidden"}, {L"three"}});
+    CHECK(window.FullRepaint() == shown.Pixels());
+}
+
+TEST_CASE("a resize outside 1 to 31999 pixels changes nothing, and one that hides the caret line moves the caret up") {
+    PaintedWindow window;
+    window.SetLines({{L"one"}, {L"two"}});
+    window.With([](Engine& row) {
+        const RECT before = row.View.TextRect;
+        for (const int size : {0, 32000, -5}) {
+            EngineSize(row, SIZE_RESTORED, size, 100);
+            EngineSize(row, SIZE_RESTORED, 100, size);
+        }
+        EngineSize(row, SIZE_MINIMIZED, 100, 100);
+        CHECK(EqualRect(&row.View.TextRect, &before));
+
+        const int height = CaretLineOf(row)->Height();
+        row.View.CaretY = 80;
+        EngineSize(row, SIZE_RESTORED, 300, 50);
+        CHECK(row.View.TextRect.bottom == 50);
+        CHECK(row.View.CaretY == 50 - height);
+        EngineSize(row, SIZE_RESTORED, 300, height - 1);
+        CHECK(row.View.CaretY == 0);
+        EngineSize(row, SIZE_RESTORED, 400, 300);
+    });
+}
+
+TEST_CASE("the drag rectangle is shown once at a time, and hiding it twice does nothing more") {
+    PaintedWindow window;
+    window.SetLines({{L"drag"}});
+    const Snapshot plain = window.Pixels();
+    RECT drag{20, 10, 120, 60};
+    window.Send(WLM_TRACKDRAGRECT, 0, reinterpret_cast<LPARAM>(&drag));
+    const Snapshot shown = window.Pixels();
+    CHECK(!(shown == plain));
+    window.Send(WLM_TRACKDRAGRECT, 0, reinterpret_cast<LPARAM>(&drag));
+    CHECK(window.Pixels() == shown);
+    RECT moved{40, 30, 140, 80};
+    window.Send(WLM_TRACKDRAGRECT, 0, reinterpret_cast<LPARAM>(&moved));
+    window.Send(WLM_TRACKDRAGRECT, 0, reinterpret_cast<LPARAM>(&drag));
+    CHECK(window.Pixels() == shown);
+    window.Send(WLM_TRACKDRAGRECT);
+    CHECK(window.Pixels() == plain);
+    window.Send(WLM_TRACKDRAGRECT);
+    CHECK(window.Pixels() == plain);
+}
+
+TEST_CASE("partial repaints leave the same pixels as a full repaint") {
+    PaintedWindow window;
+    const u16 serif = window.Font(L"Times New Roman", 14 * kQuartersPerPoint);
+    const u16 bold = window.Font(L"Arial", 9 * kQuartersPerPoint, CharStyle::Bold);
+    LineSpec mixed{L"Mixed fonts\tand tabs here",
+                   {{RunType::Text, 5, {0, 5, serif}},
+                    {RunType::Text, 6, {0, 1, bold}},
+                    {RunType::Tab, 1},
+                    {RunType::Text, 14, {0, 0, serif}}}};
+    mixed.Tabs = {{1500, 0, TabKind::Left, 0}};
+    LineSpec centred{L"centred line"};
+    centred.Align = Alignment::Centre;
+    LineSpec right{L"right line"};
+    right.Align = Alignment::Right;
+    window.SetLines({{L"first line of text"}, mixed, centred, right, {L"last"}});
+    window.Send(WLM_SETRETURNSVISIBLE, 1);
+    window.Send(WLM_SETTABSVISIBLE, 1);
+    window.FullRepaint();
+
+    SUBCASE("rectangles that cut through lines and runs") {
+        for (const RECT part :
+             {RECT{7, 3, 61, 29}, RECT{33, 20, 34, 200}, RECT{150, 0, 400, 80}, RECT{0, 50, 400, 51}}) {
+            InvalidateRect(window.Window(), &part, FALSE);
+            CheckSameAsFullRepaint(window);
+        }
+    }
+    SUBCASE("a line changed and redrawn alone, and the lines from one down") {
+        const LineAddr first = window.LineOfIndex(0);
+        window.With([&](Engine& row) {
+            FillLineText(row, first, L"first line, changed", {{RunType::Text, 19}});
+            ViewRedrawLines(row, nullptr, first, 0, 0, LineRedraw::One);
+        });
+        CheckSameAsFullRepaint(window);
+        const LineAddr second = window.LineOfIndex(1);
+        const int top = GeometryOf(window, 1).Top;
+        window.With([&](Engine& row) {
+            LineAt(row, second)->Set(LineFlag::Hidden);
+            ViewRedrawLines(row, nullptr, second, top, 1, LineRedraw::Down);
+        });
+        CheckSameAsFullRepaint(window);
+    }
+    SUBCASE("the view scrolled sideways and the selection shown") {
+        window.With([](Engine& row) {
+            row.View.HScrollOffset = 23;
+            row.Selection = {.AnchorColumn = 3, .AnchorLine = 0, .EndColumn = 4, .EndLine = 3};
+            row.View.StateFlags.Set(StateFlag::Selection);
+        });
+        window.FullRepaint();
+        const RECT part{30, 10, 90, 70};
+        InvalidateRect(window.Window(), &part, FALSE);
+        CheckSameAsFullRepaint(window);
+        window.With([](Engine& row) { row.View.StateFlags.Clear(StateFlag::Selection); });
+    }
+    SUBCASE("a split line with the view moved up under it") {
+        const LineAddr second = window.LineOfIndex(1);
+        const int top = GeometryOf(window, 1).Top;
+        window.With([&](Engine& row) {
+            row.View.SetCaretLineAddr(window.LineOfIndex(2));
+            row.View.CaretLine = 2;
+            row.View.CaretY = static_cast<u16>(top);
+            ViewRedrawLines(row, nullptr, window.LineOfIndex(2), top, 1, LineRedraw::SplitScroll);
+        });
+        CHECK(window.Control().Parent().CountOf(WLN_AREASCROLLED) == 1);
+        CHECK(second == window.LineOfIndex(1));
+        CheckSameAsFullRepaint(window);
+    }
+}
+
+TEST_CASE("the whole view is redrawn into a held paint DC") {
+    PaintedWindow window;
+    window.SetLines({{L"into a held DC"}, {L"second"}});
+    const Snapshot expected = window.Pixels();
+    const RECT client = ClientRectOf(window.Window());
+    {
+        const WindowDC own = ClientDC(window.Window());
+        FillSolid(own.Get(), client, kRed);
+    }
+    window.With([](Engine& row) {
+        row.View.PaintDC = GetDC(row.Window);
+        SendMessageW(row.Window, WLM_REDRAWALL, 0, 0);
+        ReleaseDC(row.Window, std::exchange(row.View.PaintDC, nullptr));
+    });
+    const Snapshot drawn = window.Pixels();
+    CHECK(drawn.Count(kRed) == 0);
+    CHECK(drawn == expected);
+}
+
+TEST_CASE("a foreign DC is given the whole client area") {
+    PaintedWindow window;
+    window.SetLines({{L"printed elsewhere"}});
+    const Snapshot expected = window.Pixels();
+    const WindowDC screen = ClientDC(nullptr);
+    const UniqueDC memory(CreateCompatibleDC(screen.Get()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.Get(), 400, 300));
+    const GdiSelection selection = SelectInto(memory.Get(), bitmap.Get());
+    FillSolid(memory.Get(), {0, 0, 400, 300}, kRed);
+    window.Send(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()));
+    int same = 0;
+    for (int y = 0; y < 300; y += 3) {
+        for (int x = 0; x < 400; x += 3) same += GetPixel(memory.Get(), x, y) == expected.At(x, y);
+    }
+    CHECK(same == 134 * 100);
 }
