@@ -75,6 +75,17 @@ bool IsMarkClose(const RunSegment& segment) {
            text[segment.RunStart] == kMarkCloseCharacter;
 }
 
+// After the line's last run: the rest of the line when an object ended it, and the paragraph mark.
+void FinishLine(Engine& engine, PaintTarget& target, const LineRef& line, const RunSegment& last, const RunLook& look,
+                int x) {
+    const LineBand& band = last.Band;
+    if (last.Run.IsObject()) FillLineRest(target.Dc, band, engine.View, x, target.Back.Brush);
+    if (!ShowsEndMark(engine, line)) return;
+    // A tab that closes marked text has the mark in front of it.
+    const int markX = IsMarkClose(last) ? last.X : x;
+    DrawEndMark(engine, target.Dc, band, *line, {markX, RunTextTop(*line, band.Top, look)}, look);
+}
+
 void PaintRuns(Engine& engine, PaintTarget& target, const LineBand& band, const LineRef& line, const TextStart& start) {
     const RunPosition found = LineFindRun(engine, *line, start.Index);
     const LineContext context(engine, line);
@@ -87,18 +98,17 @@ void PaintRuns(Engine& engine, PaintTarget& target, const LineBand& band, const 
         RunRec piece = *run;
         const bool object = piece.IsObject();
         if (!object) piece.Length = static_cast<u16>(piece.Length - skipped);
-        const bool last = run->Next.IsNone();
+        const bool last = piece.Next.IsNone();
         const RunSegment segment{context, band, piece, runStart, at, at.Screen + start.ToView, start.ToView, last};
         const RunLook look = LookOf(engine, target, piece);
         const PixelPair width = RunPaintDispatch(engine, target, segment, look);
         at += width;
         const int x = at.Screen + start.ToView;
-        if (last && object) FillLineRest(target.Dc, band, engine.View, x, target.Back.Brush);
-        if (last && ShowsEndMark(engine, line)) {
-            const int markX = IsMarkClose(segment) ? segment.X : x;
-            DrawEndMark(engine, target.Dc, band, *line, {markX, RunTextTop(*line, band.Top, look)}, look);
+        if (last) {
+            FinishLine(engine, target, line, segment, look, x);
+            break;
         }
-        if (last || x > band.Clip.right) break;
+        if (x > band.Clip.right) break;
         runStart = static_cast<u16>(runStart + (object ? 1 : piece.Length));
         skipped = 0;
         if (!run.MoveTo(run->Next)) break;
