@@ -434,3 +434,39 @@ TEST_CASE("a foreign DC is given the whole client area") {
     }
     CHECK(same == 134 * 100);
 }
+
+TEST_CASE("WM_PAINT draws on a held paint DC, from the caret line's walk") {
+    PaintedWindow window;
+    window.SetLines({{L"held"}, {L"paint"}});
+    const Snapshot expected = window.Pixels();
+    window.With([](Engine& row) { row.View.PaintDC = GetDC(row.Window); });
+    const Snapshot drawn = AfterPaintOverRed(window);
+    window.With([](Engine& row) { ReleaseDC(row.Window, std::exchange(row.View.PaintDC, nullptr)); });
+    CHECK(drawn.Count(kRed) == 0);
+    CHECK(drawn == expected);
+}
+
+TEST_CASE("in free-scroll mode painting starts at the stored first line, less its skipped pixels") {
+    PaintedWindow window;
+    window.SetLines({{L"above the view"}, {L"first shown"}, {L"next"}});
+    PaintedWindow shorter;
+    shorter.SetLines({{L"first shown"}, {L"next"}});
+    const Snapshot plain = shorter.Pixels();
+    const LineAddr second = window.LineOfIndex(1);
+    for (const u16 skip : {0, 3}) {
+        CAPTURE(skip);
+        window.With([&](Engine& row) {
+            row.View.OptionFlags.Set(OptionFlag::FreeScroll);
+            row.View.SetTopLineAddr(second);
+            row.View.TopLine = 1;
+            row.View.TopLineSkip = skip;
+        });
+        const Snapshot scrolled = window.FullRepaint();
+        // The caret of free-scroll mode stands at the left edge; the text begins right of it.
+        int different = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 3; x < 100; ++x) different += scrolled.At(x, y) != plain.At(x, y + skip);
+        }
+        CHECK(different == 0);
+    }
+}
