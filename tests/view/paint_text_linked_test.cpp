@@ -8,6 +8,7 @@
 #include "core/fonts/font_info.h"
 #include "core/fonts/font_realise.h"
 #include "tests/view/painted_window.h"
+#include "view/paint_primitives.h"
 #include "view/paint_wrapped_text.h"
 
 namespace {
@@ -123,4 +124,36 @@ TEST_CASE("grayed field text goes through the gray output and shows") {
         CHECK(gray.Lines == 1);
         CHECK(gray.InkOnLine[0] > 0);
     });
+}
+
+TEST_CASE("an XOR frame outlines its rectangle, and drawn twice it is gone") {
+    struct Case {
+        RECT Rect;
+        int Inverted;  // pixels of the outline
+    };
+    const Case cases[] = {
+        {{10, 10, 30, 20}, 2 * 20 + 2 * 8},
+        {{10, 10, 30, 11}, 20},  // one row high: only the top row
+        {{10, 10, 30, 12}, 40},  // two rows: no sides between them
+    };
+    const WindowDC screen = ClientDC(nullptr);
+    const UniqueDC memory(CreateCompatibleDC(screen.Get()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.Get(), 50, 40));
+    const GdiSelection selection = SelectInto(memory.Get(), bitmap.Get());
+    const auto changed = [&] {
+        int count = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 50; ++x) count += GetPixel(memory.Get(), x, y) != kWhite;
+        }
+        return count;
+    };
+    for (const Case& test : cases) {
+        CAPTURE(test.Inverted);
+        FillSolid(memory.Get(), {0, 0, 50, 40}, kWhite);
+        DrawPatInvertFrame(memory.Get(), test.Rect);
+        CHECK(changed() == test.Inverted);
+        CHECK(GetPixel(memory.Get(), test.Rect.left, test.Rect.top) != kWhite);
+        DrawPatInvertFrame(memory.Get(), test.Rect);
+        CHECK(changed() == 0);
+    }
 }
