@@ -154,7 +154,9 @@ TEST_CASE("nothing is drawn while the panes or a preview cover the window, or af
 TEST_CASE("paragraph marks: at the end of a paragraph and on an empty one, never on the closing line") {
     PaintedWindow window;
     window.SetLines({{L"text"}, {L""}, {L"wrapped", {}, {LineFlag::Wrapped}}});
-    const Snapshot plain = window.Pixels();
+    // The closing line ends the last paragraph, yet shows only its end mark.
+    window.With([](Engine& row) { LineAt(row, kClosingLine)->Set(LineFlag::ParagraphEnd); });
+    const Snapshot plain = window.FullRepaint();
     window.Send(WLM_SETRETURNSVISIBLE, 1);
     const Snapshot marked = window.FullRepaint();
     const LineGeometry text = GeometryOf(window, 0);
@@ -167,8 +169,12 @@ TEST_CASE("paragraph marks: at the end of a paragraph and on an empty one, never
     CHECK(Ink(marked, emptyStart) > 5);
     // A line that only wraps has no mark, nor has the closing line below it.
     const LineGeometry wrapped = GeometryOf(window, 2);
-    const RECT rest{wrapped.TextEnd, wrapped.Top, 400, 300};
+    const RECT rest{wrapped.TextEnd, wrapped.Top, 400, wrapped.Top + wrapped.Height};
     CHECK(Ink(plain, rest) == Ink(marked, rest));
+    const LineGeometry closing = GeometryOf(window, 3);
+    const RECT last{0, closing.Top, 400, 300};
+    CHECK(Ink(plain, last) > 0);
+    CHECK(Ink(plain, last) == Ink(marked, last));
 }
 
 TEST_CASE("a line break inside a paragraph shows the return arrow, centred in the line") {
