@@ -363,6 +363,12 @@ TEST_CASE("partial repaints leave the same pixels as a full repaint") {
             CheckSameAsFullRepaint(window);
         }
     }
+    SUBCASE("a rectangle that starts inside a paragraph mark") {
+        const LineGeometry first = GeometryOf(window, 0);
+        const RECT part{first.TextEnd + 2, 0, 400, first.Height};
+        InvalidateRect(window.Window(), &part, TRUE);
+        CheckSameAsFullRepaint(window);
+    }
     SUBCASE("a line changed and redrawn alone, and the lines from one down") {
         const LineAddr first = window.LineOfIndex(0);
         window.With([&](Engine& row) {
