@@ -142,8 +142,9 @@ void CheckSameAsFullRepaint(const PaintedWindow& window) {
     const Snapshot partial = window.Pixels();
     const Snapshot full = window.FullRepaint();
     if (!(partial == full)) {
-        partial.Save("paint_partial.bmp");
-        full.Save("paint_full.bmp");
+        // Kept outside the checkout, to look at.
+        partial.Save("/tmp/paint_partial.bmp");
+        full.Save("/tmp/paint_full.bmp");
     }
     CHECK(partial == full);
 }
