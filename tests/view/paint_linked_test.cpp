@@ -8,6 +8,7 @@
 #include "base/user.h"
 #include "core/document/line_storage.h"
 #include "core/document/record_ref.h"
+#include "core/fonts/font_realise.h"
 #include "core/measure/line_position.h"
 #include "core/upcalls.h"
 #include "edit/selection_highlight.h"
@@ -48,6 +49,7 @@ Snapshot AfterPaintOverRed(const PaintedWindow& window) {
 struct LineGeometry {
     int Top = 0;
     int Height = 0;
+    int Ascent = 0;
     int TextEnd = 0;  // the screen x after its text
 };
 
@@ -61,6 +63,7 @@ LineGeometry GeometryOf(PaintedWindow& window, u32 index) {
         }
         const LineRef line = LineAt(row, at);
         geometry.Height = line->Height();
+        geometry.Ascent = line->Ascent;
         geometry.TextEnd = LineCharToX(row, line, line->Count);
     });
     return geometry;
@@ -481,4 +484,32 @@ TEST_CASE("in free-scroll mode painting starts at the stored first line, less it
         }
         CHECK(different == 0);
     }
+}
+
+TEST_CASE("superscript is raised and subscript lowered by half the ascent less the internal leading") {
+    const auto superscript = static_cast<u8>(CharStyle::Superscript);
+    const auto subscript = static_cast<u8>(CharStyle::Subscript);
+    PaintedWindow window;
+    window.SetLines({{L"x2", {{RunType::Text, 1}, {RunType::Text, 1}}},
+                     {L"x2", {{RunType::Text, 1}, {RunType::Text, 1, {superscript, 0, 0}}}},
+                     {L"x2", {{RunType::Text, 1}, {RunType::Text, 1, {subscript, 0, 0}}}}});
+    int shift = 0;
+    window.With([&](Engine& row) {
+        const VMemView<FontRec> font = FontTableLockRecord(row, 0);
+        shift = font->Screen().Metrics.tmAscent / 2 - font->Screen().Metrics.tmInternalLeading;
+    });
+    REQUIRE(shift > 0);
+    const Snapshot pixels = window.Pixels();
+    const int left = TextWidth(window, 0, L"x");
+    const auto topInk = [&](u32 line) {
+        const LineGeometry geometry = GeometryOf(window, line);
+        for (int y = geometry.Top - shift; y < geometry.Top + geometry.Height + shift; ++y) {
+            for (int x = left; x < left + 10; ++x) {
+                if (IsInk(pixels.At(x, y))) return y - geometry.Top - geometry.Ascent;
+            }
+        }
+        return -1000;
+    };
+    CHECK(topInk(1) == topInk(0) - shift);
+    CHECK(topInk(2) == topInk(0) + shift);
 }
