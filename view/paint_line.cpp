@@ -1,5 +1,7 @@
 #include "view/paint_line.h"
 
+#include <algorithm>
+
 #include "base/drawing.h"
 #include "core/document/line_storage.h"
 #include "core/document/line_walks.h"
@@ -88,6 +90,11 @@ void FinishLine(Engine& engine, PaintTarget& target, const LineRef& line, const 
 
 void PaintRuns(Engine& engine, PaintTarget& target, const LineBand& band, const LineRef& line, const TextStart& start) {
     const RunPosition found = LineFindRun(engine, *line, start.Index);
+    // Runs that cover less than the text end left of the rectangle: the rest is as past the text.
+    if (found.Start > start.Index) {
+        PaintPastText(engine, target, band, line);
+        return;
+    }
     const LineContext context(engine, line);
     FillBeforeText(engine, target, band, *line, start.At.Screen + start.ToView);
     RunRef run = RunAt(engine, found.Run);
@@ -97,7 +104,7 @@ void PaintRuns(Engine& engine, PaintTarget& target, const LineBand& band, const 
     while (run) {
         RunRec piece = *run;
         const bool object = piece.IsObject();
-        if (!object) piece.Length = static_cast<u16>(piece.Length - skipped);
+        if (!object) piece.Length = static_cast<u16>(piece.Length - std::min(skipped, piece.Length));
         const bool last = piece.Next.IsNone();
         const RunSegment segment{context, band, piece, runStart, at, at.Screen + start.ToView, start.ToView, last};
         const RunLook look = LookOf(engine, target, piece);

@@ -513,3 +513,14 @@ TEST_CASE("superscript is raised and subscript lowered by half the ascent less t
     CHECK(topInk(1) == topInk(0) - shift);
     CHECK(topInk(2) == topInk(0) + shift);
 }
+
+TEST_CASE("a line whose runs cover less than its text paints what they cover") {
+    PaintedWindow window;
+    window.SetLines({{L"abcdefghij", {{RunType::Text, 2}}}});
+    const Snapshot pixels = window.FullRepaint();
+    CHECK(Ink(pixels, {0, 0, TextWidth(window, 0, L"ab"), 16}) > 0);
+    for (const RECT part : {RECT{30, 0, 400, 20}, RECT{3, 0, 9, 20}}) {
+        InvalidateRect(window.Window(), &part, TRUE);
+        CheckSameAsFullRepaint(window);
+    }
+}
