@@ -30,19 +30,22 @@ bool StepBackShown(Engine& engine, LineRef& line) {
     return false;
 }
 
-// The lines above the caret line, each ending where the one below begins, then the view scrolled down.
+// The lines above the caret line, each ending where the one below begins; then what lies from the caret line down
+// moves down by the caret line's height, uncovering its band.
 void RedrawAboveCaret(Redraw& redraw, i32 distance) {
     Engine& engine = redraw.engine;
     const u32 caretIndex = engine.View.CaretLine;
+    const RECT below{redraw.area.left, distance, redraw.area.right, redraw.area.bottom};
     LineRef line = CaretLineOf(engine);
     if (!line || !StepBackShown(engine, line)) return;
-    PaintOne(redraw, line, distance - line->Height(), caretIndex - 1);
-    if (distance > line->Height()) {
-        distance -= line->Height();
+    const int above = line->Height();
+    PaintOne(redraw, line, distance - above, caretIndex - 1);
+    if (distance > above) {
+        distance -= above;
         if (StepBackShown(engine, line)) PaintOne(redraw, line, distance - line->Height(), caretIndex - 2);
     }
     line.Reset();
-    ViewScrollBy(engine, &redraw.area, distance, ScrollMove::CaretAbove, 0, distance);
+    ViewScrollBy(engine, &below, distance, ScrollMove::CaretAbove, 0, above);
 }
 
 struct SplitScroll {

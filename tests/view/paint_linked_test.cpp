@@ -12,6 +12,7 @@
 #include "core/measure/line_position.h"
 #include "core/upcalls.h"
 #include "edit/selection_highlight.h"
+#include "edit/typing.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/view_messages.h"
 #include "resources/engine_ids.h"
@@ -523,4 +524,66 @@ TEST_CASE("a line whose runs cover less than its text paints what they cover") {
         InvalidateRect(window.Window(), &part, TRUE);
         CheckSameAsFullRepaint(window);
     }
+}
+
+TEST_CASE("typing repaints its line to the pixels of a full repaint") {
+    PaintedWindow window;
+    LineSpec centred{L"centred"};
+    centred.Align = Alignment::Centre;
+    LineSpec tabbed{L"a\tb", {{RunType::Text, 1}, {RunType::Tab, 1}, {RunType::Text, 1}}};
+    tabbed.Tabs = {{1200, 0, TabKind::Right, 0}};
+    window.SetLines({{L"plain text"}, centred, tabbed});
+    window.Send(WLM_SETRETURNSVISIBLE, 1);
+    window.Send(WLM_SETTABSVISIBLE, 1);
+    window.FullRepaint();
+    struct Case {
+        u32 Line;
+        u16 Column;
+    };
+    for (const Case test : {Case{0, 0}, Case{0, 10}, Case{1, 3}, Case{2, 1}, Case{2, 2}}) {
+        CAPTURE(test.Line);
+        CAPTURE(test.Column);
+        const LineAddr at = window.LineOfIndex(test.Line);
+        const int top = GeometryOf(window, test.Line).Top;
+        window.With([&](Engine& row) {
+            EngineView& view = row.View;
+            view.SetCaretLineAddr(at);
+            view.CaretLine = test.Line;
+            view.CaretColumn = test.Column;
+            view.CaretY = static_cast<u16>(top);
+            CaretXFromColumn(row);
+            for (const wchar_t character : std::wstring_view(L"xy z")) REQUIRE(TypeChar(row, character, WithUndo::No));
+        });
+        CheckSameAsFullRepaint(window);
+    }
+    window.With([&](Engine& row) {
+        const LineRef line = LineAt(row, window.LineOfIndex(0));
+        const VMemView<wchar_t> text = LineTextOf(row, *line);
+        CHECK(std::wstring(text.Span().data(), line->Count) == L"xy zplain xy ztext");
+    });
+}
+
+TEST_CASE("a line broken at the view's bottom scrolls the view up to the pixels of a full repaint") {
+    PaintedWindow probe;
+    probe.SetLines({{L"one"}});
+    const int height = GeometryOf(probe, 0).Height;
+    PaintedWindow window({400, 3 * height + 2});
+    window.SetLines({{L"first"}, {L"second"}, {L"third line"}, {L"fourth"}, {L"fifth"}});
+    const LineAddr third = window.LineOfIndex(2);
+    window.With([&](Engine& row) {
+        EngineView& view = row.View;
+        view.SetCaretLineAddr(third);
+        view.CaretLine = 2;
+        view.CaretColumn = 5;
+        view.CaretY = static_cast<u16>(2 * height);
+        CaretXFromColumn(row);
+    });
+    window.FullRepaint();
+    window.With([](Engine& row) {
+        REQUIRE(TextInsertBreak(row, {.Redraw = Repaint::Yes}));
+        CHECK(row.View.CaretLine == 3);
+        CHECK(row.View.CaretY + CaretLineOf(row)->Height() <= row.View.TextRect.bottom);
+    });
+    CHECK(window.Control().Parent().CountOf(WLN_AREASCROLLED) == 1);
+    CheckSameAsFullRepaint(window);
 }
