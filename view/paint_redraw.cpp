@@ -80,8 +80,9 @@ void RedrawSplit(Redraw& redraw, LineAddr second, i32 y, u32 index) {
     line.Reset();
     NotifyParent(engine, WLN_AREASCROLLED, {moved.top, y, -scroll.Amount});
     if (EngineGone(engine)) return;
-    view.CaretY = static_cast<u16>(view.CaretY + scroll.Shift);
-    y += scroll.Shift;
+    // A line taller than the view keeps its top at the view's top.
+    view.CaretY = static_cast<u16>(std::max(view.CaretY + scroll.Shift, 0));
+    y = std::max(y + scroll.Shift, 0);
     view.TopLineTop -= scroll.Shift;
     view.CaretLineTop += scroll.Amount;
     ViewInvalidateRect(engine, uncovered, Erase::No);
