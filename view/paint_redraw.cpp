@@ -83,8 +83,9 @@ void RedrawSplit(Redraw& redraw, LineAddr second, i32 y, u32 index) {
     // A line taller than the view keeps its top at the view's top.
     view.CaretY = static_cast<u16>(std::max(view.CaretY + scroll.Shift, 0));
     y = std::max(y + scroll.Shift, 0);
-    view.TopLineTop -= scroll.Shift;
-    view.CaretLineTop += scroll.Amount;
+    // The caret line keeps its place in the document, which its caller has given it; the first line shown follows
+    // the caret's new y.
+    ViewTopLineFromCaret(engine);
     ViewInvalidateRect(engine, uncovered, Erase::No);
     if (EngineGone(engine)) return;
     line = LineAt(engine, second);

@@ -576,13 +576,18 @@ TEST_CASE("a line broken at the view's bottom scrolls the view up to the pixels 
         view.CaretLine = 2;
         view.CaretColumn = 5;
         view.CaretY = static_cast<u16>(2 * height);
+        view.CaretLineTop = 2 * height;
         CaretXFromColumn(row);
     });
     window.FullRepaint();
-    window.With([](Engine& row) {
+    window.With([&](Engine& row) {
         REQUIRE(TextInsertBreak(row, {.Redraw = Repaint::Yes}));
-        CHECK(row.View.CaretLine == 3);
-        CHECK(row.View.CaretY + CaretLineOf(row)->Height() <= row.View.TextRect.bottom);
+        const EngineView& view = row.View;
+        CHECK(view.CaretLine == 3);
+        CHECK(view.CaretY + CaretLineOf(row)->Height() <= view.TextRect.bottom);
+        // The caret line's place in the document follows the caret; the first line shown follows the scroll.
+        CHECK(view.CaretLineTop == 3 * height);
+        CHECK(view.TopLine == 1);
     });
     CHECK(window.Control().Parent().CountOf(WLN_AREASCROLLED) == 1);
     CheckSameAsFullRepaint(window);
