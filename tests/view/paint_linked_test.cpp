@@ -592,3 +592,15 @@ TEST_CASE("a line broken at the view's bottom scrolls the view up to the pixels 
     CHECK(window.Control().Parent().CountOf(WLN_AREASCROLLED) == 1);
     CheckSameAsFullRepaint(window);
 }
+
+TEST_CASE("the gray background covers every part of the lines and the view below them") {
+    PaintedWindow window;
+    LineSpec right{L"right"};
+    right.Align = Alignment::Right;
+    LineSpec tabbed{L"a\tb", {{RunType::Text, 1}, {RunType::Tab, 1}, {RunType::Text, 1}}};
+    window.SetLines({{L"left"}, right, tabbed, {L""}});
+    window.Send(WLM_SETGRAYBACKGROUND, 1);
+    const Snapshot pixels = window.FullRepaint();
+    CHECK(pixels.Count(kWhite) == 0);
+    CHECK(pixels.Count(kLightGrey) > 390 * 290);
+}
