@@ -368,7 +368,6 @@ KeyResult JoinLineAbove(Engine& engine, WithUndo undo, const LineAbove& above) {
     if (above.Length > 0) {
         view.CaretColumn = above.Length;
         if (!LineMoveTextRuns(engine, above.Line, caret, 0, 0, above.Length)) return KeyResult::Failed;
-        TakeCaretFormat(engine);
     }
     if (UndoWanted(engine, undo)) UndoAddJoin(engine, JoinKey::Backspace, 0);
     const RemovedLine removed = LineRecUnlinkPrev(engine, caret);

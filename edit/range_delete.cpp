@@ -293,6 +293,8 @@ bool FinishDeletion(Engine& engine) {
 // makes; without it the deletion goes ahead with no record.
 DeleteOutcome TextDeleteRange(Engine& engine, Announce announce, WithUndo) {
     EngineView& view = engine.View;
+    // The ranges mean nothing outside selection mode.
+    if (!view.StateFlags.Has(StateFlag::Selection)) return DeleteOutcome::Done;
     const CharFormat kept = view.CurFormat();
     const auto cursor = WaitCursorUnlessInput(view);
     const Consent consent = AskConsent(engine);

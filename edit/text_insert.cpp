@@ -244,6 +244,8 @@ Outcome SplitAtCaret(Engine& engine) {
     EngineView& view = engine.View;
     const KeptCaret kept = KeepCaret(view);
     const u32 lines = view.LineCount;
+    // The split stays in front of the end mark; the blanks up to a caret past the text go into the first part.
+    if (const LineRef line = CaretLineOf(engine)) view.CaretColumn = std::min(view.CaretColumn, ReachableLength(line));
     {
         const auto insert = OverrideFlags(view.DisplayFlags, DisplayFlag::Insert, true);
         const BreakOptions options{.Redraw = Repaint::No, .CarryTabs = true, .ParagraphEnd = true};
@@ -260,10 +262,12 @@ Outcome SplitAtCaret(Engine& engine) {
 // part, and the last begins that second part.
 // A protected caret line refuses the split, and the insertion with it.
 Outcome InsertLines(Engine& engine, std::wstring_view text, const Piece& first, const InsertOptions& options,
-                    const InsertStart& start, const Indent& indent) {
+                    InsertStart& start, const Indent& indent) {
     const Outcome split = SplitAtCaret(engine);
     if (split != Outcome::Done) return split;
+    // The caret line's record holds the second part now; the inserted range starts on the first.
     const LineAddr firstPart = engine.View.CaretLineAddr();
+    start.Place.Line = firstPart;
     if (!InsertAtCaret(engine, first.Chars)) return Outcome::Failed;
     Between between{.AboveEnd = first.End, .LineIndent = indent, .FlagWord = start.FlagWord};
     {
@@ -345,7 +349,7 @@ bool TextInsertString(Engine& engine, std::wstring_view text, const InsertOption
         if (deleted != DeleteOutcome::Done) return deleted == DeleteOutcome::Refused;
     }
     if (text.empty()) return true;
-    const InsertStart start = StartOf(engine);
+    InsertStart start = StartOf(engine);
     const Indent indent = IndentOf(engine, options.IndentToCaret);
     const Piece first = FirstPiece(engine, text, options, indent);
     const Outcome inserted = first.End == PieceEnd::Text ? OutcomeOf(InsertAtCaret(engine, first.Chars))

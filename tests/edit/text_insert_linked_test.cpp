@@ -93,6 +93,15 @@ TEST_CASE_FIXTURE(InsertFixture, "Carriage returns make lines; a line feed behin
     for (const Flags<LineFlag> end : Ends()) CHECK(end == Flags<LineFlag>(LineFlag::ParagraphEnd));
 }
 
+TEST_CASE_FIXTURE(InsertFixture, "Lines inserted past the end of the last line keep its end mark last") {
+    ClosingText(L"ab");
+    Caret(0, 4);
+    CHECK(Insert(L"x\ry"));
+    CHECK(Texts() == TextList{L"ab  x", L"y" + Mark()});
+    CHECK(View.CaretLineAddr() == kClosingLine);
+    CHECK(View.CaretColumn == 1);
+}
+
 TEST_CASE_FIXTURE(InsertFixture, "With the indent to the caret every further line starts under it") {
     Paragraphs({L""});
     View.CaretX = Blank() * 7 / 2;
