@@ -195,3 +195,14 @@ TEST_CASE_FIXTURE(KeysFixture, "Marked text moves between lines at its marks, an
     CHECK(Texts() == TextList{L"abxy\x03", Mark()});
     CHECK(View.CaretLineAddr() == lines[1]);
 }
+
+TEST_CASE_FIXTURE(KeysFixture, "With word wrap on a join is laid out again") {
+    Paragraphs({L"aaa bbb", L"ccc ddd"});
+    View.DisplayFlags.Set(DisplayFlag::WordWrap);
+    WrapAt(Measured(Font, L"aaa bbbccc ").Device);
+    Caret(0, 7);
+    CHECK(Delete());
+    CHECK(Texts() == TextList{L"aaa bbbccc ", L"ddd", Mark()});
+    CHECK(Ends()[0] == Flags<LineFlag>(LineFlag::Wrapped));
+    CHECK(View.DocHeight == HeightSum());
+}

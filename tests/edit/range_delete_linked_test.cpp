@@ -43,8 +43,10 @@ TEST_CASE_FIXTURE(RangeFixture, "A range over several lines keeps the last line'
     const Pos64 height = View.DocHeight;
     const u16 middleHeight = LineAt(engine, lines[1])->Height();
     Select({0, 2}, {2, 5});
+    View.CaretY = static_cast<u16>(LineAt(engine, lines[0])->Height() + middleHeight);
     CHECK(Delete() == DeleteOutcome::Done);
     CHECK(Texts() == TextList{L"filine", L"after", Mark()});
+    CHECK(View.CaretY == 0);
     CHECK(LineOfIndex(0) == lines[2]);
     CHECK(LineAt(engine, lines[2])->Align() == Alignment::Centre);
     CHECK(View.CaretLineAddr() == lines[2]);
