@@ -206,3 +206,14 @@ TEST_CASE_FIXTURE(KeysFixture, "With word wrap on a join is laid out again") {
     CHECK(Ends()[0] == Flags<LineFlag>(LineFlag::Wrapped));
     CHECK(View.DocHeight == HeightSum());
 }
+
+TEST_CASE_FIXTURE(KeysFixture, "A placeholder's code in a text run gives the caret that run's format, as text does") {
+    const u16 other = AddFont(L"Courier New", 48);
+    const std::vector<LineAddr> lines = Paragraphs({L"a\x04z"});
+    FillLine(lines[0], L"a\x04z", {TextRun(1), {.Length = 2, .Format = {.Font = other}}});
+    Caret(0, 0);
+    CHECK(Delete());
+    CHECK(View.CurFont == other);
+    CHECK(View.CurRunType == RunType::Text);
+    CHECK(View.CaretWidth == kThinCaret);
+}
