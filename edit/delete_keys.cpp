@@ -4,7 +4,6 @@
 
 #include "core/document/line_storage.h"
 #include "core/document/line_walks.h"
-#include "core/engine/doc_modified.h"
 #include "core/fonts/char_width.h"
 #include "core/fonts/font_realise.h"
 #include "core/layout/format.h"
@@ -104,7 +103,7 @@ bool RemoveCharAt(Engine& engine, WithUndo undo, u16 column, Key key) {
 KeyResult DeleteCharForward(Engine& engine, WithUndo undo, u16 end) {
     EngineView& view = engine.View;
     const u16 column = view.CaretColumn;
-    DocSetModified(engine, true);
+    if (!MarkModified(engine)) return KeyResult::Settled;
     if (!IsInsertMode(view) && column + 1 != end) {
         LineBlankChar(engine, view.CaretLineAddr(), column);
     } else if (!RemoveCharAt(engine, undo, column, Key::Delete)) {
@@ -119,7 +118,7 @@ KeyResult DeleteAtCaret(Engine& engine, WithUndo undo, LineItem item, u16 end) {
     const bool insert = IsInsertMode(engine.View);
     switch (item) {
     case LineItem::Object:
-        DocSetModified(engine, true);
+        if (!MarkModified(engine)) return KeyResult::Settled;
         return Settled(TextDeleteChar(engine, undo, ObjectSide::AfterCaret));
     case LineItem::Anchor:
     case LineItem::MarkOpen:
@@ -136,15 +135,14 @@ KeyResult StepBackInBlanks(Engine& engine) {
     --view.CaretColumn;
     const VMemView<FontRec> record = FontTableLockRecord(engine, view.CurFont);
     if (record) view.CaretX -= CharWidths(engine, *record).Width(FontSide::Screen, L' ');
-    DocSetModified(engine, true);
-    return KeyResult::Changed;
+    return MarkModified(engine) ? KeyResult::Changed : KeyResult::Settled;
 }
 
 // Backspace on a character: it goes, or in overwrite mode becomes a blank, except at the line's end.
 KeyResult DeleteCharBackward(Engine& engine, WithUndo undo, u16 length) {
     EngineView& view = engine.View;
     const u16 column = static_cast<u16>(view.CaretColumn - 1);
-    DocSetModified(engine, true);
+    if (!MarkModified(engine)) return KeyResult::Settled;
     if (!IsInsertMode(view) && view.CaretColumn < length) {
         view.CaretColumn = column;
         LineBlankChar(engine, view.CaretLineAddr(), column);
@@ -166,7 +164,7 @@ KeyResult BackspaceOnItem(Engine& engine, WithUndo undo, u16 length) {
     }
     if (type == RunType::Picture) {
         --view.CaretColumn;
-        DocSetModified(engine, true);
+        if (!MarkModified(engine)) return KeyResult::Settled;
         return Settled(TextDeleteChar(engine, undo, ObjectSide::BeforeCaret));
     }
     if (IsObjectRun(type)) return KeyResult::Settled;
@@ -299,7 +297,7 @@ bool TextDeleteChar(Engine& engine, WithUndo, ObjectSide) {
         }
     }
     const Before before = Snapshot(engine);
-    DocSetModified(engine, true);
+    if (!MarkModified(engine)) return true;
     // An object is removed in overwrite mode too: a blank in its place would leave the object without its character.
     if (!IsInsertMode(view) && item != LineItem::Object && view.CaretColumn + 1 != end) {
         LineBlankChar(engine, caret, view.CaretColumn);

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "core/document/line_storage.h"
+#include "core/engine/doc_modified.h"
 #include "core/format/caret_format.h"
 #include "core/measure/line_position.h"
+#include "core/upcalls.h"
 
 bool IsInsertMode(const EngineView& view) {
     return view.DisplayFlags.Has(DisplayFlag::Insert);
@@ -28,6 +30,11 @@ KeyResult Refused() {
 
 KeyResult Settled(bool done) {
     return done ? KeyResult::Settled : KeyResult::Failed;
+}
+
+bool MarkModified(Engine& engine) {
+    DocSetModified(engine, true);
+    return !EngineGone(engine);
 }
 
 void LowerPageCount(EngineView& view) {

@@ -22,6 +22,10 @@ bool RefusesEdit(const Engine& engine, const LineRec& line);
 bool Refuse();
 KeyResult Refused();
 
+// Marks the document modified. False when the parent, told of the first change, destroyed the window: the key then
+// stops, touching nothing more.
+[[nodiscard]] bool MarkModified(Engine& engine);
+
 // The page count never falls below one.
 void LowerPageCount(EngineView& view);
 

@@ -1,7 +1,6 @@
 #include "edit/line_joins.h"
 
 #include "core/document/line_storage.h"
-#include "core/engine/doc_modified.h"
 #include "core/measure/line_position.h"
 #include "edit/delete_steps.h"
 #include "edit/line_content.h"
@@ -86,7 +85,7 @@ KeyResult JoinNextLine(Engine& engine, WithUndo undo) {
     }
     const u16 pad = view.CaretColumn > length && nextLength > 0 ? static_cast<u16>(view.CaretColumn - length) : 0;
     if (!LineFits(i32{length} + pad + nextLength)) return Refused();
-    DocSetModified(engine, true);
+    if (!MarkModified(engine)) return KeyResult::Settled;
     if (breaksPage) LowerPageCount(view);
     if (UndoWanted(engine, undo)) UndoAddJoin(engine, JoinKey::Delete, pad);
     if (length + nextLength > 0) {
@@ -114,7 +113,7 @@ KeyResult BackspaceAtLineStart(Engine& engine, WithUndo undo) {
         if (IsInsertMode(view) && !LineFits(joined)) return Refused();
         breaksPage = previous->BreaksPage();
     }
-    DocSetModified(engine, true);
+    if (!MarkModified(engine)) return KeyResult::Settled;
     if (breaksPage && view.CaretPage > 0) --view.CaretPage;
     return IsInsertMode(view) ? JoinLineAbove(engine, undo, *above) : MoveToLineAbove(engine, *above);
 }

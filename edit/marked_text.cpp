@@ -1,7 +1,6 @@
 #include "edit/marked_text.h"
 
 #include "core/document/line_storage.h"
-#include "core/engine/doc_modified.h"
 #include "core/measure/line_position.h"
 #include "edit/delete_steps.h"
 #include "edit/line_content.h"
@@ -53,7 +52,7 @@ KeyResult PullMarkedText(Engine& engine) {
             line->Set(LineFlag::ParagraphEnd);
         }
     }
-    DocSetModified(engine, true);
+    if (!MarkModified(engine)) return KeyResult::Settled;
     if (!LineMoveTextRuns(engine, next, caret, stretch.From, view.CaretColumn, stretch.Count)) {
         return KeyResult::Failed;
     }
@@ -90,7 +89,7 @@ KeyResult PushMarkedTextUp(Engine& engine) {
         if (!close) return KeyResult::Settled;
         target = *close;
     }
-    DocSetModified(engine, true);
+    if (!MarkModified(engine)) return KeyResult::Settled;
     if (!LineMoveTextRuns(engine, caret, above->Line, column, target, count)) return KeyResult::Failed;
     --view.CaretLine;
     view.CaretColumn = static_cast<u16>(target + count);

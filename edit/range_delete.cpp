@@ -243,25 +243,30 @@ bool DeleteAcrossLines(Engine& engine, const TextPos& first, const TextPos& last
     return true;
 }
 
-// Deletes one range; the caret goes to its start first, so that every line that goes lies below it.
-bool DeleteRange(Engine& engine, CaretTrack& track, const SelBlock& block) {
+// Deletes one range; the caret goes to its start first, so that every line that goes lies below it. A parent that
+// destroys the window on hearing of the first change stops the deletion, which then touches nothing more.
+DeleteOutcome DeleteRange(Engine& engine, CaretTrack& track, const SelBlock& block) {
     DocSetModified(engine, true);
+    if (EngineGone(engine)) return DeleteOutcome::Refused;
     const TextPos first = block.First();
     const TextPos last = block.Last();
-    if (!CaretToLine(engine, track, first.Line)) return false;
-    return first.Line == last.Line ? DeleteWithinLine(engine, first, last) : DeleteAcrossLines(engine, first, last);
+    if (!CaretToLine(engine, track, first.Line)) return DeleteOutcome::Failed;
+    const bool done =
+        first.Line == last.Line ? DeleteWithinLine(engine, first, last) : DeleteAcrossLines(engine, first, last);
+    return done ? DeleteOutcome::Done : DeleteOutcome::Failed;
 }
 
-bool DeleteRanges(Engine& engine) {
+DeleteOutcome DeleteRanges(Engine& engine) {
     CaretTrack track{engine.View.CaretY};
-    bool done = true;
-    for (SelBlock* block = &engine.Selection; block && done; block = block->Next) {
-        done = DeleteRange(engine, track, *block);
+    DeleteOutcome outcome = DeleteOutcome::Done;
+    for (SelBlock* block = &engine.Selection; block && outcome == DeleteOutcome::Done; block = block->Next) {
+        outcome = DeleteRange(engine, track, *block);
+        if (outcome == DeleteOutcome::Refused) return outcome;
         SelectionListShiftDown(*block);
     }
     // A caret that went above the view puts its line at the top.
     engine.View.CaretY = static_cast<u16>(std::max(track.Y, 0));
-    return done;
+    return outcome;
 }
 
 void RestoreFormat(EngineView& view, CharFormat format) {
@@ -302,10 +307,11 @@ DeleteOutcome TextDeleteRange(Engine& engine, Announce announce, WithUndo) {
     const Check check = CheckRanges(engine);
     if (check == Check::RefuseWithBeep) MessageBeep(0);
     if (check != Check::Pass) return DeleteOutcome::Refused;
-    const bool deleted = DeleteRanges(engine);
+    const DeleteOutcome deleted = DeleteRanges(engine);
+    if (deleted == DeleteOutcome::Refused) return deleted;
     SelectionSetMode(engine, false);
     RestoreFormat(view, kept);
-    if (!deleted || !FinishDeletion(engine)) return DeleteOutcome::Failed;
+    if (deleted == DeleteOutcome::Failed || !FinishDeletion(engine)) return DeleteOutcome::Failed;
     if (announce == Announce::Yes && consent == Consent::Given) NotifyParent(engine, WLN_RANGEDELETED, {0, 0});
     return DeleteOutcome::Done;
 }

@@ -344,6 +344,7 @@ bool TextInsertString(Engine& engine, std::wstring_view text, const InsertOption
     const auto cursor = WaitCursorUnlessInput(view);
     if (IsObjectRun(view.CurRunType)) view.CurRunType = RunType::Text;
     DocSetModified(engine, true);
+    if (EngineGone(engine)) return true;
     if (text.data() != nullptr) {
         const DeleteOutcome deleted = DeleteSelection(engine, options.Undo);
         if (deleted != DeleteOutcome::Done) return deleted == DeleteOutcome::Refused;

@@ -5,6 +5,9 @@
 
 #include "core/document/line_storage.h"
 #include "edit/delete_keys.h"
+#include "edit/range_delete.h"
+#include "edit/text_insert.h"
+#include "include/engine_notifications.h"
 #include "tests/edit/edit_fixture.h"
 #include "tests/support/check_document.h"
 
@@ -216,4 +219,30 @@ TEST_CASE_FIXTURE(KeysFixture, "A placeholder's code in a text run gives the car
     CHECK(View.CurFont == other);
     CHECK(View.CurRunType == RunType::Text);
     CHECK(View.CaretWidth == kThinCaret);
+}
+
+TEST_CASE_FIXTURE(KeysFixture, "A parent that destroys the window on the first change stops the edit there") {
+    ParentWindow& parent = Listen();
+    const HWND window = engine.Window;
+    parent.Answer([window](Notification notification) {
+        if (notification.Code == WLN_MODIFIED) DestroyWindow(window);
+        return 0;
+    });
+    Paragraphs({L"abc", L"def"});
+    Caret(1, 0);
+    SUBCASE("Delete") {
+        CHECK(Delete());
+    }
+    SUBCASE("Backspace") {
+        CHECK(Backspace());
+    }
+    SUBCASE("a range") {
+        Select({0, 1}, {1, 1});
+        CHECK(TextDeleteRange(engine, Announce::Yes, WithUndo::No) == DeleteOutcome::Refused);
+    }
+    SUBCASE("an insertion") {
+        CHECK(TextInsertString(engine, L"x\ry", {}));
+    }
+    CHECK(Texts() == TextList{L"abc", L"def", Mark()});
+    CHECK_SOUND(*this);
 }
