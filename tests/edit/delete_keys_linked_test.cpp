@@ -78,6 +78,11 @@ TEST_CASE_FIXTURE(KeysFixture, "A picture goes with its run and its object, by D
     const std::vector<LineAddr> lines = Paragraphs({L"a\x04z", L"b\x04y"});
     GivePicture(lines[0], L"a\x04z", 1);
     GivePicture(lines[1], L"b\x04y", 1);
+    // Overwrite mode removes an object as well: a blank would leave it without its character.
+    SUBCASE("in insert mode") {}
+    SUBCASE("in overwrite mode") {
+        Overwrite();
+    }
     Caret(0, 1);
     CHECK(Delete());
     Caret(1, 2);
