@@ -5,6 +5,8 @@
 #include "base/scoped.h"
 #include "core/document/line_storage.h"
 #include "core/format/run_format.h"
+#include "edit/line_chars.h"
+#include "edit/line_limit.h"
 
 namespace {
 
@@ -66,37 +68,21 @@ std::optional<u16> LineFindMark(Engine& engine, const LineRec& line, wchar_t mar
 }
 
 bool LineTextInsert(Engine& engine, LineAddr at, u16 column, std::wstring_view chars, u16 blanks) {
-    LineRef line = LineAt(engine, at);
-    if (!line || column > line->Count) return false;
     const size_t added = blanks + chars.size();
     if (added == 0) return true;
-    const u16 count = static_cast<u16>(line->Count + added);
-    const VHandle grown = TextBufAlloc(engine, line->Text, count);
-    if (grown == VHandle::None) return false;
-    line->Text = grown;
-    const VMemView<wchar_t> text = LineTextOf(engine, *line);
-    if (!text) return false;
-    const std::span<wchar_t> all = text.Span().first(count);
-    std::move_backward(all.begin() + column, all.begin() + line->Count, all.end());
-    std::fill_n(all.begin() + column, blanks, kBlank);
-    std::ranges::copy(chars, all.begin() + column + blanks);
-    line->Count = count;
+    if (added >= kLineTextLimit || !LineOpenText(engine, at, column, static_cast<u16>(added))) return false;
+    LineFillText(engine, at, column, blanks, kBlank);
+    LineWriteText(engine, at, static_cast<u16>(column + blanks), chars);
     return true;
 }
 
 bool LineRemoveChars(Engine& engine, LineAddr at, u16 column, u16 count) {
     {
-        LineRef line = LineAt(engine, at);
+        const LineRef line = LineAt(engine, at);
         if (!line || column + count > line->Count) return false;
-        if (count == 0) return true;
-        {
-            const VMemView<wchar_t> text = LineTextOf(engine, *line);
-            if (!text) return false;
-            const std::span<wchar_t> all = text.Span().first(line->Count);
-            std::copy(all.begin() + column + count, all.end(), all.begin() + column);
-        }
-        line->Count = static_cast<u16>(line->Count - count);
     }
+    if (count == 0) return true;
+    LineCloseText(engine, at, column, count);
     if (!RunAdjustLength(engine, at, column, -static_cast<int>(count), HeightUpdate::Yes)) return false;
     LineRef line = LineAt(engine, at);
     return line && ResizeText(engine, line, line->Count);
