@@ -7,6 +7,7 @@
 #include "core/fonts/font_realise.h"
 #include "edit/line_limit.h"
 #include "edit/text_insert.h"
+#include "include/tab_table.h"
 #include "tests/edit/edit_fixture.h"
 #include "tests/support/check_document.h"
 
@@ -142,4 +143,20 @@ TEST_CASE_FIXTURE(InsertFixture, "No line reaches 8192 characters, however long 
         CHECK(Lengths() == std::vector<size_t>{1, 500, 8000, 1});
         CHECK(Texts()[1] == std::wstring(500, L'n'));
     }
+}
+
+TEST_CASE_FIXTURE(InsertFixture, "A new paragraph gets its own copy of the tab table, a wrapped line shares it") {
+    const std::vector<LineAddr> lines = Paragraphs({L""});
+    GiveTabs(lines[0], {{.Pixels = 100, .Kind = TabKind::Left}});
+    CHECK(Insert(L"aa bb\rcc", {.WrapWidth = Measured(Font, L"aa b").Screen, .WrapAlways = true}));
+    REQUIRE(Texts() == TextList{L"aa ", L"bb", L"cc", Mark()});
+    std::vector<VHandle> tables;
+    for (u32 index = 0; index < 3; ++index) {
+        const LineRef line = LineAt(engine, LineOfIndex(index));
+        CHECK(line->Has(LineFlag::HasTabTable));
+        tables.push_back(line->TabTable);
+    }
+    CHECK(tables[0] == tables[1]);
+    CHECK(tables[2] != tables[1]);
+    CHECK(tables[2] != VHandle::None);
 }
