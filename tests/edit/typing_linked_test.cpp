@@ -463,3 +463,29 @@ TEST_CASE("A typed control character moved up to the line before leaves it endin
     CHECK(shapes[0].Text == std::wstring(10, L'w') + L"ww\x04");
     CHECK((shapes[0].Flags & static_cast<u16>(LineFlag::Wrapped)) != 0);
 }
+
+TEST_CASE("Typing replaces the selection, and types nothing when its deletion is refused") {
+    for (const bool locked : {false, true}) {
+        CAPTURE(locked);
+        TypingWindow window;
+        window.MakeLines({L"abcd", L"efgh"}, 0, 1);
+        {
+            HeldRow row = window.Row();
+            row->Selection.AnchorLine = 0;
+            row->Selection.AnchorColumn = 3;
+            row->Selection.EndLine = 0;
+            row->Selection.EndColumn = 1;
+            row->View.StateFlags.Set(StateFlag::Selection);
+            row->View.StateFlags.Clear(StateFlag::Modified);
+            if (locked) CaretLineOf(*row)->Set(LineFlag::Protected);
+            // Marked text is typed into a protected line; the deletion still refuses it.
+            row->View.CurRunType = RunType::MarkedText;
+        }
+        REQUIRE(Type(window, L"x"));
+        CHECK(window.Texts()[0] == (locked ? L"abcd" : L"axd"));
+        HeldRow row = window.Row();
+        CHECK(row->View.StateFlags.Has(StateFlag::Selection) == locked);
+        CHECK(row->View.StateFlags.Has(StateFlag::Modified) == !locked);
+    }
+}
+
