@@ -488,4 +488,3 @@ TEST_CASE("Typing replaces the selection, and types nothing when its deletion is
         CHECK(row->View.StateFlags.Has(StateFlag::Modified) == !locked);
     }
 }
-
