@@ -10,6 +10,7 @@
 #include "core/document/records.h"
 #include "include/integers.h"
 
+struct BreakParam;
 struct Engine;
 struct EngineView;
 
@@ -129,3 +130,23 @@ void ViewScrollBy(Engine& engine, const RECT* logical, i32 y, ScrollMove move, i
 
 // In free-scroll mode, makes the first line shown the one that the caret's y puts at the top.
 void ViewCaretToScrollPos(Engine& engine);
+
+// Layout moved text between lines. The newest undo record's places follow the text and the older records go, since
+// their places could name text that has moved. Nothing happens while undo is off.
+//
+// Down: the end of line `param.Line` from column `param.Offset` on, `count` characters, went to the start of the next
+// line, which is a continuation line made for it when `param` says Continued.
+void UndoListShiftForWrapDown(Engine& engine, const BreakParam& param, u16 count);
+
+// Up: the start of a line went to the end of the line before it, or the whole line did and the line went with it.
+enum class WrapUpKind : bool { Part, WholeLine };
+
+struct WrapUpMove {
+    u32 Line = 0;            // the line that gave up its start
+    u16 Moved = 0;           // characters that went up
+    u16 PreviousLength = 0;  // of the line before, until they came
+    u16 StartColumn = 0;     // of the moved characters in their line; layout always moves from 0
+    WrapUpKind Kind = WrapUpKind::Part;
+};
+
+void UndoListShiftForWrapUp(Engine& engine, const WrapUpMove& move);

@@ -1,20 +1,160 @@
-// Placeholder definitions, replaced as the operations are built.
 #include "edit/undo.h"
 
-bool UndoWanted(const Engine&, WithUndo) {
-    return false;
+#include "core/document/line_storage.h"
+#include "core/layout/break_param.h"
+#include "core/upcalls.h"
+#include "edit/undo_records.h"
+
+namespace {
+
+// The list while the view's undo is on.
+UndoList* ActiveList(const Engine& engine) {
+    return engine.View.OptionFlags.Has(OptionFlag::UndoEnabled) ? UndoListOf(engine) : nullptr;
 }
-void UndoAddTyping(Engine&, u16) {}
-void UndoAddTab(Engine&, u16) {}
-void UndoAddDeleteChar(Engine&, wchar_t) {}
-void UndoAddBackspace(Engine&, wchar_t) {}
-void UndoAddBreak(Engine&) {}
-void UndoAddLineAbove(Engine&) {}
-void UndoAddJoin(Engine&, JoinKey, u16) {}
-void UndoAddInsertion(Engine&, TextPos) {}
-bool UndoPerform(Engine&, u32) {
-    return false;
+
+template <typename Record, typename... Arguments>
+void AddRecord(Engine& engine, Arguments&&... arguments) {
+    if (!UndoWanted(engine, WithUndo::Yes)) return;
+    UndoListOf(engine)->Add(engine, MakeOnHost<Record>(std::forward<Arguments>(arguments)...));
 }
-bool UndoCanUndo(const Engine&) {
-    return false;
+
+// Delete keeps the character's format in its record: the run that holds it gives the current format.
+void TakeFormatAtCaret(Engine& engine) {
+    EngineView& view = engine.View;
+    const LineRef line = CaretLineOf(engine);
+    if (!line) return;
+    const RunAddr at = LineFindRun(engine, *line, view.CaretColumn).Run;
+    if (!at) return;
+    const RunRef run = RunAt(engine, at);
+    if (!run) return;
+    CharFormat format = run->Format;
+    if (run->IsObject()) {
+        const VMemView<ObjectHead> head(engine.Heap, run->ObjectHandle);
+        if (!head) return;
+        format = head->Format;
+    }
+    view.CurStyle = format.Style;
+    view.CurColor = format.Color;
+    view.CurFont = format.Font;
+}
+
+// A notification sent while a record was undone may have ended the window, or released the document and the list
+// with it; undoing then stops without touching either.
+bool StillUndoing(const Engine& engine, const UndoList* list) {
+    return !EngineGone(engine) && UndoListOf(engine) == list && list->Undoing();
+}
+
+}  // namespace
+
+UndoList* UndoListOf(const Engine& engine) {
+    // Only UndoListSetUp fills the slot, and always with an UndoList.
+    return static_cast<UndoList*>(engine.Doc.Undo.get());
+}
+
+void UndoListSetUp(Engine& engine) {
+    engine.Doc.Undo.reset();
+    if (engine.View.OptionFlags.Has(OptionFlag::UndoEnabled)) engine.Doc.Undo = MakeOnHost<UndoList>();
+}
+
+bool UndoIsOn(const Engine& engine) {
+    return ActiveList(engine) != nullptr;
+}
+
+bool UndoWanted(const Engine& engine, WithUndo undo) {
+    const UndoList* list = ActiveList(engine);
+    return undo == WithUndo::Yes && list && !list->Undoing();
+}
+
+void UndoAddTyping(Engine& engine, u16 pad) {
+    AddRecord<UndoTypingRecord>(engine, pad);
+}
+
+void UndoAddTab(Engine& engine, u16 pad) {
+    AddRecord<UndoTabRecord>(engine, pad);
+}
+
+void UndoAddDeleteChar(Engine& engine, wchar_t character) {
+    if (!UndoWanted(engine, WithUndo::Yes)) return;
+    TakeFormatAtCaret(engine);
+    AddRecord<UndoDeleteCharRecord>(engine, character);
+}
+
+void UndoAddBackspace(Engine& engine, wchar_t character) {
+    AddRecord<UndoBackspaceRecord>(engine, character);
+}
+
+void UndoAddBreak(Engine& engine) {
+    AddRecord<UndoBreakRecord>(engine);
+}
+
+void UndoAddLineAbove(Engine& engine) {
+    AddRecord<UndoLineAboveRecord>(engine);
+}
+
+void UndoAddJoin(Engine& engine, JoinKey key, u16 pad) {
+    AddRecord<UndoJoinRecord>(engine, key, pad);
+}
+
+void UndoAddInsertion(Engine& engine, TextPos start) {
+    const EngineView& view = engine.View;
+    const SelBlock range{.AnchorColumn = start.Column,
+                         .AnchorLine = start.Line,
+                         .EndColumn = view.CaretColumn,
+                         .EndLine = view.CaretLine};
+    AddRecord<UndoPasteRecord>(engine, range);
+}
+
+// Each record leaves the list before it is undone, so that nothing a notification does meanwhile can reach it.
+bool UndoPerform(Engine& engine, u32 further) {
+    UndoList* list = UndoListOf(engine);
+    if (!list || list->empty() || list->Undoing()) return false;
+    list->SetUndoing(true);
+    ViewSetRedraw(engine, false);
+    bool result = false;
+    for (u32 step = 0;; ++step) {
+        result = list->RemoveHead()->Undo(engine);
+        if (!StillUndoing(engine, list)) return result;
+        if (!result || step == further || list->empty()) break;
+    }
+    list->SetUndoing(false);
+    ViewSetRedraw(engine, true);
+    return result;
+}
+
+bool UndoCanUndo(const Engine& engine) {
+    const UndoList* list = ActiveList(engine);
+    return list && !list->empty();
+}
+
+u16 UndoGetType(const Engine& engine, size_t index) {
+    const UndoList* list = UndoListOf(engine);
+    const UndoRecord* record = list ? list->At(index) : nullptr;
+    return record ? static_cast<u16>(record->Type()) : kNoUndoType;
+}
+
+i16 UndoGetDepth(const Engine& engine) {
+    const UndoList* list = UndoListOf(engine);
+    return list ? list->Depth() : 0;
+}
+
+void UndoSetDepth(Engine& engine, i16 depth) {
+    if (UndoList* list = UndoListOf(engine)) list->SetDepth(depth);
+}
+
+void UndoClear(Engine& engine) {
+    if (UndoList* list = UndoListOf(engine)) list->RemoveAll();
+}
+
+void UndoListShiftForWrapDown(Engine& engine, const BreakParam& param, u16 count) {
+    UndoList* list = ActiveList(engine);
+    if (!list || list->empty()) return;
+    list->Head()->ShiftForWrapDown(param, count);
+    list->TrimTo(1);
+}
+
+void UndoListShiftForWrapUp(Engine& engine, const WrapUpMove& move) {
+    UndoList* list = ActiveList(engine);
+    if (!list || list->empty()) return;
+    list->Head()->ShiftForWrapUp(move);
+    list->TrimTo(1);
 }

@@ -11,6 +11,18 @@
 #include "core/engine/engine.h"
 #include "edit/edit_options.h"
 
+// Makes the document's list at set-up when the view's undo is on, else none. Without memory there is none either, and
+// the document goes on without undo.
+void UndoListSetUp(Engine& engine);
+
+class UndoList;
+
+// The document's list, whether or not the view's undo is on; null when set-up made none.
+UndoList* UndoListOf(const Engine& engine);
+
+// The view's undo is on and the document has a list.
+bool UndoIsOn(const Engine& engine);
+
 // Whether an edit asked for undo leaves a record: the view's undo is on and the document has a list.
 bool UndoWanted(const Engine& engine, WithUndo undo);
 
@@ -36,4 +48,14 @@ void UndoAddInsertion(Engine& engine, TextPos start);
 // Takes back the newest record and up to `further` more, with redraw off meanwhile. False when the list was empty or
 // a step failed.
 [[nodiscard]] bool UndoPerform(Engine& engine, u32 further);
+// The view's undo is on and the list holds a record.
 bool UndoCanUndo(const Engine& engine);
+
+// The type of the record at `index`, 0 the newest; kNoUndoType (edit/undo_list.h) when there is none.
+u16 UndoGetType(const Engine& engine, size_t index);
+// The most records kept; 0 without a list.
+i16 UndoGetDepth(const Engine& engine);
+// At least 1, dropping the oldest records beyond it.
+void UndoSetDepth(Engine& engine, i16 depth);
+// Deletes every record; the depth stays.
+void UndoClear(Engine& engine);

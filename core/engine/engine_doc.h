@@ -8,6 +8,7 @@
 #include "core/document/record_pool.h"
 #include "core/engine/saved_view.h"
 #include "core/fonts/font_table.h"
+#include "core/memory/base_object.h"
 #include "core/memory/garray.h"
 #include "core/memory/handle_array.h"
 #include "include/integers.h"
@@ -33,6 +34,7 @@ struct JustifyTable {
 
 struct EngineDoc {
     HostPtr<FontTable> Fonts;
+    HostPtr<BaseObject> Undo;     // the UndoList of edit/undo.h, made at set-up when the window's undo is on
     HostVector<SavedView> Views;  // the view-state stack, newest last
     MetaArray Metafiles;          // of pictures
     HandleArray Dibs;

@@ -5,6 +5,7 @@
 #include "core/document/line_storage.h"
 #include "core/layout/text_positions.h"
 #include "core/measure/line_height.h"
+#include "core/upcalls.h"
 
 namespace {
 
@@ -159,6 +160,10 @@ ShiftResult LineShiftText(Engine& engine, BreakParam& param, LineAddr at, u16 co
     } else {
         KeepPlacesOnLine(engine, *lines, index);
     }
+    UndoListShiftForWrapUp(engine, {.Line = index,
+                                    .Moved = lines->Moved,
+                                    .PreviousLength = lines->AboveLength,
+                                    .Kind = emptied ? WrapUpKind::WholeLine : WrapUpKind::Part});
     param.State.Set(BreakFlag::Changed);
     return result;
 }

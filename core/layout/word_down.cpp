@@ -4,6 +4,7 @@
 
 #include "core/document/line_storage.h"
 #include "core/layout/text_positions.h"
+#include "core/upcalls.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ bool TextWordDown(Engine& engine, BreakParam& param, LineAddr fitted, LineAddr n
     if (swap == Exchange::Yes) LineExchangeContents(engine, fitted, next);
     KeepCaret(engine, param, point, fitted, next, swap);
     KeepSelection(engine, param, point);
+    UndoListShiftForWrapDown(engine, param, point.MoveLength);
     KeepViewLines(engine, param, fitted, next, swap);
     return true;
 }

@@ -1,0 +1,158 @@
+#include "edit/undo_records.h"
+
+#include <algorithm>
+
+#include "core/document/line_storage.h"
+#include "core/engine/selection_mode.h"
+#include "core/format/caret_format.h"
+#include "core/measure/line_position.h"
+#include "edit/delete_keys.h"
+#include "edit/range_delete.h"
+#include "edit/tab_insert.h"
+#include "edit/typing.h"
+#include "edit/view_commands.h"
+
+namespace {
+
+constexpr wchar_t kTab = L'\t';
+constexpr wchar_t kBlank = L' ';
+
+[[nodiscard]] bool CaretTo(Engine& engine, TextPos place) {
+    return ViewCaretToLineCol(engine, place.Column, place.Line);
+}
+
+// The caret goes back in front of the character just typed again.
+void StepBack(Engine& engine) {
+    EngineView& view = engine.View;
+    if (view.CaretColumn == 0) return;
+    --view.CaretColumn;
+    CaretXFromColumn(engine);
+}
+
+}  // namespace
+
+bool UndoTypingRecord::Capture(Engine& engine, UndoList& list) {
+    UndoRecord::Capture(engine, list);
+    UndoRecord* newest = list.Head();
+    return pad_ != 0 || !newest || !newest->CanMerge(engine.View);
+}
+
+bool UndoTypingRecord::CanMerge(const EngineView& view) {
+    if (view.CaretLine != snapshot_.Caret.Line || view.CaretColumn != snapshot_.Caret.Column + count_) return false;
+    ++count_;
+    return true;
+}
+
+// In overwrite mode the typed characters had replaced others, which do not come back.
+bool UndoTypingRecord::Undo(Engine& engine) {
+    engine.View.CaretY = snapshot_.CaretY;
+    const TextPos start{snapshot_.Caret.Line, static_cast<u16>(snapshot_.Caret.Column - pad_)};
+    if (!CaretTo(engine, start)) return false;
+    for (u32 left = u32{count_} + pad_; left > 0; --left) {
+        if (!TextDeleteForward(engine, WithUndo::No)) return false;
+    }
+    return true;
+}
+
+bool UndoCharRecord::TypeAgain(Engine& engine) const {
+    if (character_ == kTab) return TextInsertTab(engine, Interactive::No, WithUndo::No);
+    return TypeChar(engine, character_, WithUndo::No);
+}
+
+bool UndoDeleteCharRecord::Undo(Engine& engine) {
+    if (!CaretTo(engine, snapshot_.Caret)) return false;
+    RestoreView(engine.View);
+    if (!TypeAgain(engine)) return false;
+    StepBack(engine);
+    return true;
+}
+
+bool UndoBackspaceRecord::Undo(Engine& engine) {
+    if (snapshot_.Caret.Column == 0) return false;
+    if (!CaretTo(engine, {snapshot_.Caret.Line, static_cast<u16>(snapshot_.Caret.Column - 1)})) return false;
+    RestoreView(engine.View);
+    return TypeAgain(engine);
+}
+
+bool UndoBreakRecord::Undo(Engine& engine) {
+    if (!CaretTo(engine, snapshot_.Caret)) return false;
+    const bool joined = TextDeleteBackward(engine, WithUndo::No);
+    RestoreView(engine.View);
+    return joined;
+}
+
+bool UndoLineAboveRecord::Undo(Engine& engine) {
+    if (!CaretTo(engine, {snapshot_.Caret.Line, 0}) || !TextDeleteForward(engine, WithUndo::No)) return false;
+    if (!CaretTo(engine, snapshot_.Caret)) return false;
+    RestoreView(engine.View);
+    return true;
+}
+
+// The join is split again where the seam was. After Backspace the joined line is the one above the captured caret.
+bool UndoJoinRecord::Undo(Engine& engine) {
+    engine.View.CaretY = snapshot_.CaretY;
+    const bool backspace = key_ == JoinKey::Backspace;
+    const TextPos seam{backspace ? snapshot_.Caret.Line - 1 : snapshot_.Caret.Line, snapshot_.Caret.Column};
+    if (!CaretTo(engine, seam)) return false;
+    const bool split = TextInsertBreak(engine, BreakOptions{});
+    if (backspace || !split) return split;
+    if (!CaretTo(engine, snapshot_.Caret)) return false;
+    return pad_ == 0 || DropPad(engine);
+}
+
+// The blanks that Delete put between the two lines end the first line now. Only blanks go, so that a line changed
+// since the join loses nothing else.
+bool UndoJoinRecord::DropPad(Engine& engine) {
+    const LineAddr at = engine.View.CaretLineAddr();
+    u16 kept = 0;
+    u16 dropped = 0;
+    {
+        LineRef line = LineAt(engine, at);
+        if (!line) return false;
+        const VMemView<wchar_t> text = LineTextOf(engine, *line);
+        const std::span<const wchar_t> chars = text.Span().first(std::min<size_t>(text.Span().size(), line->Count));
+        const auto blanks = std::ranges::find_if(chars.rbegin(), chars.rend(), [](wchar_t c) { return c != kBlank; });
+        dropped = static_cast<u16>(std::min<ptrdiff_t>(blanks - chars.rbegin(), pad_));
+        if (dropped == 0) return true;
+        kept = static_cast<u16>(line->Count - dropped);
+        line->Count = kept;
+    }
+    const bool adjusted = RunAdjustLength(engine, at, kept, -static_cast<int>(dropped), HeightUpdate::Yes);
+    CaretXFromColumn(engine);
+    CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
+    return adjusted;
+}
+
+void UndoRangeRecord::ShiftForWrapDown(const BreakParam& param, u16 count) {
+    UndoRecord::ShiftForWrapDown(param, count);
+    ShiftDown(anchor_, param, count);
+    ShiftDown(end_, param, count);
+}
+
+void UndoRangeRecord::ShiftForWrapUp(const WrapUpMove& move) {
+    UndoRecord::ShiftForWrapUp(move);
+    ShiftUp(anchor_, move);
+    ShiftUp(end_, move);
+}
+
+void UndoRangeRecord::Reselect(Engine& engine) const {
+    SelectionSetMode(engine, false);
+    SelBlock& head = engine.Selection;
+    head.AnchorLine = anchor_.Line;
+    head.AnchorColumn = anchor_.Column;
+    head.EndLine = end_.Line;
+    head.EndColumn = end_.Column;
+    SelectionSetMode(engine, true);
+    // The deletion asks the parent first, as it would for a range the user chose.
+    engine.View.StateFlags.Set(StateFlag::Consent);
+}
+
+// A caret that cannot reach the range leaves the text as it is; a refusal by the parent leaves it too, and both
+// count as done. Only a failed deletion fails.
+bool UndoPasteRecord::Undo(Engine& engine) {
+    if (!CaretTo(engine, end_)) return true;
+    Reselect(engine);
+    const DeleteOutcome outcome = TextDeleteRange(engine, Announce::No, WithUndo::No);
+    RestoreView(engine.View);
+    return outcome != DeleteOutcome::Failed;
+}
