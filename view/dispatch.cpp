@@ -12,8 +12,8 @@ constexpr UINT kLastPrivate = 2023;
 using RowTable = std::array<const MessageRow*, kLastPrivate - kFirstPrivate + 1>;
 
 constexpr MessageFamily (*kFamilies[])() = {
-    CaretMessages,  DocumentMessages, FieldMessages, FormatMessages, NotificationMessages,
-    OptionMessages, PageMessages,     PaneMessages,  TextMessages,   ViewMessages,
+    CaretMessages, DocumentMessages, FieldMessages, FormatMessages, NotificationMessages, OptionMessages,
+    PageMessages,  PaneMessages,     TextMessages,  UndoMessages,   ViewMessages,
 };
 
 RowTable BuildTable() {

@@ -63,6 +63,7 @@ MessageFamily OptionMessages();
 MessageFamily PageMessages();
 MessageFamily PaneMessages();
 MessageFamily TextMessages();
+MessageFamily UndoMessages();
 MessageFamily ViewMessages();
 
 // The standard messages that the engine answers itself; the rest go to DefWindowProcW.

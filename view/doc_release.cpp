@@ -40,6 +40,7 @@ void DestroyChildren(Engine& engine) {
 
 void FreeTables(EngineDoc& doc) {
     doc.Fonts.reset();
+    doc.Undo.reset();
     doc.Views = {};
     doc.Colors = {};
     doc.Widths = {};

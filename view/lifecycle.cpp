@@ -9,6 +9,7 @@
 #include "core/pages/repaginate.h"
 #include "core/time_stamp.h"
 #include "core/upcalls.h"
+#include "edit/undo.h"
 #include "include/control_ids.h"
 #include "include/engine_notifications.h"
 #include "include/preview_messages.h"
@@ -158,6 +159,7 @@ bool DocSetup(Engine& engine) {
     if (!StampDocument(engine) || !AllocateWorkTables(engine)) return false;
     doc.Fonts = FontTableCreate();
     if (!doc.Fonts || !SetUpFieldTable(engine)) return false;
+    UndoListSetUp(engine);
     doc.Views = {};
     DocClearPictures(doc);
     if (!ColorTableReset(engine)) return false;
