@@ -1,7 +1,8 @@
+#include "include/engine/undo_messages.h"
+
 #include <doctest/doctest.h>
 
 #include "include/engine/styles.h"
-#include "include/engine/undo_messages.h"
 #include "tests/view/engine_window.h"
 
 TEST_CASE("without undo the undo messages answer 0, and the type -1") {
