@@ -39,7 +39,8 @@ void UndoAddBackspace(Engine& engine, wchar_t character);
 void UndoAddBreak(Engine& engine);
 // Before Ctrl+N opens a line above the caret line.
 void UndoAddLineAbove(Engine& engine);
-// Before Delete or Backspace joins two lines; Delete past the line's end put `pad` blanks between them.
+// As two lines are joined: Delete adds before the join, the caret at or `pad` blanks past the first line's end;
+// Backspace adds with the caret column at the first line's length, while the caret line's index is still the second's.
 enum class JoinKey : bool { Delete, Backspace };
 void UndoAddJoin(Engine& engine, JoinKey key, u16 pad);
 // After an insertion of text, for the range from `start` to the caret.
