@@ -1,0 +1,62 @@
+#include "view/doc_layout.h"
+
+#include "base/user.h"
+#include "core/document/record_ref.h"
+#include "core/engine/doc_modified.h"
+#include "core/layout/format.h"
+#include "core/upcalls.h"
+#include "edit/caret_places.h"
+#include "include/engine_notifications.h"
+#include "view/dispatch.h"
+
+namespace {
+
+// Word wrap is on while the layout runs, so that a view without it is wrapped too.
+LayoutResult WrapAll(Engine& engine) {
+    EngineView& view = engine.View;
+    const bool wrapping = view.DisplayFlags.Has(DisplayFlag::WordWrap);
+    view.DisplayFlags.Set(DisplayFlag::WordWrap);
+    ViewCaretToStart(engine, TakeFormat::No);
+    const LayoutResult result = FormatDocument(engine, DocumentScope::All);
+    view.DisplayFlags.Set(DisplayFlag::WordWrap, wrapping);
+    return result;
+}
+
+void ShowReformatted(Engine& engine, i32 oldOffset) {
+    EngineView& view = engine.View;
+    ViewRepaint(engine, Erase::Yes);
+    if (view.HScrollOffset != oldOffset) {
+        const auto delta = static_cast<i16>(oldOffset - view.HScrollOffset);
+        NotifyParent(engine, WLN_HSCROLLED, {0, view.TextRect.right, delta});
+        if (EngineGone(engine)) return;
+    }
+    ViewSyncHScroll(engine);
+    ViewSyncVScroll(engine);
+    StatusShowPosition(engine);
+}
+
+}  // namespace
+
+void DocReformatAll(Engine& engine) {
+    if (!GatePasses(Gate::Common, engine.View)) return;
+    const auto wait = ShowWaitCursor();
+    const i32 oldOffset = engine.View.HScrollOffset;
+    if (WrapAll(engine) == LayoutResult::Failed) {
+        engine.View.StateFlags.Clear(StateFlag::Ready);
+        NotifyParent(engine, WLN_FAILED);
+        return;
+    }
+    ViewCaretToStart(engine, TakeFormat::Yes);
+    if (engine.View.StateFlags.Has(StateFlag::Redraw)) ShowReformatted(engine, oldOffset);
+}
+
+void DocMarkAllLines(Engine& engine, LineEnds ends) {
+    DocSetModified(engine, true);
+    if (EngineGone(engine)) return;
+    const bool paragraphs = ends == LineEnds::Paragraphs;
+    for (LineRef& line : AllLines(engine)) {
+        if (line.Address().IsClosing()) break;
+        line->Set(LineFlag::ParagraphEnd, paragraphs);
+        line->Set(LineFlag::Wrapped, !paragraphs);
+    }
+}
