@@ -6,6 +6,7 @@
 #include "core/layout/char_attributes.h"
 #include "core/upcalls.h"
 #include "edit/tab_stops.h"
+#include "edit/view_commands.h"
 #include "include/engine/format_messages.h"
 #include "view/dispatch.h"
 #include "view/para_tab_block.h"
@@ -109,7 +110,33 @@ LRESULT OnSetCharStyle(Engine& engine, const MessageArgs& args) {
     return ViewSetCharAttributes(engine, LOWORD(args.WParam), static_cast<COLORREF>(args.LParam)) ? 1 : 0;
 }
 
+// Only an input field edited in place keeps the alignment; a pending edit does not.
+LRESULT OnSetAlignment(Engine& engine, const MessageArgs& args) {
+    if (!engine.View.StateFlags.Has(StateFlag::Locked)) ViewSetParaAlign(engine, LOWORD(args.WParam));
+    return 0;
+}
+
+LRESULT OnSetSpacing(Engine& engine, const MessageArgs& args) {
+    ViewSetLineSpacing(engine, LOWORD(args.WParam));
+    return 0;
+}
+
+constexpr LRESULT kNoColor = -1;
+
+// An index at or past the table's end has no colour.
+LRESULT OnGetColor(Engine& engine, const MessageArgs& args) {
+    const u16 index = FontIndex(args.WParam) == kCurrentIndex ? engine.View.CurColor : FontIndex(args.WParam);
+    if (index >= engine.Doc.ColorCount()) return kNoColor;
+    return static_cast<LRESULT>(engine.Doc.Colors[index]);
+}
+
 constexpr MessageRow kFormatRows[] = {
+    {WLM_GETALIGNMENT, Gate::None, AnswerViewField<&EngineView::CurAlign>},
+    {WLM_GETCOLORINDEX, Gate::None, AnswerViewField<&EngineView::CurColor>},
+    {WLM_GETCHARSTYLE, Gate::None, AnswerViewField<&EngineView::CurStyle>},
+    {WLM_GETCOLOR, Gate::None, OnGetColor},
+    {WLM_SETALIGNMENT, Gate::Own, OnSetAlignment},
+    {WLM_SETSPACING, Gate::Unlocked, OnSetSpacing},
     {WLM_GETDEFAULTTAB, Gate::None, AnswerViewField<&EngineView::DefaultTab>},
     {WLM_GETSPACING, Gate::None, AnswerViewField<&EngineView::CurSpacing>},
     {WLM_GETRUNTYPE, Gate::None, AnswerViewField<&EngineView::CurRunType>},
