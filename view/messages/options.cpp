@@ -4,11 +4,13 @@
 
 #include "core/document/line_storage.h"
 #include "core/engine/doc_modified.h"
+#include "core/format/caret_format.h"
 #include "core/upcalls.h"
 #include "include/engine/caret_messages.h"
 #include "include/engine/field_messages.h"
 #include "include/engine/option_messages.h"
 #include "view/dispatch.h"
+#include "view/view_modes.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ constexpr FlagAccess BitOf() {
 enum class Reading : u8 { NonZero, LowBit };
 
 // What follows a change.
-enum class After : u8 { Nothing, Repaint, RepaintErase, GrayBackground };
+enum class After : u8 { Nothing, Repaint, RepaintErase, GrayBackground, FieldFrames };
 
 struct FlagPair {
     UINT Setter;
@@ -62,6 +64,8 @@ constexpr FlagPair kFlagPairs[] = {
      After::Repaint},
     {WLM_SETSCREENFONTS, WLM_GETSCREENFONTS, BitOf<&EngineView::DisplayFlags, DisplayFlag::ScreenFonts>()},
     {WLM_SETREPLACESEL, WLM_GETREPLACESEL, BitOf<&EngineView::PaneFlags, PaneFlag::ReplaceSelection>()},
+    {WLM_SETFIELDFRAMES, WLM_GETFIELDFRAMES, BitOf<&EngineView::DisplayFlags, DisplayFlag::FieldFrames>(),
+     Gate::Unlocked, After::FieldFrames, Reading::LowBit},
 };
 
 // Bits whose setters do more than set them, or which the view's own work sets.
@@ -72,7 +76,6 @@ struct FlagGetter {
 
 constexpr FlagGetter kFlagGetters[] = {
     {WLM_GETFIELDNAMESVISIBLE, BitOf<&EngineView::DisplayFlags, DisplayFlag::ShowFieldNames>()},
-    {WLM_GETFIELDFRAMES, BitOf<&EngineView::DisplayFlags, DisplayFlag::FieldFrames>()},
     {WLM_GETSHOWHIDDEN, BitOf<&EngineView::DisplayFlags, DisplayFlag::ShowHidden>()},
     {WLM_GETREADONLY, BitOf<&EngineView::OptionFlags, OptionFlag::ReadOnly>()},
     {WLM_GETREADONLYCARET, BitOf<&EngineView::OptionFlags, OptionFlag::ReadOnlyCaret>()},
@@ -97,6 +100,11 @@ void Follow(Engine& engine, After after, bool on) {
         ViewRepaint(engine, Erase::Yes);
         break;
     }
+    case After::FieldFrames:
+        // Without frames the caret may stand where a frame kept it off.
+        if (!on) CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
+        if (!EngineGone(engine)) ViewRepaint(engine, Erase::Yes);
+        break;
     case After::Nothing: break;
     }
 }
@@ -154,6 +162,28 @@ LRESULT OnSetMarkChar(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
+LRESULT OnSetShowHidden(Engine& engine, const MessageArgs& args) {
+    ViewSetShowHidden(engine, (args.WParam & 1) != 0);
+    return 0;
+}
+
+LRESULT OnSetReadOnly(Engine& engine, const MessageArgs& args) {
+    ViewSetReadOnly(engine, args.WParam != 0);
+    return 0;
+}
+
+LRESULT OnSetReadOnlyCaret(Engine& engine, const MessageArgs& args) {
+    ViewSetReadOnlyCaret(engine, args.WParam != 0);
+    return 0;
+}
+
+// The switches of input mode, which have no getters.
+template <auto Word, auto Bit>
+LRESULT SetBit(Engine& engine, const MessageArgs& args) {
+    (engine.View.*Word).Set(Bit, args.WParam != 0);
+    return 0;
+}
+
 LRESULT Answer0(Engine&, const MessageArgs&) {
     return 0;
 }
@@ -167,6 +197,11 @@ constexpr MessageRow kOtherRows[] = {
     {WLM_SETMODIFIED, Gate::None, OnSetModified},
     {WLM_GETMARKCHAR, Gate::None, AnswerViewField<&EngineView::MarkChar>},
     {WLM_SETMARKCHAR, Gate::Own, OnSetMarkChar},
+    {WLM_SETSHOWHIDDEN, Gate::Unlocked, OnSetShowHidden},
+    {WLM_SETREADONLY, Gate::None, OnSetReadOnly},
+    {WLM_SETREADONLYCARET, Gate::None, OnSetReadOnlyCaret},
+    {WLM_SETLINEREDRAW, Gate::Input, SetBit<&EngineView::ModeFlags, ModeFlag::RedrawCaretLine>},
+    {WLM_SETMULTILINE, Gate::Input, SetBit<&EngineView::OptionFlags, OptionFlag::MultiLine>},
     {WLM_RESERVED1071, Gate::None, Answer0},
     {WLM_RESERVED1230, Gate::None, Answer0},
     {WLM_RESERVED1290, Gate::None, Answer1},
