@@ -8,6 +8,7 @@
 #include "core/layout/format.h"
 #include "core/pages/repaginate.h"
 #include "core/upcalls.h"
+#include "view/doc_layout.h"
 #include "view/para_tab_block.h"
 
 namespace {
@@ -25,6 +26,20 @@ void RescaleTabUnits(Engine& engine, VHandle table) {
     const VMemView<TabTableHead> head(engine.Heap, table);
     const DeviceScale scale = engine.Device().Scale();
     for (TabStop& stop : TabStopsOf(head)) stop.Units = DevToUnitsX(engine.View.Unit, scale, stop.Pixels);
+}
+
+// Screen pixels, and the visible width that 0 stands for, are scaled to the reference device.
+void StoreTextWidth(Engine& engine, u16 width, WidthIn in) {
+    EngineView& view = engine.View;
+    if (width == 0 || in == WidthIn::ScreenPixels) {
+        const DeviceScale scale = engine.Device().Scale();
+        const int screen = width == 0 ? static_cast<int>(view.TextRect.right) : int{width};
+        view.TextWidthPx = static_cast<u16>(ScaleByFactorX(scale, screen));
+        view.TextWidth = static_cast<u16>(DevToUnitsX(view.Unit, scale, view.TextWidthPx));
+    } else {
+        view.TextWidth = width;
+        view.TextWidthPx = PixelsX(engine, width);
+    }
 }
 
 }  // namespace
@@ -68,20 +83,23 @@ void ViewSetTopMargin(Engine& engine, u16 margin) {
     ViewMarkRepaginateFromStart(engine);
 }
 
+void ViewSetTextWidth(Engine& engine, u16 width, WidthIn in) {
+    StoreTextWidth(engine, width, in);
+    NotifyRulerTabs(engine);
+    if (engine.View.DisplayFlags.Has(DisplayFlag::WordWrap)) DocReformatAll(engine);
+    ViewMarkRepaginateFromStart(engine);
+}
+
+void ViewSetTextHeight(Engine& engine, u16 height) {
+    engine.View.TextHeight = height;
+    engine.View.TextHeightPx = PixelsY(engine, height);
+    ViewMarkRepaginateFromStart(engine);
+}
+
 void ViewSetTextArea(Engine& engine, u16 width, u16 height) {
     EngineView& view = engine.View;
-    if (width == 0) {
-        const DeviceScale scale = engine.Device().Scale();
-        view.TextWidthPx = static_cast<u16>(ScaleByFactorX(scale, view.TextRect.right));
-        view.TextWidth = static_cast<u16>(DevToUnitsX(view.Unit, scale, view.TextWidthPx));
-    } else {
-        view.TextWidth = width;
-        view.TextWidthPx = PixelsX(engine, width);
-    }
-    if (height != 0) {
-        view.TextHeight = height;
-        view.TextHeightPx = PixelsY(engine, height);
-    }
+    StoreTextWidth(engine, width, WidthIn::Units);
+    if (height != 0) ViewSetTextHeight(engine, height);
     NotifyRulerTabs(engine);
     if (view.DisplayFlags.Has(DisplayFlag::WordWrap)) FormatDocument(engine, DocumentScope::All);
     ViewMarkRepaginateFromStart(engine);

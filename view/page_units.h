@@ -26,6 +26,15 @@ void ViewComputePixels(Engine& engine);
 void ViewSetLeftMargin(Engine& engine, u16 margin);
 void ViewSetTopMargin(Engine& engine, u16 margin);
 
+// How ViewSetTextWidth reads its width.
+enum class WidthIn : bool { Units, ScreenPixels };
+
+// The wrap width, 0 for the visible width. The ruler hears of it, and the document is wrapped and paginated again.
+void ViewSetTextWidth(Engine& engine, u16 width, WidthIn in);
+
+// The height of a page's text; pagination starts again from the first line.
+void ViewSetTextHeight(Engine& engine, u16 height);
+
 // The text area in document units; a width of 0 takes the visible width, a height of 0 keeps the height. The document
 // is laid out and paginated again, and marked modified.
 void ViewSetTextArea(Engine& engine, u16 width, u16 height);

@@ -3,10 +3,13 @@
 
 #include "core/engine/view_stack.h"
 #include "core/upcalls.h"
+#include "edit/view_commands.h"
 #include "include/engine/view_messages.h"
 #include "view/dispatch.h"
+#include "view/page_units.h"
 #include "view/paint.h"
 #include "view/paint_primitives.h"
+#include "view/view_origin.h"
 
 namespace {
 
@@ -49,9 +52,59 @@ LRESULT OnRedrawAll(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
+LRESULT OnSetViewOrigin(Engine& engine, const MessageArgs& args) {
+    const auto x = static_cast<i16>(LOWORD(args.LParam));
+    const auto y = static_cast<i16>(HIWORD(args.LParam));
+    ViewSetOrigin(engine, args.WParam ? Show::Now : Show::Later, x, y);
+    return 0;
+}
+
+LRESULT OnSetPaintDC(Engine& engine, const MessageArgs& args) {
+    ViewSetPaintDC(engine, reinterpret_cast<HDC>(args.WParam));
+    return 0;
+}
+
+LRESULT OnSetBackBitmap(Engine& engine, const MessageArgs& args) {
+    ViewSetBackBitmap(engine, reinterpret_cast<HBITMAP>(args.WParam));
+    return 0;
+}
+
+LRESULT OnSetTextWidth(Engine& engine, const MessageArgs& args) {
+    ViewSetTextWidth(engine, LOWORD(args.WParam), WidthIn::Units);
+    return 0;
+}
+
+LRESULT OnSetTextWidthPixels(Engine& engine, const MessageArgs& args) {
+    ViewSetTextWidth(engine, LOWORD(args.WParam), WidthIn::ScreenPixels);
+    return 0;
+}
+
+LRESULT OnSetTextHeight(Engine& engine, const MessageArgs& args) {
+    ViewSetTextHeight(engine, LOWORD(args.WParam));
+    return 0;
+}
+
+LRESULT OnSetTextArea(Engine& engine, const MessageArgs& args) {
+    ViewSetTextArea(engine, LOWORD(args.LParam), HIWORD(args.LParam));
+    return 0;
+}
+
+LRESULT OnSetRedrawEx(Engine& engine, const MessageArgs& args) {
+    ViewSetRedrawEx(engine, args.WParam != 0, LOWORD(args.LParam) != 0, HIWORD(args.LParam) != 0);
+    return 0;
+}
+
 constexpr MessageRow kViewRows[] = {
     {WLM_TRACKDRAGRECT, Gate::None, OnTrackDragRect},
     {WLM_REDRAWALL, Gate::None, OnRedrawAll},
+    {WLM_SETVIEWORIGIN, Gate::Common, OnSetViewOrigin},
+    {WLM_SETPAINTDC, Gate::None, OnSetPaintDC},
+    {WLM_SETBKBITMAP, Gate::None, OnSetBackBitmap},
+    {WLM_SETTEXTWIDTH, Gate::Unlocked, OnSetTextWidth},
+    {WLM_SETHORZMARGINEX, Gate::Unlocked, OnSetTextWidthPixels},
+    {WLM_SETTEXTHEIGHT, Gate::Unlocked, OnSetTextHeight},
+    {WLM_SETTEXTAREA, Gate::Unlocked, OnSetTextArea},
+    {WLM_SETREDRAWEX, Gate::None, OnSetRedrawEx},
     {WLM_SETMOUSECURSOR, Gate::None, OnSetMouseCursor},
     {WLM_GETHSCROLLOFFSET, Gate::None, AnswerViewField<&EngineView::HScrollOffset>},
     {WLM_GETPAINTDC, Gate::None, AnswerViewField<&EngineView::PaintDC>},
