@@ -1,0 +1,89 @@
+#include "include/engine/styles.h"
+#include "tests/view/text_document.h"
+
+namespace {
+
+u16 PageCount(const EngineWindow& engine) {
+    return HIWORD(engine.Send(WLM_GETPAGEPOS));
+}
+
+}  // namespace
+
+TEST_CASE("a manual page break after the caret line adds a page, and an automatic one there becomes it") {
+    EngineWindow engine(WLS_INPUTNOTIFY);
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"one", L"two", L"three"});
+    const u16 height = [&] {
+        Row row(engine);
+        return LineAt(*row, lines[0])->Height();
+    }();
+    engine.TakeCodes();
+    PutCaret(engine, lines[0], 0, 0);
+    CHECK(engine.Send(WLM_ISPAGEBREAK) == 0);
+    CHECK(engine.Send(WLM_TOGGLEPAGEBREAK) == 1);
+    CHECK(Contains(engine.TakeCodes(), WLN_MODIFIED));
+    CHECK(PageCount(engine) == 2);
+    {
+        Row row(engine);
+        const LineRef line = LineAt(*row, lines[0]);
+        CHECK(line->Has(LineFlag::ManualPageBreak));
+        CHECK(line->Height() > height);
+        CHECK(row->View.CaretHeight == line->Height());
+        LineAt(*row, lines[1])->Set(LineFlag::AutoPageBreak);
+        ++row->View.PageCount;
+    }
+    PutCaret(engine, lines[1], 1, 0);
+    CHECK(engine.Send(WLM_TOGGLEPAGEBREAK) == 1);
+    CHECK(PageCount(engine) == 3);
+    CHECK((FlagsOfLine(engine, lines[1]) & 0x0820) == 0x0020);
+    CHECK(engine.Send(WLM_ISPAGEBREAK) == 1);
+
+    PutCaret(engine, lines[0], 0, 0);
+    CHECK(engine.Send(WLM_TOGGLEPAGEBREAK) == 0);
+    CHECK(PageCount(engine) == 2);
+    CHECK((FlagsOfLine(engine, lines[0]) & 0x0820) == 0);
+    {
+        Row row(engine);
+        CHECK(LineAt(*row, lines[0])->Height() == height);
+    }
+    CHECK(Check(engine).empty());
+}
+
+TEST_CASE("the caret line's own flags are read and set one at a time, with nothing else changed") {
+    EngineWindow engine(WLS_INPUTNOTIFY);
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"one", L"two"});
+    {
+        Row row(engine);
+        LineRef line = LineAt(*row, lines[0]);
+        line->Set(LineFlag::Wrapped);
+    }
+    engine.TakeCodes();
+    const struct {
+        UINT Message;
+        LRESULT FirstLine;
+        LRESULT SecondLine;
+    } getters[] = {
+        {WLM_ISLINEEDITABLE, 1, 1},   {WLM_GETLINESCREENONLY, 0, 0}, {WLM_GETLINEENDFLAG, 1, 1},
+        {WLM_GETLINEBREAKFLAG, 1, 0}, {WLM_ISPAGEBREAK, 0, 0},
+    };
+    for (const auto& [message, first, second] : getters) {
+        CAPTURE(message);
+        PutCaret(engine, lines[0], 0, 0);
+        CHECK(engine.Send(message) == first);
+        PutCaret(engine, lines[1], 1, 0);
+        CHECK(engine.Send(message) == second);
+    }
+
+    const u16 before = FlagsOfLine(engine, lines[0]);
+    PutCaret(engine, lines[1], 1, 0);
+    CHECK(engine.Send(WLM_SETLINEEDITABLE, 0) == 0);
+    CHECK(engine.Send(WLM_ISLINEEDITABLE) == 0);
+    CHECK(engine.Send(WLM_SETLINESCREENONLY, 5) == 0);
+    CHECK(engine.Send(WLM_GETLINESCREENONLY) == 1);
+    CHECK((FlagsOfLine(engine, lines[1]) & 0x3000) == 0x3000);
+    CHECK(FlagsOfLine(engine, lines[0]) == before);
+    engine.Send(WLM_SETLINEEDITABLE, 1);
+    engine.Send(WLM_SETLINESCREENONLY, 0);
+    CHECK((FlagsOfLine(engine, lines[1]) & 0x3000) == 0);
+    CHECK(engine.TakeCodes().empty());
+    CHECK(engine.Send(WLM_GETMODIFIED) == 0);
+}
