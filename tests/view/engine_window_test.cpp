@@ -106,6 +106,8 @@ TEST_CASE("a flag setter takes any non-zero value, or only bit 0 where the flag 
         {WLM_SETSCROLLTIP, WLM_GETSCROLLTIP, 0, 0},
         {WLM_SETREPLACESEL, WLM_GETREPLACESEL, 0, 0},
         {WLM_SETEDITPROTECTED, WLM_GETEDITPROTECTED, 7, 1},
+        {WLM_SETFIELDFRAMES, WLM_GETFIELDFRAMES, 1, 1},
+        {WLM_SETFIELDFRAMES, WLM_GETFIELDFRAMES, 2, 0},
     };
     const EngineWindow engine;
     CHECK(engine.Send(WLM_GETSCROLLTIP) == 1);

@@ -1,0 +1,185 @@
+#include "include/engine/styles.h"
+#include "tests/view/text_document.h"
+
+namespace {
+
+EngineView ViewOf(const EngineWindow& engine) {
+    return HeldInstance(engine.Window())->View;
+}
+
+void Lock(const EngineWindow& engine, bool locked) {
+    HeldInstance(engine.Window())->View.StateFlags.Set(StateFlag::Locked, locked);
+}
+
+}  // namespace
+
+TEST_CASE("read-only mode ends the selection and the caret, unless the caret is kept, and gives the caret back") {
+    const EngineWindow engine;
+    AddParagraphs(engine, {L"0123456789"});
+    {
+        HeldInstance instance(engine.Window());
+        instance->View.StateFlags.Set({StateFlag::Selection, StateFlag::OwnsCaret});
+        instance->View.ModeFlags.Set(ModeFlag::Focused);
+        instance->View.CurRunType = RunType::Picture;
+    }
+    CHECK(engine.Send(WLM_SETREADONLY, 2) == 0);
+    CHECK(engine.Send(WLM_GETREADONLY) == 1);
+    EngineView view = ViewOf(engine);
+    CHECK_FALSE(view.StateFlags.Has(StateFlag::Selection));
+    CHECK_FALSE(view.StateFlags.Has(StateFlag::OwnsCaret));
+    CHECK(view.CurRunType == RunType::Text);
+
+    CHECK(engine.Send(WLM_SETREADONLYCARET, 1) == 0);
+    CHECK(ViewOf(engine).StateFlags.Has(StateFlag::OwnsCaret));
+    CHECK(engine.Send(WLM_SETREADONLYCARET, 0) == 0);
+    CHECK_FALSE(ViewOf(engine).StateFlags.Has(StateFlag::OwnsCaret));
+
+    CHECK(engine.Send(WLM_SETREADONLY, 0) == 0);
+    CHECK(engine.Send(WLM_GETREADONLY) == 0);
+    CHECK(ViewOf(engine).StateFlags.Has(StateFlag::OwnsCaret));
+    // Leaving a mode the view is not in changes nothing.
+    HeldInstance(engine.Window())->View.StateFlags.Clear(StateFlag::OwnsCaret);
+    engine.Send(WLM_SETREADONLY, 0);
+    CHECK_FALSE(ViewOf(engine).StateFlags.Has(StateFlag::OwnsCaret));
+
+    // A kept caret stays through read-only mode.
+    engine.Send(WLM_SETREADONLYCARET, 1);
+    HeldInstance(engine.Window())->View.StateFlags.Set(StateFlag::OwnsCaret);
+    engine.Send(WLM_SETREADONLY, 1);
+    CHECK(ViewOf(engine).StateFlags.Has(StateFlag::OwnsCaret));
+    CHECK(engine.Send(WLM_GETREADONLYCARET) == 1);
+}
+
+TEST_CASE("hiding hidden lines moves a caret on one of them down to the next shown line") {
+    const EngineWindow engine;
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"first", L"hidden", L"third"});
+    {
+        Row row(engine);
+        LineAt(*row, lines[1])->Set(LineFlag::Hidden);
+    }
+    engine.Send(WLM_SETSHOWHIDDEN, 1);
+    CHECK(engine.Send(WLM_GETSHOWHIDDEN) == 1);
+    PutCaret(engine, lines[1], 1, 2);
+    engine.Send(WLM_SETSHOWHIDDEN, 1);
+    CHECK(ViewOf(engine).CaretLineAddr() == lines[1]);
+    // Bit 0 alone counts.
+    engine.Send(WLM_SETSHOWHIDDEN, 2);
+    CHECK(engine.Send(WLM_GETSHOWHIDDEN) == 0);
+    const EngineView view = ViewOf(engine);
+    CHECK(view.CaretLineAddr() == lines[2]);
+    CHECK(view.CaretLine == 2);
+    CHECK(Check(engine).empty());
+}
+
+TEST_CASE("the switches of input mode change only in input mode") {
+    for (const DWORD style : {DWORD{0}, DWORD{WLS_INPUTMODE}}) {
+        CAPTURE(style);
+        const EngineWindow engine(style);
+        const bool input = style != 0;
+        const EngineView before = ViewOf(engine);
+        engine.Send(WLM_SETLINEREDRAW, !before.ModeFlags.Has(ModeFlag::RedrawCaretLine));
+        engine.Send(WLM_SETMULTILINE, !before.OptionFlags.Has(OptionFlag::MultiLine));
+        const EngineView after = ViewOf(engine);
+        CHECK((after.ModeFlags.Has(ModeFlag::RedrawCaretLine) != before.ModeFlags.Has(ModeFlag::RedrawCaretLine)) ==
+              input);
+        CHECK((after.OptionFlags.Has(OptionFlag::MultiLine) != before.OptionFlags.Has(OptionFlag::MultiLine)) == input);
+    }
+}
+
+TEST_CASE("the view's origin moves the visible area, which ends at the client area's edges") {
+    const EngineWindow engine;
+    RECT client{};
+    GetClientRect(engine.Window(), &client);
+    const struct {
+        i16 X, Y;
+        LONG Right, Bottom;
+    } cases[] = {
+        {10, 20, client.right - 10, client.bottom - 20},
+        {-10, 0, client.right + 10, client.bottom},
+        {static_cast<i16>(client.right + 50), 0, 0, client.bottom},
+    };
+    for (const auto& [x, y, right, bottom] : cases) {
+        CAPTURE(x);
+        CHECK(engine.Send(WLM_SETVIEWORIGIN, 1, MAKELONG(x, y)) == 0);
+        const RECT area = ViewOf(engine).TextRect;
+        CHECK(area.right == right);
+        CHECK(area.bottom == bottom);
+    }
+    Lock(engine, true);
+    engine.Send(WLM_SETVIEWORIGIN, 0, MAKELONG(0, 0));
+    CHECK(ViewOf(engine).TextRect.right == 0);
+    Lock(engine, false);
+
+    // A DC of the caller's takes the origin that the window's own has.
+    const UniqueDC memory(CreateCompatibleDC(nullptr));
+    CHECK(engine.Send(WLM_SETPAINTDC, reinterpret_cast<WPARAM>(memory.Get())) == 0);
+    CHECK(engine.Send(WLM_GETPAINTDC) == reinterpret_cast<LRESULT>(memory.Get()));
+    POINT origin{};
+    GetViewportOrgEx(memory.Get(), &origin);
+    CHECK(origin.x == client.right + 50);
+    engine.Send(WLM_SETPAINTDC, 0);
+    CHECK(engine.Send(WLM_GETPAINTDC) == 0);
+}
+
+TEST_CASE("the background bitmap is the view's own copy, and goes with the next one") {
+    const EngineWindow engine;
+    const WindowDC screen = ClientDC(engine.Window());
+    UniqueBitmap given(CreateCompatibleBitmap(screen.Get(), 7, 5));
+    REQUIRE(given);
+    CHECK(engine.Send(WLM_SETBKBITMAP, reinterpret_cast<WPARAM>(given.Get())) == 0);
+    const HBITMAP kept = ViewOf(engine).BackBitmap;
+    REQUIRE(kept);
+    CHECK(kept != given.Get());
+    given.Reset();
+    BITMAP format{};
+    REQUIRE(GetObjectW(kept, sizeof(format), &format));
+    CHECK((format.bmWidth == 7 && format.bmHeight == 5));
+    engine.Send(WLM_SETBKBITMAP, 0);
+    CHECK(ViewOf(engine).BackBitmap == nullptr);
+    CHECK(GetObjectType(kept) == 0);
+}
+
+TEST_CASE("the text area takes document units, screen pixels or the visible width, and a height") {
+    const EngineWindow engine;
+    engine.Send(WLM_SETTEXTWIDTH, 3000);
+    CHECK(engine.Send(WLM_GETTEXTWIDTH) == 3000);
+    engine.Send(WLM_SETTEXTWIDTH, 0);
+    const LRESULT visible = engine.Send(WLM_GETTEXTWIDTH);
+    engine.Send(WLM_SETHORZMARGINEX, ViewOf(engine).TextRect.right);
+    CHECK(engine.Send(WLM_GETTEXTWIDTH) == visible);
+    engine.Send(WLM_SETHORZMARGINEX, 0);
+    CHECK(engine.Send(WLM_GETTEXTWIDTH) == visible);
+
+    engine.Send(WLM_SETTEXTHEIGHT, 5000);
+    CHECK(HIWORD(engine.Send(WLM_GETTEXTAREA)) == 5000);
+    CHECK(engine.Send(WLM_GETMODIFIED) == 0);
+    engine.Send(WLM_SETTEXTAREA, 0, MAKELONG(4000, 0));
+    CHECK(engine.Send(WLM_GETTEXTAREA) == MAKELONG(4000, 5000));
+    CHECK(engine.Send(WLM_GETMODIFIED) == 1);
+
+    Lock(engine, true);
+    engine.Send(WLM_SETTEXTWIDTH, 2000);
+    engine.Send(WLM_SETTEXTHEIGHT, 2000);
+    Lock(engine, false);
+    CHECK(engine.Send(WLM_GETTEXTAREA) == MAKELONG(4000, 5000));
+}
+
+TEST_CASE("the current format answers the view's values, and a colour by its index in the table") {
+    const EngineWindow engine;
+    {
+        HeldInstance instance(engine.Window());
+        instance->View.CurAlign = Alignment::Centre;
+        instance->View.CurColor = 5;
+        instance->View.CurStyle = 0x21;
+    }
+    CHECK(engine.Send(WLM_GETALIGNMENT) == 2);
+    CHECK(engine.Send(WLM_GETCOLORINDEX) == 5);
+    CHECK(engine.Send(WLM_GETCHARSTYLE) == 0x21);
+    const std::pair<WPARAM, COLORREF> colours[] = {
+        {0, 0x000000},   {1, 0xFF0000}, {15, 0xC0C0C0}, {0xFFFF, 0x0000FF}, {static_cast<WPARAM>(-1), 0x0000FF},
+        {16, 0xFFFFFFFF}};
+    for (const auto& [index, colour] : colours) {
+        CAPTURE(index);
+        CHECK(static_cast<COLORREF>(engine.Send(WLM_GETCOLOR, index)) == colour);
+    }
+}
