@@ -2,7 +2,6 @@
 
 #include "include/engine/styles.h"
 #include "tests/view/text_document.h"
-#include "view/document_text.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ Copied CopyLine(const EngineWindow& engine, UINT message, size_t capacity) {
 
 std::wstring DocumentText(const EngineWindow& engine, size_t capacity, size_t* answer = nullptr) {
     std::vector<wchar_t> buffer(capacity + 1, L'#');
-    Row row(engine);
-    const size_t result = DocGetText(*row, std::span(buffer).first(capacity));
+    const auto result = static_cast<size_t>(engine.Send(WM_GETTEXT, capacity, reinterpret_cast<LPARAM>(buffer.data())));
     if (answer) *answer = result;
     const auto end = std::ranges::find(buffer, L'\0');
     return end == buffer.end() ? L"(no NUL)" : std::wstring(buffer.begin(), end);

@@ -83,6 +83,7 @@ LRESULT FillFormat(const std::optional<FontParam>& format, LPARAM target) {
 }
 
 LRESULT OnGetCharFormat(Engine& engine, const MessageArgs& args) {
+    if (engine.View.OptionFlags.Has(OptionFlag::EditPending)) return 0;
     return FillFormat(FontGetInfo(engine, FontIndex(args.WParam)), args.LParam);
 }
 

@@ -20,6 +20,20 @@ LRESULT OnGetTextLength(Engine& engine, const MessageArgs&) {
     return static_cast<LRESULT>(DocGetTextLength(engine));
 }
 
+// The answer is 16 bits wide.
+LRESULT OnGetText(Engine& engine, const MessageArgs& args) {
+    auto* buffer = reinterpret_cast<wchar_t*>(args.LParam);
+    const std::span<wchar_t> room = buffer ? std::span(buffer, args.WParam) : std::span<wchar_t>();
+    return LOWORD(DocGetText(engine, room));
+}
+
+LRESULT OnSetText(Engine& engine, const MessageArgs& args) {
+    const EngineView& view = engine.View;
+    if (!GatePasses(Gate::Unlocked, view) || view.OptionFlags.Has(OptionFlag::ReadOnly)) return 0;
+    const auto* text = reinterpret_cast<const wchar_t*>(args.LParam);
+    return DocSetText(engine, text ? std::wstring_view(text) : std::wstring_view());
+}
+
 LRESULT OnGetDlgCode(Engine&, const MessageArgs&) {
     return kDialogCode;
 }
@@ -55,6 +69,7 @@ constexpr MessageRow kStandardRows[] = {
     {WM_ENDSESSION, Gate::None, OnEndSession}, {WM_GETTEXTLENGTH, Gate::None, OnGetTextLength},
     {WM_GETDLGCODE, Gate::None, OnGetDlgCode}, {WM_TIMER, Gate::None, OnTimer},
     {WM_SETFONT, Gate::None, OnSetFont},       {WM_GETFONT, Gate::None, OnGetFont},
+    {WM_GETTEXT, Gate::None, OnGetText},       {WM_SETTEXT, Gate::None, OnSetText},
 };
 
 }  // namespace
