@@ -36,32 +36,19 @@ Entries ParaTabs(const EngineWindow& engine) {
     return entries;
 }
 
-// The engine row of a window, held as a message holds it.
-class Row {
-public:
-    explicit Row(const EngineWindow& engine)
-        : instance_(engine.Window()), row_(EngineOf(engine.Window(), *instance_)) {}
-    Engine& operator*() { return row_; }
-    Engine* operator->() { return &row_; }
-
-private:
-    HeldInstance instance_;
-    Engine row_;
-};
-
 i32 Pixels(const EngineWindow& engine, i32 units) {
-    Row row(engine);
+    HeldRow row(engine.Window());
     return UnitsToDevX(row->View.Unit, row->Device().Scale(), units);
 }
 
 std::string Check(const EngineWindow& engine) {
-    Row row(engine);
+    HeldRow row(engine.Window());
     return CheckDocument(*row);
 }
 
 // The tab table handles of the document's lines, the closing line last.
 std::vector<VHandle> LineTables(const EngineWindow& engine) {
-    Row row(engine);
+    HeldRow row(engine.Window());
     std::vector<VHandle> tables;
     for (LineRef& line : AllLines(*row)) {
         CHECK(line->Has(LineFlag::HasTabTable) == (line->TabTable != VHandle::None));
@@ -73,7 +60,7 @@ std::vector<VHandle> LineTables(const EngineWindow& engine) {
 // Puts lines in front of the closing line: `ends[i]` says whether line i ends its paragraph. Word wrap goes off, so
 // that the lines stay as they are.
 std::vector<LineAddr> AddLines(const EngineWindow& engine, const std::vector<bool>& ends) {
-    Row row(engine);
+    HeldRow row(engine.Window());
     row->View.DisplayFlags.Clear(DisplayFlag::WordWrap);
     std::vector<LineAddr> lines;
     for (const bool end : ends) {
@@ -90,14 +77,14 @@ std::vector<LineAddr> AddLines(const EngineWindow& engine, const std::vector<boo
 }
 
 void PutCaret(const EngineWindow& engine, LineAddr line, u32 index) {
-    Row row(engine);
+    HeldRow row(engine.Window());
     row->View.SetCaretLineAddr(line);
     row->View.CaretLine = index;
     row->View.CaretColumn = 0;
 }
 
 void Select(const EngineWindow& engine, TextPos anchor, TextPos end) {
-    Row row(engine);
+    HeldRow row(engine.Window());
     row->Selection = {
         .AnchorColumn = anchor.Column, .AnchorLine = anchor.Line, .EndColumn = end.Column, .EndLine = end.Line};
     row->View.StateFlags.Set(StateFlag::Selection);
@@ -112,7 +99,7 @@ LRESULT MoveIndent(const EngineWindow& engine, IndentMoveRecord& record) {
 }
 
 Entries IndentsAround(const EngineWindow& engine, const Entries& stops) {
-    Row row(engine);
+    HeldRow row(engine.Window());
     Entries all{{0, 0, TabKind::LeftIndent}, {0, 0, TabKind::FirstLineIndent}};
     all.insert(all.end(), stops.begin(), stops.end());
     all.push_back({row->View.TextWidthPx, row->View.TextWidth, TabKind::RightIndent});
@@ -215,7 +202,7 @@ TEST_CASE("a table holds at most 255 entries: the 256th stop is refused") {
     CHECK(AddStop(engine, 5000) == kNoTabPosition);
     IndentMoveRecord record{.NewUnits = 5, .Kind = static_cast<u16>(TabKind::LeftIndent)};
     CHECK(MoveIndent(engine, record) == 0);
-    Row row(engine);
+    HeldRow row(engine.Window());
     const LineRef line = CaretLineOf(*row);
     CHECK(TabTableView(row->Heap, line->TabTable).Stops().size() == kMaxTabStops);
 }
@@ -301,7 +288,7 @@ TEST_CASE("a table that bounds a text area puts the area's marks at the start of
     CHECK(tables[0] != VHandle::None);
     CHECK(tables[1] == tables[0]);
     {
-        Row row(engine);
+        HeldRow row(engine.Window());
         const LineRef line = LineAt(*row, lines[1]);
         REQUIRE(line->Count == 2);
         CHECK(std::wstring(LineTextOf(*row, *line).Span().data(), 2) == L"\x02\x03");
@@ -320,7 +307,7 @@ TEST_CASE("a copied line takes its table without the text area's bounds") {
         .Zero = 0,
         .Stops = {{0, 500, TabKind::AreaStart, 0}, {0, 500, TabKind::AreaEnd, 0}, {0, 1000, TabKind::Left, 0}}};
     REQUIRE(engine.Send(WLM_SETPARATABS, 0, reinterpret_cast<LPARAM>(&block)) == 1);
-    Row row(engine);
+    HeldRow row(engine.Window());
     const LineRef line = CaretLineOf(*row);
     const UniqueVMem copy(LineCopyTabTable(*row, *line), {&row->Heap});
     REQUIRE(copy.Get() != line->TabTable);

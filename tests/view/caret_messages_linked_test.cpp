@@ -13,7 +13,7 @@ TEST_CASE("a manual page break after the caret line adds a page, and an automati
     EngineWindow engine(WLS_INPUTNOTIFY);
     const std::vector<LineAddr> lines = AddParagraphs(engine, {L"one", L"two", L"three"});
     const u16 height = [&] {
-        Row row(engine);
+        HeldRow row(engine.Window());
         return LineAt(*row, lines[0])->Height();
     }();
     engine.TakeCodes();
@@ -23,7 +23,7 @@ TEST_CASE("a manual page break after the caret line adds a page, and an automati
     CHECK(Contains(engine.TakeCodes(), WLN_MODIFIED));
     CHECK(PageCount(engine) == 2);
     {
-        Row row(engine);
+        HeldRow row(engine.Window());
         const LineRef line = LineAt(*row, lines[0]);
         CHECK(line->Has(LineFlag::ManualPageBreak));
         CHECK(line->Height() > height);
@@ -42,7 +42,7 @@ TEST_CASE("a manual page break after the caret line adds a page, and an automati
     CHECK(PageCount(engine) == 2);
     CHECK((FlagsOfLine(engine, lines[0]) & 0x0820) == 0);
     {
-        Row row(engine);
+        HeldRow row(engine.Window());
         CHECK(LineAt(*row, lines[0])->Height() == height);
     }
     CHECK(Check(engine).empty());
@@ -52,7 +52,7 @@ TEST_CASE("the caret line's own flags are read and set one at a time, with nothi
     EngineWindow engine(WLS_INPUTNOTIFY);
     const std::vector<LineAddr> lines = AddParagraphs(engine, {L"one", L"two"});
     {
-        Row row(engine);
+        HeldRow row(engine.Window());
         LineRef line = LineAt(*row, lines[0]);
         line->Set(LineFlag::Wrapped);
     }

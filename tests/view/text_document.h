@@ -12,23 +12,10 @@
 #include "tests/view/engine_window.h"
 #include "tests/view/held_instance.h"
 
-// The engine row of a window, held as a message holds it.
-class Row {
-public:
-    explicit Row(const EngineWindow& engine)
-        : instance_(engine.Window()), row_(EngineOf(engine.Window(), *instance_)) {}
-    Engine& operator*() { return row_; }
-    Engine* operator->() { return &row_; }
-
-private:
-    HeldInstance instance_;
-    Engine row_;
-};
-
 // Paragraphs in front of the closing line, each one text run in the current format. Word wrap goes off, so that
 // the lines stay as they are. The caret goes to the start of the first.
 inline std::vector<LineAddr> AddParagraphs(const EngineWindow& engine, const std::vector<std::wstring>& texts) {
-    Row row(engine);
+    HeldRow row(engine.Window());
     EngineView& view = row->View;
     view.DisplayFlags.Clear(DisplayFlag::WordWrap);
     std::vector<LineAddr> lines;
@@ -61,25 +48,25 @@ inline std::vector<LineAddr> AddParagraphs(const EngineWindow& engine, const std
 
 // The caret on line `index` of the document, which is `line`, at `column`.
 inline void PutCaret(const EngineWindow& engine, LineAddr line, u32 index, u16 column) {
-    Row row(engine);
+    HeldRow row(engine.Window());
     row->View.SetCaretLineAddr(line);
     row->View.CaretLine = index;
     row->View.CaretColumn = column;
 }
 
 inline std::wstring TextOfLine(const EngineWindow& engine, LineAddr at) {
-    Row row(engine);
+    HeldRow row(engine.Window());
     const LineRef line = LineAt(*row, at);
     const VMemView<wchar_t> text = LineTextOf(*row, *line);
     return std::wstring(text.Span().data(), line->Count);
 }
 
 inline u16 FlagsOfLine(const EngineWindow& engine, LineAddr at) {
-    Row row(engine);
+    HeldRow row(engine.Window());
     return LineAt(*row, at)->FlagWord;
 }
 
 inline std::string Check(const EngineWindow& engine) {
-    Row row(engine);
+    HeldRow row(engine.Window());
     return CheckDocument(*row);
 }

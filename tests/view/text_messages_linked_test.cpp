@@ -105,7 +105,7 @@ TEST_CASE("the document's text ends its lines as plain text does, and is cut to 
     const EngineWindow engine;
     const std::vector<LineAddr> lines = AddParagraphs(engine, {L"ab", L"cd", L"ef"});
     {
-        Row row(engine);
+        HeldRow row(engine.Window());
         LineAt(*row, lines[1])->Set(LineFlag::ManualPageBreak);
         // A soft wrap joins its line to the next without a line end.
         LineAt(*row, lines[2])->Set(LineFlag::ParagraphEnd, false);
@@ -147,7 +147,7 @@ TEST_CASE("laying the document out again wraps it even with word wrap off, and p
     const EngineWindow engine;
     const std::vector<LineAddr> lines = AddParagraphs(engine, {L"one two three four five six seven eight nine ten"});
     {
-        Row row(engine);
+        HeldRow row(engine.Window());
         row->View.TextWidthPx = 100;
         row->View.TextWidth = 200;
         row->View.CaretColumn = 5;
@@ -173,7 +173,7 @@ TEST_CASE("copying needs a selection or a picture at the caret, pasting a known 
     AddParagraphs(engine, {L"0123456789"});
     CHECK(engine.Send(WLM_CANCOPY) == 0);
     {
-        Row row(engine);
+        HeldRow row(engine.Window());
         row->Selection = {.AnchorColumn = 0, .AnchorLine = 0, .EndColumn = 4, .EndLine = 0};
         row->View.StateFlags.Set(StateFlag::Selection);
     }

@@ -54,7 +54,7 @@ TEST_CASE("hiding hidden lines moves a caret on one of them down to the next sho
     const EngineWindow engine;
     const std::vector<LineAddr> lines = AddParagraphs(engine, {L"first", L"hidden", L"third"});
     {
-        Row row(engine);
+        HeldRow row(engine.Window());
         LineAt(*row, lines[1])->Set(LineFlag::Hidden);
     }
     engine.Send(WLM_SETSHOWHIDDEN, 1);
