@@ -198,3 +198,27 @@ TEST_CASE("copying needs a selection or a picture at the caret, pasting a known 
     EmptyClipboard();
     CloseClipboard();
 }
+
+TEST_CASE("a selection made from the caret is reported by its extent and its start, the caret staying put") {
+    const EngineWindow engine;
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"0123456789", L"a", L"b", L"c", L"defg", L"h"});
+    PutCaret(engine, lines[0], 0, 3);
+    REQUIRE(engine.Send(WLM_SELECTFROMCARET, 5, 0) == 1);
+    const auto cell = [&](UINT message) {
+        const auto* reply = reinterpret_cast<const ReplyCell*>(engine.Send(message));
+        REQUIRE(reply);
+        return std::pair(reply->First, reply->Second);
+    };
+    CHECK(cell(WLM_GETSELSTART) == std::pair(8u, 0u));
+    CHECK(cell(WLM_GETSELEXTENT) == std::pair(5u, 0u));
+    CHECK(cell(WLM_GETCARETPOS) == std::pair(3u, 0u));
+    {
+        HeldRow row(engine.Window());
+        row->Selection = {.AnchorColumn = 4, .AnchorLine = 2, .EndColumn = 1, .EndLine = 5};
+    }
+    CHECK(cell(WLM_GETSELEXTENT) == std::pair(1u, 3u));
+    // Above the first line there is nothing to reach, and the selection is gone.
+    CHECK(engine.Send(WLM_SELECTFROMCARET, 0, -1) == 0);
+    CHECK(engine.Send(WLM_GETSELEXTENT) == 0);
+    CHECK(engine.Send(WLM_GETSELSTART) == 0);
+}

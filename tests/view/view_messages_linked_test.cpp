@@ -183,3 +183,44 @@ TEST_CASE("the current format answers the view's values, and a colour by its ind
         CHECK(static_cast<COLORREF>(engine.Send(WLM_GETCOLOR, index)) == colour);
     }
 }
+
+TEST_CASE("with the broadcast style the panes count as the document, and clearing the state clears theirs") {
+    const EngineWindow body(WLS_BROADCAST);
+    const EngineWindow header;
+    const EngineWindow footer;
+    {
+        HeldInstance instance(body.Window());
+        instance->View.HeaderPane = header.Window();
+        instance->View.FooterPane = footer.Window();
+    }
+    footer.Send(WLM_SETMODIFIED, 1);
+    CHECK(body.Send(WLM_GETMODIFIED) == 1);
+    body.Send(WLM_SETMODIFIED, 1);
+    header.Send(WLM_SETMODIFIED, 1);
+    CHECK(footer.Send(WLM_GETMODIFIED) == 1);
+    body.Send(WLM_SETMODIFIED, 0);
+    for (const EngineWindow* window : {&body, &header, &footer}) CHECK(window->Send(WLM_GETMODIFIED) == 0);
+
+    // Without the style the panes keep their own state.
+    const EngineWindow alone;
+    HeldInstance(alone.Window())->View.HeaderPane = header.Window();
+    header.Send(WLM_SETMODIFIED, 1);
+    CHECK(alone.Send(WLM_GETMODIFIED) == 0);
+    alone.Send(WLM_SETMODIFIED, 0);
+    CHECK(header.Send(WLM_GETMODIFIED) == 1);
+}
+
+TEST_CASE("a pushed view comes back with its caret and selection; a pop without a push changes nothing") {
+    const EngineWindow engine;
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"first", L"second"});
+    engine.Send(WLM_POPVIEW);
+    PutCaret(engine, lines[1], 1, 4);
+    CHECK(engine.Send(WLM_PUSHVIEW) == 0);
+    PutCaret(engine, lines[0], 0, 2);
+    CHECK(engine.Send(WLM_POPVIEW) == 0);
+    const EngineView view = ViewOf(engine);
+    CHECK(view.CaretLineAddr() == lines[1]);
+    CHECK((view.CaretLine == 1 && view.CaretColumn == 4));
+    engine.Send(WLM_POPVIEW);
+    CHECK(ViewOf(engine).CaretColumn == 4);
+}
