@@ -1,4 +1,6 @@
+#include "base/global_memory.h"
 #include "include/engine/styles.h"
+#include "include/tab_table.h"
 #include "tests/view/text_document.h"
 
 namespace {
@@ -223,4 +225,29 @@ TEST_CASE("a pushed view comes back with its caret and selection; a pop without 
     CHECK((view.CaretLine == 1 && view.CaretColumn == 4));
     engine.Send(WLM_POPVIEW);
     CHECK(ViewOf(engine).CaretColumn == 4);
+}
+
+TEST_CASE("moving the left indent moves the first-line indent by as much") {
+    const EngineWindow engine;
+    const auto move = [&](TabKind kind, i32 units) {
+        IndentMoveRecord record{.NewUnits = units, .Kind = static_cast<u16>(kind)};
+        REQUIRE(engine.Send(WLM_MOVEINDENT, 0, reinterpret_cast<LPARAM>(&record)) == 1);
+    };
+    const auto units = [&](TabKind kind) {
+        HGLOBAL block = nullptr;
+        REQUIRE(engine.Send(WLM_GETPARATABS, 0, reinterpret_cast<LPARAM>(&block)) == 1);
+        const GlobalView<u8> bytes(block);
+        const auto* table = reinterpret_cast<const ParaTabBlock*>(bytes.Span().data());
+        i32 found = -1;
+        for (size_t index = 0; index < table->Count; ++index) {
+            if (table->Stops[index].Kind == kind) found = table->Stops[index].Units;
+        }
+        GlobalFree(block);
+        return found;
+    };
+    move(TabKind::LeftIndent, 1000);
+    move(TabKind::FirstLineIndent, 200);
+    move(TabKind::LeftIndent, 1500);
+    CHECK(units(TabKind::LeftIndent) == 1500);
+    CHECK(units(TabKind::FirstLineIndent) == 700);
 }
