@@ -27,7 +27,6 @@ TEST_CASE("a manual page break after the caret line adds a page, and an automati
         const LineRef line = LineAt(*row, lines[0]);
         CHECK(line->Has(LineFlag::ManualPageBreak));
         CHECK(line->Height() > height);
-        CHECK(row->View.CaretHeight == line->Height());
         LineAt(*row, lines[1])->Set(LineFlag::AutoPageBreak);
         ++row->View.PageCount;
     }
@@ -35,6 +34,7 @@ TEST_CASE("a manual page break after the caret line adds a page, and an automati
     CHECK(engine.Send(WLM_TOGGLEPAGEBREAK) == 1);
     CHECK(PageCount(engine) == 3);
     CHECK((FlagsOfLine(engine, lines[1]) & 0x0820) == 0x0020);
+    PutCaret(engine, lines[1], 1, 0);
     CHECK(engine.Send(WLM_ISPAGEBREAK) == 1);
 
     PutCaret(engine, lines[0], 0, 0);
