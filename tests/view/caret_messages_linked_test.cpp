@@ -87,3 +87,36 @@ TEST_CASE("the caret line's own flags are read and set one at a time, with nothi
     CHECK(engine.TakeCodes().empty());
     CHECK(engine.Send(WLM_GETMODIFIED) == 0);
 }
+
+TEST_CASE("the caret goes to a line and column, clamped to the last line, and moves by a distance from there") {
+    const EngineWindow engine;
+    AddParagraphs(engine, {L"0123456789", L"abc", L"de"});
+    const auto caret = [&] {
+        const auto* reply = reinterpret_cast<const ReplyCell*>(engine.Send(WLM_GETCARETPOS));
+        return std::pair(reply->First, reply->Second);
+    };
+    CHECK(engine.Send(WLM_SETCARETPOS, 4, 1) == 1);
+    CHECK(caret() == std::pair(4u, 1u));
+    CHECK(engine.Send(WLM_MOVECARETBY, 0, 0) == 0);
+    CHECK(caret() == std::pair(4u, 1u));
+    engine.Send(WLM_MOVECARETBY, static_cast<WPARAM>(-2), 1);
+    CHECK(caret() == std::pair(2u, 2u));
+    CHECK(engine.Send(WLM_SETCARETPOS, 7, 40) == 1);
+    CHECK(caret() == std::pair(0u, 3u));
+    engine.Send(WLM_GOTODOCSTART);
+    CHECK(caret() == std::pair(0u, 0u));
+    engine.Send(WLM_GOTODOCEND);
+    CHECK(caret().second == 3u);
+}
+
+TEST_CASE("after a page break is toggled the caret stands one line further down") {
+    const EngineWindow engine;
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"one", L"two", L"three"});
+    CHECK(engine.Send(WLM_TOGGLEPAGEBREAK) == 1);
+    CHECK(engine.Send(WLM_TOGGLEPAGEBREAK) == 1);
+    CHECK((FlagsOfLine(engine, lines[0]) & 0x20) != 0);
+    CHECK((FlagsOfLine(engine, lines[1]) & 0x20) != 0);
+    CHECK(HIWORD(engine.Send(WLM_GETPAGEPOS)) == 3);
+    const auto* reply = reinterpret_cast<const ReplyCell*>(engine.Send(WLM_GETCARETPOS));
+    CHECK(reply->Second == 2);
+}
