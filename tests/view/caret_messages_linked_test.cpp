@@ -120,3 +120,16 @@ TEST_CASE("after a page break is toggled the caret stands one line further down"
     const auto* reply = reinterpret_cast<const ReplyCell*>(engine.Send(WLM_GETCARETPOS));
     CHECK(reply->Second == 2);
 }
+
+TEST_CASE("a break at the line's end leaves an empty paragraph after the caret line, with the caret on it") {
+    const EngineWindow engine;
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"0123", L"next"});
+    PutCaret(engine, lines[0], 0, 1);
+    CHECK(engine.Send(WLM_BREAKATLINEEND) == 1);
+    CHECK(engine.Send(WLM_GETLINECOUNT) == 4);
+    CHECK(engine.Send(WLM_GETLINELENGTH, 0, 0) == 4);
+    CHECK(engine.Send(WLM_GETLINELENGTH, 0, 1) == 0);
+    const auto* reply = reinterpret_cast<const ReplyCell*>(engine.Send(WLM_GETCARETPOS));
+    CHECK((reply->First == 0 && reply->Second == 1));
+    CHECK(Check(engine).empty());
+}

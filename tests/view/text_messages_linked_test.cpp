@@ -222,3 +222,14 @@ TEST_CASE("a selection made from the caret is reported by its extent and its sta
     CHECK(engine.Send(WLM_GETSELEXTENT) == 0);
     CHECK(engine.Send(WLM_GETSELSTART) == 0);
 }
+
+TEST_CASE("a tab sent by message ends the selection and goes in at the caret") {
+    const EngineWindow engine;
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"ab"});
+    PutCaret(engine, lines[0], 0, 1);
+    REQUIRE(engine.Send(WLM_SELECTFROMCARET, 1, 0) == 1);
+    CHECK(engine.Send(WLM_INSERTTAB) == 1);
+    CHECK(engine.Send(WLM_GETSELEXTENT) == 0);
+    CHECK(TextOfLine(engine, lines[0]) == L"a\tb");
+    CHECK(Check(engine).empty());
+}
