@@ -233,3 +233,34 @@ TEST_CASE("a tab sent by message ends the selection and goes in at the caret") {
     CHECK(TextOfLine(engine, lines[0]) == L"a\tb");
     CHECK(Check(engine).empty());
 }
+
+TEST_CASE("setting the text replaces the whole document in the format it had, unless the view is read-only") {
+    const EngineWindow engine;
+    AddParagraphs(engine, {L"old", L"lines"});
+    const auto text = [&] {
+        std::array<wchar_t, 64> buffer{};
+        engine.Send(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+        return std::wstring(buffer.data());
+    };
+    CHECK(engine.Send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"new\rtext\nstays")) == 1);
+    CHECK(text() == L"new\r\ntext\nstays");
+    // The length counts the end mark too.
+    CHECK(engine.Send(WM_GETTEXTLENGTH) == 16);
+    CHECK(Check(engine).empty());
+    engine.Send(WLM_SETREADONLY, 1);
+    CHECK(engine.Send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"other")) == 0);
+    CHECK(text() == L"new\r\ntext\nstays");
+}
+
+TEST_CASE("a string goes in at the caret, and nothing goes in while a field is edited in place") {
+    const EngineWindow engine;
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"0123"});
+    PutCaret(engine, lines[0], 0, 2);
+    CHECK(engine.Send(WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"ab")) == 1);
+    CHECK(TextOfLine(engine, lines[0]) == L"01ab23");
+    HeldInstance(engine.Window())->View.StateFlags.Set(StateFlag::Locked);
+    CHECK(engine.Send(WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"cd")) == 0);
+    HeldInstance(engine.Window())->View.StateFlags.Clear(StateFlag::Locked);
+    CHECK(TextOfLine(engine, lines[0]) == L"01ab23");
+    CHECK(Check(engine).empty());
+}
