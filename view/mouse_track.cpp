@@ -1,0 +1,234 @@
+#include "view/mouse_track.h"
+
+#include <algorithm>
+
+#include "core/document/line_storage.h"
+#include "core/document/line_walks.h"
+#include "core/format/caret_format.h"
+#include "core/measure/line_position.h"
+#include "core/upcalls.h"
+#include "edit/caret_keys.h"
+#include "view/scroll_steps.h"
+
+namespace {
+
+bool IsExtending(Extend extend) {
+    return extend == Extend::Yes;
+}
+
+// While extending, a point on the placeholder of marked text takes the position before it, so that the mark is not
+// split by the selection's end.
+HitRounding RoundingAt(Engine& engine, const LineRef& line, Extend extend, int x) {
+    const LineHit nearest = LineXToChar(engine, line, x, HitRounding::Nearest);
+    if (!IsExtending(extend) || nearest.Index == 0) return HitRounding::Nearest;
+    const RunPosition run = LineFindRun(engine, *line, static_cast<u16>(nearest.Index - 1));
+    const bool marked = run.Run && RunAt(engine, run.Run)->Type == RunType::MarkedText;
+    return marked ? HitRounding::Before : HitRounding::Nearest;
+}
+
+// The character under the point is an object's placeholder: the caret stands on the object.
+bool OnObject(Engine& engine, const LineRec& line, u16 column, int x) {
+    const VMemView<wchar_t> text = LineTextOf(engine, line);
+    if (column >= text.Span().size() || column >= line.Count) return false;
+    const wchar_t character = text.Span()[column];
+    if (character == Placeholder::Field) return true;
+    const bool object = character >= Placeholder::Picture && character <= Placeholder::Picture + 2;
+    return object && x >= 1;
+}
+
+// Changes of the offset that a sideways scroll made are taken out of the caret's x and the snapshot's.
+void FollowOffset(Engine& engine, CaretSnapshot& before, i32 oldOffset) {
+    EngineView& view = engine.View;
+    const i32 moved = view.HScrollOffset - oldOffset;
+    view.CaretX -= moved;
+    before.X -= moved;
+    ViewSyncHScroll(engine);
+}
+
+// The highlight catches up with the caret before the pixels move, and the snapshot then stands where the caret does.
+void RedrawAndScroll(Engine& engine, CaretSnapshot& before, MoveKind kind, ScrollMove move, i32 y, i32 came) {
+    SelRedrawChange(engine, before, kind);
+    if (EngineGone(engine)) return;
+    ViewScrollBy(engine, nullptr, y, move, 0, came);
+    before = CaretSnapshotTake(engine.View);
+}
+
+void PointLeftOfView(Engine& engine, CaretSnapshot& before, Extend extend) {
+    EngineView& view = engine.View;
+    if (!IsExtending(extend) || view.CaretColumn == 0) return;
+    MoveKind kind = MoveKind::ScrolledLeft;
+    MousePlaceInLine(engine, extend, 0, kind);
+    SelectionEndAtCaret(engine);
+    SelRedrawChange(engine, before, MoveKind::ScrolledLeft);
+    if (EngineGone(engine) || view.HScrollOffset <= 0) return;
+    const i32 oldOffset = view.HScrollOffset;
+    ViewScrollBy(engine, nullptr, 0, ScrollMove::ContentsRight, -view.CaretX, 0);
+    FollowOffset(engine, before, oldOffset);
+}
+
+void PointRightOfView(Engine& engine, CaretSnapshot& before, Extend extend, int width) {
+    EngineView& view = engine.View;
+    if (!IsExtending(extend)) return;
+    MoveKind kind = MoveKind::ScrolledRight;
+    const bool wasBeforeEnd = MousePlaceInLine(engine, extend, width, kind);
+    SelectionEndAtCaret(engine);
+    SelRedrawChange(engine, before, MoveKind::ScrolledRight);
+    if (EngineGone(engine) || !wasBeforeEnd) return;
+    const i32 oldOffset = view.HScrollOffset;
+    ViewScrollBy(engine, nullptr, 0, ScrollMove::ContentsLeft, view.CaretX - width, 0);
+    FollowOffset(engine, before, oldOffset);
+}
+
+// The caret to the next shown line in that direction, its page counted; false at the document's edge.
+bool CaretToNeighbour(Engine& engine, Direction direction) {
+    EngineView& view = engine.View;
+    LinePlace place = CaretPlaceOf(engine);
+    if (!LineStepVisible(engine, place, direction)) return false;
+    view.SetCaretLineAddr(place.Line);
+    view.CaretLine = place.Index;
+    view.CaretPage = place.Page;
+    return true;
+}
+
+u16 CaretLineHeight(Engine& engine) {
+    const LineRef line = CaretLineOf(engine);
+    return line ? line->Height() : u16{0};
+}
+
+// Beyond the top or the bottom edge the caret goes a line further at the same height in the view, and the document
+// scrolls under it by that line.
+MoveKind PointBeyondEdge(Engine& engine, CaretSnapshot& before, int x, Direction direction) {
+    EngineView& view = engine.View;
+    const u16 came = CaretLineHeight(engine);
+    if (!CaretToNeighbour(engine, direction)) return MoveKind::Step;
+    MoveKind kind = MoveKind::Step;
+    MousePlaceInLine(engine, Extend::Yes, x, kind);
+    SelectionEndAtCaret(engine);
+    const bool up = direction == Direction::Backward;
+    const MoveKind drawn = up ? MoveKind::LeftViewUp : MoveKind::LeftViewDown;
+    const ScrollMove move = up ? ScrollMove::CaretAboveCounted : ScrollMove::CaretBelowCounted;
+    RedrawAndScroll(engine, before, drawn, move, view.CaretY, came);
+    return drawn;
+}
+
+// The line under y: how many lines it lies from the caret line, the page breaks passed, and its top in the view.
+struct LineUnder {
+    LineAddr Line;
+    i32 Lines = 0;
+    i32 Pages = 0;
+    i32 Top = 0;
+};
+
+LineUnder FindLineUnder(Engine& engine, int y) {
+    const EngineView& view = engine.View;
+    const i32 caretY = view.CaretY;
+    if (y < caretY) {
+        const PixelWalk walk = LineWalkPixels(engine, y - caretY, StopTest::Ignore);
+        return {walk.Line, walk.Steps, walk.Pages, y - walk.Overshoot};
+    }
+    // Forward, the caret line itself is the walk's first step.
+    const PixelWalk walk = LineWalkPixels(engine, y - caretY + 1, StopTest::Ignore);
+    if (walk.Steps == 0) return {view.CaretLineAddr(), 0, 0, caretY};
+    const LineRef line = LineAt(engine, walk.Line);
+    const i32 height = line ? line->Height() : 0;
+    return {walk.Line, walk.Steps - 1, walk.Pages, y + 1 + walk.Overshoot - height};
+}
+
+// In free scrolling the walk starts from the first line shown, with the caret put there.
+void CaretToTopLine(Engine& engine) {
+    EngineView& view = engine.View;
+    const CountWalk walk =
+        LineWalkCount(engine, static_cast<i32>(static_cast<i64>(view.TopLine) - view.CaretLine), WalkLines::Shown);
+    view.SetCaretLineAddr(walk.Line);
+    view.CaretLine = static_cast<u32>(static_cast<i64>(view.CaretLine) + walk.Step);
+    view.CaretPage = static_cast<u16>(view.CaretPage + walk.Pages);
+    view.CaretY = 0;
+}
+
+// A line cut off by the top or the bottom edge is scrolled wholly into view.
+void ShowWholeLine(Engine& engine, CaretSnapshot& before, i32 top) {
+    EngineView& view = engine.View;
+    const i32 height = CaretLineHeight(engine);
+    if (top < 0) {
+        // Scrolling the contents down by the line's height brings its top to where this y is now.
+        view.CaretY = static_cast<u16>(std::max(top + height, 0));
+        RedrawAndScroll(engine, before, MoveKind::Step, ScrollMove::CaretAboveCounted, view.CaretY, height);
+    } else if (top + height > view.TextRect.bottom) {
+        view.CaretY = static_cast<u16>(top);
+        RedrawAndScroll(engine, before, MoveKind::Step, ScrollMove::CaretBelowCounted, top, 0);
+    } else {
+        view.CaretY = static_cast<u16>(top);
+    }
+}
+
+MoveKind PointInside(Engine& engine, CaretSnapshot& before, Extend extend, POINT point) {
+    EngineView& view = engine.View;
+    int y = point.y;
+    if (view.OptionFlags.Has(OptionFlag::FreeScroll)) {
+        CaretToTopLine(engine);
+        y += view.TopLineSkip;
+    }
+    const LineUnder under = FindLineUnder(engine, y);
+    view.SetCaretLineAddr(under.Line);
+    view.CaretLine = static_cast<u32>(static_cast<i64>(view.CaretLine) + under.Lines);
+    view.CaretPage = static_cast<u16>(view.CaretPage + under.Pages);
+    MoveKind kind = MoveKind::Step;
+    MousePlaceInLine(engine, extend, point.x, kind);
+    if (IsExtending(extend)) SelectionEndAtCaret(engine);
+    ShowWholeLine(engine, before, under.Top - (view.OptionFlags.Has(OptionFlag::FreeScroll) ? view.TopLineSkip : 0));
+    return kind;
+}
+
+}  // namespace
+
+void SelectionEndAtCaret(Engine& engine) {
+    engine.Selection.EndLine = engine.View.CaretLine;
+    engine.Selection.EndColumn = engine.View.CaretColumn;
+}
+
+bool MousePlaceInLine(Engine& engine, Extend extend, int x, MoveKind& kind) {
+    EngineView& view = engine.View;
+    bool standsOnObject = false;
+    bool wasBeforeEnd = false;
+    {
+        const LineRef line = CaretLineOf(engine);
+        if (!line) return false;
+        const u16 reachable = ReachableLength(line);
+        wasBeforeEnd = view.CaretColumn < reachable;
+        const LineHit hit = LineXToChar(engine, line, x, RoundingAt(engine, line, extend, x));
+        view.CaretColumn = hit.Index;
+        view.CaretX = hit.ScreenX;
+        standsOnObject = OnObject(engine, *line, hit.Index, x);
+        if ((IsExtending(extend) || line.Address().IsClosing()) && hit.Index > reachable) {
+            view.CaretColumn = reachable;
+            view.CaretX = LineCharToX(engine, line, reachable);
+            kind = MoveKind::MouseOnLine;
+        }
+    }
+    const bool selecting = view.StateFlags.Has(StateFlag::Selection) && IsExtending(extend);
+    const bool checkObject = standsOnObject && !selecting;
+    CaretFormatUpdate(engine, checkObject ? CaretCharacter::Check : CaretCharacter::Ignore, CaretStyle::Take);
+    return wasBeforeEnd;
+}
+
+MoveKind MouseTrackSelect(Engine& engine, CaretSnapshot& before, Extend extend, POINT point) {
+    const EngineView& view = engine.View;
+    const int width = view.TextRect.right;
+    if (point.x < 0) {
+        point.x = 0;
+        PointLeftOfView(engine, before, extend);
+    } else if (point.x > width) {
+        point.x = width;
+        PointRightOfView(engine, before, extend, width);
+    }
+    if (EngineGone(engine)) return MoveKind::Step;
+    if (point.y < 0) {
+        if (!IsExtending(extend) || view.CaretLine == 0) return MoveKind::Step;
+        return PointBeyondEdge(engine, before, point.x, Direction::Backward);
+    }
+    if (point.y > view.TextRect.bottom) {
+        if (!IsExtending(extend) || view.CaretLine + 1 >= view.LineCount) return MoveKind::Step;
+        return PointBeyondEdge(engine, before, point.x, Direction::Forward);
+    }
+    return PointInside(engine, before, extend, point);
+}
