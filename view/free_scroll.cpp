@@ -163,7 +163,10 @@ void ViewFreeScrollVert(Engine& engine, int code, int thumb) {
 }
 
 void ViewCaretToScrollPos(Engine& engine) {
-    if (engine.View.OptionFlags.Has(OptionFlag::FreeScroll)) ViewTopLineFromCaret(engine);
+    EngineView& view = engine.View;
+    if (!view.OptionFlags.Has(OptionFlag::FreeScroll)) return;
+    TopLineFromCaretY(engine);
+    view.TopLineTop = -Pos64{view.CaretY};
 }
 
 void ViewSetFreeScroll(Engine& engine, bool on) {

@@ -95,16 +95,23 @@ u16 CaretLineHeight(Engine& engine) {
     return line ? line->Height() : u16{0};
 }
 
-// Beyond the top or the bottom edge the caret goes a line further at the same height in the view, and the document
-// scrolls under it by that line.
+// Beyond the top or the bottom edge the caret goes a line further. While that line lies wholly in the view the caret
+// only moves; otherwise the document scrolls under the caret by that line.
 MoveKind PointBeyondEdge(Engine& engine, CaretSnapshot& before, int x, Direction direction) {
     EngineView& view = engine.View;
-    const u16 came = CaretLineHeight(engine);
+    const bool up = direction == Direction::Backward;
+    const i32 came = CaretLineHeight(engine);
     if (!CaretToNeighbour(engine, direction)) return MoveKind::Step;
+    const i32 height = CaretLineHeight(engine);
+    const i32 top = up ? view.CaretY - height : view.CaretY + came;
+    const bool inView = up ? top >= 0 : top + height <= view.TextRect.bottom;
     MoveKind kind = MoveKind::Step;
     MousePlaceInLine(engine, Extend::Yes, x, kind);
     SelectionEndAtCaret(engine);
-    const bool up = direction == Direction::Backward;
+    if (inView) {
+        view.CaretY = static_cast<u16>(top);
+        return kind;
+    }
     const MoveKind drawn = up ? MoveKind::LeftViewUp : MoveKind::LeftViewDown;
     const ScrollMove move = up ? ScrollMove::CaretAboveCounted : ScrollMove::CaretBelowCounted;
     RedrawAndScroll(engine, before, drawn, move, view.CaretY, came);
