@@ -6,6 +6,7 @@
 #include "include/engine/notification_messages.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/view_messages.h"
+#include "tests/support/snapshot.h"
 #include "tests/view/doc_window.h"
 #include "view/scroll_steps.h"
 #include "view/scrolling.h"
@@ -240,4 +241,33 @@ TEST_CASE("A caret that went below the view scrolls the contents up by what it n
     CHECK(view.CaretY == visible - 20);
     CHECK(!view.StateFlags.Has(StateFlag::Selection));
     CHECK(!Contains(window.TakeCodes(), WLN_AREASCROLLED));
+}
+
+TEST_CASE("The box drawn over the thumb's track gives the window its pixels back when it goes") {
+    DocWindow window;
+    window.AddLines(100, 15);
+    window.PutCaret(10, 0, 30);
+    window.Send(WLM_SETSCROLLTIP, 1);
+    const Snapshot before(window.Window());
+    ViewScrollVert(window.Row(), SB_THUMBTRACK, 20);
+    const ScrollTipBox& tip = CaretModeTip();
+    REQUIRE(tip.Shown());
+    const RECT box{tip.Left, tip.Top, tip.Left + tip.Width, tip.Top + tip.Height};
+    CHECK(box.right == window.View().TextRect.right);
+    const Snapshot shown(window.Window());
+    CHECK(shown.Count(GetSysColor(COLOR_BTNFACE) & 0xFFFFFF, box) > tip.Width * tip.Height / 4);
+    const auto changedIn = [&](const Snapshot& now) {
+        int changed = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x) changed += now.At(x, y) != before.At(x, y);
+        return changed;
+    };
+    // Further down the box gives back the band it leaves.
+    ViewScrollVert(window.Row(), SB_THUMBTRACK, 90);
+    REQUIRE(tip.Top >= box.bottom);
+    CHECK(changedIn(Snapshot(window.Window())) == 0);
+    // The release on the caret's first line leaves the view as it was.
+    ViewScrollVert(window.Row(), SB_THUMBPOSITION, 10);
+    CHECK(!tip.Shown());
+    CHECK(changedIn(Snapshot(window.Window())) == 0);
 }
