@@ -95,18 +95,23 @@ void ThumbPosition(Engine& engine, int thumb) {
     ShowCaretUnlessFrame(engine);
 }
 
-// The first track message with the indicator on only shows the box; the caret follows from the next one on.
+// The first track message with the indicator on only shows the box; the caret follows from the next one on. A box
+// that cannot be made leaves the caret following at once.
 void ThumbTrack(Engine& engine, int thumb) {
     EngineView& view = engine.View;
     ScrollTipBox& tip = CaretModeTip();
     ScrollTipPlace(engine, tip, thumb);
     if (!tip.Shown() && view.PaneFlags.Has(PaneFlag::ScrollIndicator)) {
+        // The caret is hidden first, so that the pixels the box keeps are the text's own.
         HideCaret(engine.Window);
-        view.StateFlags.Clear(StateFlag::OwnsCaret);
-        view.StateFlags.Set(StateFlag::NotifyHeld);
         ScrollTipCreate(engine, tip);
-        ScrollTipUpdate(engine, tip, LinePercent(view, view.CaretLine));
-        return;
+        if (tip.Shown()) {
+            view.StateFlags.Clear(StateFlag::OwnsCaret);
+            view.StateFlags.Set(StateFlag::NotifyHeld);
+            ScrollTipUpdate(engine, tip, LinePercent(view, view.CaretLine));
+            return;
+        }
+        ShowCaret(engine.Window);
     }
     const u32 target = ThumbTargetLine(view, thumb);
     if (target != view.CaretLine) CaretToThumbLine(engine, target, ShiftExtends(view));
