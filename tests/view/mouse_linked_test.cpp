@@ -239,3 +239,41 @@ TEST_CASE_FIXTURE(MouseDoc, "A drag ends when the window loses the mouse, or the
     CHECK(GetCapture() != Window());
     Parent().Answer(nullptr);
 }
+
+TEST_CASE_FIXTURE(MouseDoc, "Dragging below the text moves the caret down to the last line") {
+    ButtonHeld button;
+    Click(6, 2);
+    const POINT below{10, View().TextRect.bottom + 5};
+    Drag(std::vector<POINT>(12, below), true);
+    CHECK(Caret().Line == View().LineCount - 1);
+    CHECK(Row().Selection.Anchor() == TextPos{6, 2});
+    CHECK(Row().Selection.End() == Caret());
+}
+
+TEST_CASE("Dragging beyond the right edge scrolls the view sideways after the caret") {
+    DocWindow window;
+    window.AddLines(3, kHeight, std::wstring(200, L'm'));
+    EngineView& view = window.View();
+    ButtonHeld button;
+    MouseButtonDown(window.Row(), 5, 5);
+    const POINT right{view.TextRect.right + 20, 5};
+    for (int move = 0; move < 3; ++move)
+        PostMessageW(window.Window(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(right.x, right.y));
+    PostMessageW(window.Window(), WM_LBUTTONUP, 0, MAKELPARAM(right.x, right.y));
+    MouseMove(window.Row(), MK_LBUTTON, right.x, right.y);
+    CHECK(view.HScrollOffset > 0);
+    CHECK(GetScrollPos(window.Window(), SB_HORZ) == view.HScrollOffset);
+    CHECK(view.CaretColumn > 0);
+    CHECK(view.CaretX == window.XOf(0, view.CaretColumn));
+    CHECK(view.CaretX <= view.TextRect.right);
+}
+
+TEST_CASE_FIXTURE(MouseDoc, "In free scrolling a click counts from the first line shown") {
+    View().OptionFlags.Set(OptionFlag::FreeScroll);
+    View().TopLine = 4;
+    View().SetTopLineAddr(Lines[4]);
+    Click(1, 3);  // the second line shown
+    MouseButtonUp(Row());
+    CHECK(Caret() == TextPos{5, 3});
+    CHECK(View().CaretY == kHeight);
+}
