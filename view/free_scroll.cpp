@@ -163,10 +163,7 @@ void ViewFreeScrollVert(Engine& engine, int code, int thumb) {
 }
 
 void ViewCaretToScrollPos(Engine& engine) {
-    EngineView& view = engine.View;
-    if (!view.OptionFlags.Has(OptionFlag::FreeScroll)) return;
-    TopLineFromCaretY(engine);
-    view.TopLineTop = -Pos64{view.CaretY};
+    if (engine.View.OptionFlags.Has(OptionFlag::FreeScroll)) ViewTopLineFromCaret(engine);
 }
 
 void ViewSetFreeScroll(Engine& engine, bool on) {

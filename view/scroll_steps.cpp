@@ -78,16 +78,7 @@ void CaretColumnFromX(Engine& engine, CaretXFollows follows, ColumnLimit limit) 
 }
 
 void TopLineFromCaretY(Engine& engine) {
-    EngineView& view = engine.View;
-    // A walk back by nothing would still take the line above.
-    if (view.CaretY == 0) {
-        view.TopLine = view.CaretLine;
-        view.SetTopLineAddr(view.CaretLineAddr());
-        view.TopLineSkip = 0;
-        return;
-    }
-    const PixelWalk walk = LineWalkPixels(engine, -static_cast<i32>(view.CaretY), StopTest::Ignore);
-    view.TopLine = static_cast<u32>(static_cast<i64>(view.CaretLine) + walk.Steps);
-    view.SetTopLineAddr(walk.Line);
-    view.TopLineSkip = static_cast<u16>(std::max(walk.Overshoot, 0));
+    const Pos64 kept = engine.View.TopLineTop;
+    ViewTopLineFromCaret(engine);
+    engine.View.TopLineTop = kept;
 }
