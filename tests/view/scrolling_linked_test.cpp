@@ -271,3 +271,26 @@ TEST_CASE("The box drawn over the thumb's track gives the window its pixels back
     CHECK(!tip.Shown());
     CHECK(changedIn(Snapshot(window.Window())) == 0);
 }
+
+TEST_CASE("A line step of the scroll bar walks the caret until the view has scrolled") {
+    DocWindow window;
+    window.AddLines(40, 15);
+    EngineView& view = window.View();
+    const u32 firstCut = static_cast<u32>(view.TextRect.bottom / 15);  // the first line not wholly shown
+    window.PutCaret(2, 0, 30);
+    ViewScrollVert(window.Row(), SB_LINEDOWN, 0);
+    CHECK(view.CaretLine == firstCut);
+    CHECK(Contains(window.TakeCodes(), WLN_AREASCROLLED));
+    CHECK(view.PaneFlags.Has(PaneFlag::ScrollKeptX));
+    ViewScrollVert(window.Row(), SB_LINEDOWN, 0);
+    CHECK(view.CaretLine == firstCut + 1);
+    CHECK(view.Notify.ScrollDelta == -15);
+    ViewScrollVert(window.Row(), SB_ENDSCROLL, 0);
+    CHECK(!view.PaneFlags.Has(PaneFlag::ScrollKeptX));
+    // At the document's start a step up finds nothing to do.
+    window.PutCaret(0, 0, 0);
+    window.TakeCodes();
+    ViewScrollVert(window.Row(), SB_LINEUP, 0);
+    CHECK(view.CaretLine == 0);
+    CHECK(!Contains(window.TakeCodes(), WLN_AREASCROLLED));
+}
