@@ -37,5 +37,5 @@ enum class ColumnLimit : bool { None, LineLength };
 void CaretColumnFromX(Engine& engine, CaretXFollows follows, ColumnLimit limit);
 
 // The first line shown found again by walking back from the caret line by CaretY: TopLine, its record and the
-// pixels of it that lie above the view.
+// pixels of it that lie above the view. TopLineTop stays; the caller moves it by the change of CaretY.
 void TopLineFromCaretY(Engine& engine);
