@@ -155,10 +155,17 @@ bool LineStepVisible(Engine& engine, LinePlace& place, Direction direction) {
 
 void ViewTopLineFromCaret(Engine& engine) {
     EngineView& view = engine.View;
+    view.TopLineTop = -Pos64{view.CaretY};
+    // A walk back by nothing would still take the line above: the caret line is at the top itself.
+    if (view.CaretY == 0) {
+        view.TopLine = view.CaretLine;
+        view.SetTopLineAddr(view.CaretLineAddr());
+        view.TopLineSkip = 0;
+        return;
+    }
     const PixelWalk walk = LineWalkPixels(engine, -static_cast<i32>(view.CaretY), StopTest::Ignore);
     view.TopLine = static_cast<u32>(static_cast<i64>(view.CaretLine) + walk.Steps);
     view.SetTopLineAddr(walk.Line);
-    view.TopLineTop = -Pos64{view.CaretY};
     view.TopLineSkip = static_cast<u16>(std::max(walk.Overshoot, 0));
 }
 

@@ -224,7 +224,9 @@ TEST_CASE_FIXTURE(HighlightFixture,
     View.TextRect.right = XOf(2, 5);
     before = Snapshot();
     CHECK(CaretRight(engine, before));
-    View.HScrollOffset = 0;
-    CHECK(Row(2, 8) == "....#...");
+    // The pixels went with the view, so the character passed shows inverted where the view has it now.
+    CHECK(View.HScrollOffset > 0);
+    CHECK(Inverted(2, 4, 2));
+    CHECK(!Inverted(2, 3, 2));
     View.PaintDC = nullptr;
 }

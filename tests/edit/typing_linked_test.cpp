@@ -220,6 +220,8 @@ TEST_CASE("A line about to reach its limit is split at the caret first, and typi
         {
             HeldRow row = window.Row();
             row->View.HScrollOffset = 40;
+            // Wide enough that the caret stays in view where it is.
+            row->View.TextRect.right = 2000;
         }
         window.Window().TakeCodes();
         REQUIRE(Type(window, L"x"));

@@ -4,11 +4,14 @@
 #include "core/engine/view_stack.h"
 #include "core/upcalls.h"
 #include "edit/view_commands.h"
+#include "include/engine/caret_messages.h"
 #include "include/engine/view_messages.h"
+#include "include/engine_notifications.h"
 #include "view/dispatch.h"
 #include "view/page_units.h"
 #include "view/paint.h"
 #include "view/paint_primitives.h"
+#include "view/scrolling.h"
 #include "view/view_origin.h"
 
 namespace {
@@ -94,6 +97,32 @@ LRESULT OnSetRedrawEx(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
+LRESULT OnSetHScrollPos(Engine& engine, const MessageArgs& args) {
+    ViewSetHScroll(engine, static_cast<i32>(args.LParam));
+    return 0;
+}
+
+// A partner hears the range at once, then the position.
+LRESULT OnSetHScrollNotify(Engine& engine, const MessageArgs& args) {
+    engine.View.HScrollPartner = reinterpret_cast<HWND>(args.WParam);
+    NotifyParent(engine, WLN_HSCROLLRANGE, {engine.View.HScrollRange});
+    if (!EngineGone(engine)) ViewSyncHScroll(engine);
+    return 0;
+}
+
+LRESULT OnSetVScrollNotify(Engine& engine, const MessageArgs& args) {
+    constexpr LPARAM kPercentRange = 100;
+    engine.View.VScrollPartner = reinterpret_cast<HWND>(args.WParam);
+    NotifyParent(engine, WLN_VSCROLLRANGE, {kPercentRange});
+    if (!EngineGone(engine)) ViewSyncVScroll(engine);
+    return 0;
+}
+
+LRESULT OnSetFreeScroll(Engine& engine, const MessageArgs& args) {
+    ViewSetFreeScroll(engine, args.WParam != 0);
+    return 0;
+}
+
 constexpr MessageRow kViewRows[] = {
     {WLM_TRACKDRAGRECT, Gate::None, OnTrackDragRect},
     {WLM_REDRAWALL, Gate::None, OnRedrawAll},
@@ -105,6 +134,10 @@ constexpr MessageRow kViewRows[] = {
     {WLM_SETTEXTHEIGHT, Gate::Unlocked, OnSetTextHeight},
     {WLM_SETTEXTAREA, Gate::Unlocked, OnSetTextArea},
     {WLM_SETREDRAWEX, Gate::None, OnSetRedrawEx},
+    {WLM_SETHSCROLLPOS, Gate::None, OnSetHScrollPos},
+    {WLM_SETHSCROLLNOTIFY, Gate::None, OnSetHScrollNotify},
+    {WLM_SETVSCROLLNOTIFY, Gate::None, OnSetVScrollNotify},
+    {WLM_SETFREESCROLL, Gate::None, OnSetFreeScroll},
     {WLM_SETMOUSECURSOR, Gate::None, OnSetMouseCursor},
     {WLM_GETHSCROLLOFFSET, Gate::None, AnswerViewField<&EngineView::HScrollOffset>},
     {WLM_GETPAINTDC, Gate::None, AnswerViewField<&EngineView::PaintDC>},

@@ -199,4 +199,10 @@ TEST_CASE_FIXTURE(Walks, "The first line shown is found back from the caret, wit
     CHECK(View.TopLineAddr() == Lines[0]);
     CHECK(View.TopLineSkip == 5);
     CHECK(View.TopLineTop == -15);
+    // A caret line at the top of the view is the first line shown, whole.
+    View.CaretY = 0;
+    ViewTopLineFromCaret(engine);
+    CHECK(View.TopLine == 2);
+    CHECK(View.TopLineAddr() == Lines[2]);
+    CHECK(View.TopLineSkip == 0);
 }
