@@ -12,8 +12,8 @@ constexpr UINT kLastPrivate = 2023;
 using RowTable = std::array<const MessageRow*, kLastPrivate - kFirstPrivate + 1>;
 
 constexpr MessageFamily (*kFamilies[])() = {
-    CaretMessages, DocumentMessages, FieldMessages, FormatMessages, NotificationMessages, OptionMessages,
-    PageMessages,  PaneMessages,     TextMessages,  UndoMessages,   ViewMessages,
+    CaretMessages,  DocumentMessages, FieldMessages, FormatMessages, KeyMessages,  NotificationMessages,
+    OptionMessages, PageMessages,     PaneMessages,  TextMessages,   UndoMessages, ViewMessages,
 };
 
 RowTable BuildTable() {
@@ -29,6 +29,17 @@ RowTable BuildTable() {
 const RowTable& Table() {
     static const RowTable table = BuildTable();
     return table;
+}
+
+constexpr MessageFamily (*kStandardFamilies[])() = {StandardMessages, FocusMessages, InputMessages};
+
+const MessageRow* StandardRow(UINT message) {
+    for (const auto family : kStandardFamilies) {
+        const MessageFamily rows = family();
+        const auto row = std::ranges::find(rows, message, &MessageRow::Message);
+        if (row != rows.end()) return &*row;
+    }
+    return nullptr;
 }
 
 bool CanRun(const MessageRow& row, const EngineView& view) {
@@ -64,9 +75,8 @@ LRESULT EngineMsgDispatch(Engine& engine, UINT message, WPARAM wParam, LPARAM lP
 }
 
 LRESULT EngineStdMsgProc(Engine& engine, UINT message, WPARAM wParam, LPARAM lParam, ReplyCell& reply) {
-    const MessageFamily rows = StandardMessages();
-    const auto row = std::ranges::find(rows, message, &MessageRow::Message);
-    if (row == rows.end() || !CanRun(*row, engine.View)) return DefWindowProcW(engine.Window, message, wParam, lParam);
+    const MessageRow* row = StandardRow(message);
+    if (!row || !CanRun(*row, engine.View)) return DefWindowProcW(engine.Window, message, wParam, lParam);
     return row->Handler(engine, {message, wParam, lParam, reply});
 }
 

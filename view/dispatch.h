@@ -58,6 +58,7 @@ MessageFamily CaretMessages();
 MessageFamily DocumentMessages();
 MessageFamily FieldMessages();
 MessageFamily FormatMessages();
+MessageFamily KeyMessages();
 MessageFamily NotificationMessages();
 MessageFamily OptionMessages();
 MessageFamily PageMessages();
@@ -68,6 +69,8 @@ MessageFamily ViewMessages();
 
 // The standard messages that the engine answers itself; the rest go to DefWindowProcW.
 MessageFamily StandardMessages();
+MessageFamily FocusMessages();
+MessageFamily InputMessages();
 
 bool GatePasses(Gate gate, const EngineView& view);
 

@@ -1,20 +1,37 @@
-// The standard window messages that the engine answers itself.
+// The standard window messages that the engine answers itself, other than the keys, the mouse and the focus.
+#include <windows.h>
+
+#include <array>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "base/gdi.h"
+#include "base/text.h"
+#include "base/user.h"
 #include "core/device/device_table.h"
+#include "core/device/printer_select.h"
 #include "core/fonts/font_info.h"
 #include "core/format/font_requests.h"
 #include "core/memory/vmem.h"
 #include "core/upcalls.h"
+#include "edit/caret_lookup.h"
+#include "include/control_ids.h"
 #include "include/engine_notifications.h"
+#include "view/background.h"
 #include "view/dispatch.h"
 #include "view/document_text.h"
+#include "view/page_setup.h"
+#include "view/paint.h"
+#include "view/scrolling.h"
 
 namespace {
 
 // Characters and every key, so that Tab and Return reach the engine inside a dialog too.
 constexpr LRESULT kDialogCode = DLGC_WANTCHARS | DLGC_WANTALLKEYS;
+
+// The name under which clipboard viewers show the engine's owner-display data.
+constexpr std::wstring_view kOwnerDisplayName = L"RichTextEdit";
 
 LRESULT OnGetTextLength(Engine& engine, const MessageArgs&) {
     return static_cast<LRESULT>(DocGetTextLength(engine));
@@ -43,7 +60,8 @@ LRESULT OnTimer(Engine& engine, const MessageArgs&) {
     return 0;
 }
 
-// The session ends without the windows being destroyed: the swap file goes now, and the document with it.
+// The session ends without the windows being destroyed: the swap file goes now, and the document with it. The
+// window's destruction later finds the heap empty and the device entry released, and repeats neither.
 LRESULT OnEndSession(Engine& engine, const MessageArgs& args) {
     if (!args.WParam) return 0;
     EngineView& view = engine.View;
@@ -65,11 +83,154 @@ LRESULT OnGetFont(Engine& engine, const MessageArgs&) {
     return reinterpret_cast<LRESULT>(FontTableCreateFont(engine, kCurrentIndex, FontSide::Screen).Release());
 }
 
+// The keyboard's language changed: the current font takes its character set.
+LRESULT OnInputLangChange(Engine& engine, const MessageArgs& args) {
+    std::optional<FontParam> font = FontGetInfo(engine, kCurrentIndex);
+    if (!font) return 0;
+    font->Font.lfCharSet = LOBYTE(args.WParam);
+    static_cast<void>(ViewSetFontInfo(engine, {FormatPart::Face}, *font));
+    return 0;
+}
+
+LRESULT OnSetRedraw(Engine& engine, const MessageArgs& args) {
+    ViewSetRedraw(engine, args.WParam != 0);
+    return 0;
+}
+
+LRESULT OnPaint(Engine& engine, const MessageArgs& args) {
+    if (args.WParam) {
+        PaintToDC(engine, reinterpret_cast<HDC>(args.WParam));
+    } else if (engine.View.PaintDC) {
+        PaintHeldDC(engine);
+    } else {
+        PaintWindow(engine);
+    }
+    return 0;
+}
+
+LRESULT OnSize(Engine& engine, const MessageArgs& args) {
+    const int width = static_cast<SHORT>(LOWORD(args.LParam));
+    const int height = static_cast<SHORT>(HIWORD(args.LParam));
+    EngineSize(engine, static_cast<UINT>(args.WParam), width, height);
+    if (!EngineGone(engine)) RepaintNow(engine.Window);
+    return 0;
+}
+
+LRESULT OnDestroy(Engine& engine, const MessageArgs&) {
+    static_cast<void>(ViewEndPendingEdit(engine));
+    return 0;
+}
+
+LRESULT OnKeyOrMenuBusy(Engine& engine, const MessageArgs&) {
+    engine.View.ModeFlags.Set(ModeFlag::KeyBusy);
+    return 0;
+}
+
+// A menu that closes sends 0xFFFF and no menu.
+LRESULT OnMenuSelect(Engine& engine, const MessageArgs& args) {
+    const bool closed = HIWORD(args.WParam) == 0xFFFF && args.LParam == 0;
+    engine.View.ModeFlags.Set(ModeFlag::KeyBusy, !closed);
+    return 0;
+}
+
+// The panes ask this window's parent, as the body does; the field editor takes the field background.
+LRESULT OnCtlColorEdit(Engine& engine, const MessageArgs& args) {
+    const int id = GetDlgCtrlID(reinterpret_cast<HWND>(args.LParam));
+    if (id == IDC_HEADERPANE || id == IDC_FOOTERPANE) {
+        return SendMessageW(GetParent(engine.Window), args.Message, args.WParam, args.LParam);
+    }
+    if (id == IDC_FIELDEDITOR && engine.View.StateFlags.Has(StateFlag::Locked)) {
+        return reinterpret_cast<LRESULT>(ViewGetBackgroundEx(engine, reinterpret_cast<HDC>(args.WParam)).Brush);
+    }
+    return 0;
+}
+
+// A buffer of no characters receives nothing.
+LRESULT OnAskFormatName(Engine&, const MessageArgs& args) {
+    auto* buffer = reinterpret_cast<wchar_t*>(args.LParam);
+    if (!buffer) return 0;
+    CopyTruncated(std::span(buffer, static_cast<size_t>(args.WParam)), kOwnerDisplayName);
+    return 0;
+}
+
+// While an object is edited in place its window scrolls; otherwise edits in place end first, and the caret follows
+// the view.
+LRESULT OnScroll(Engine& engine, const MessageArgs& args) {
+    EngineView& view = engine.View;
+    if (view.CurRunType == RunType::Object && view.OptionFlags.Has(OptionFlag::EditPending)) {
+        if (view.PendingEdit) SendMessageW(view.PendingEdit, args.Message, args.WParam, args.LParam);
+        return 0;
+    }
+    if (!view.ModeFlags.Has(ModeFlag::Focused) && !view.PaintDC) SetFocus(engine.Window);
+    if (EngineGone(engine)) return 0;
+    const bool vertical = args.Message == WM_VSCROLL;
+    const int code = LOWORD(args.WParam);
+    const int thumb = HIWORD(args.WParam);
+    if (view.OptionFlags.Has(OptionFlag::FreeScroll)) {
+        vertical ? ViewFreeScrollVert(engine, code, thumb) : ViewFreeScrollHorz(engine, code, thumb);
+    } else {
+        // A field edited in place must give its value up first, which the view cannot ask of it here.
+        if (view.StateFlags.Has(StateFlag::Locked) || !ViewEndPendingEdit(engine)) return 0;
+        vertical ? ViewScrollVert(engine, code, thumb) : ViewScrollHorz(engine, code, thumb);
+    }
+    if (EngineGone(engine)) return 0;
+    CaretUpdate(engine);
+    StatusShowPosition(engine);
+    return 0;
+}
+
+// The view follows the default printer, and a change of its page reaches every window that shares the printer.
+void FollowDefaultPrinter(Engine& engine) {
+    if (!DeviceIsDefaultPrinter(engine)) return;
+    if (PrinterSelectDefault(engine).PageChanged) EngineBroadcastPageSetup(engine.Window);
+    if (!EngineGone(engine)) ViewRepaint(engine, Erase::No);
+}
+
+LRESULT OnWinIniChange(Engine& engine, const MessageArgs& args) {
+    const auto* section = reinterpret_cast<const wchar_t*>(args.LParam);
+    if (section && lstrcmpiW(section, L"windows") == 0) FollowDefaultPrinter(engine);
+    return 0;
+}
+
+// The default device is kept as "name,driver,port".
+bool IsDefaultDevice(const wchar_t* device) {
+    std::array<wchar_t, 256> entry{};
+    GetProfileStringW(L"windows", L"device", L"", entry.data(), static_cast<DWORD>(entry.size()));
+    const std::wstring_view text = TextIn(entry);
+    const std::wstring_view name = text.substr(0, text.find(L','));
+    return !name.empty() && lstrcmpiW(std::wstring(name).c_str(), device) == 0;
+}
+
+// The settings of the default printer changed.
+LRESULT OnDevModeChange(Engine& engine, const MessageArgs& args) {
+    const auto* device = reinterpret_cast<const wchar_t*>(args.LParam);
+    if (device && IsDefaultDevice(device)) FollowDefaultPrinter(engine);
+    return 0;
+}
+
 constexpr MessageRow kStandardRows[] = {
-    {WM_ENDSESSION, Gate::None, OnEndSession}, {WM_GETTEXTLENGTH, Gate::None, OnGetTextLength},
-    {WM_GETDLGCODE, Gate::None, OnGetDlgCode}, {WM_TIMER, Gate::None, OnTimer},
-    {WM_SETFONT, Gate::None, OnSetFont},       {WM_GETFONT, Gate::None, OnGetFont},
-    {WM_GETTEXT, Gate::None, OnGetText},       {WM_SETTEXT, Gate::None, OnSetText},
+    {WM_DESTROY, Gate::None, OnDestroy},
+    {WM_SIZE, Gate::None, OnSize},
+    {WM_SETREDRAW, Gate::None, OnSetRedraw},
+    {WM_SETTEXT, Gate::None, OnSetText},
+    {WM_GETTEXT, Gate::None, OnGetText},
+    {WM_GETTEXTLENGTH, Gate::None, OnGetTextLength},
+    {WM_PAINT, Gate::None, OnPaint},
+    {WM_ENDSESSION, Gate::None, OnEndSession},
+    {WM_WININICHANGE, Gate::None, OnWinIniChange},
+    {WM_DEVMODECHANGE, Gate::None, OnDevModeChange},
+    {WM_CANCELMODE, Gate::None, OnKeyOrMenuBusy},
+    {WM_SETFONT, Gate::None, OnSetFont},
+    {WM_GETFONT, Gate::None, OnGetFont},
+    {WM_INPUTLANGCHANGE, Gate::None, OnInputLangChange},
+    {WM_GETDLGCODE, Gate::None, OnGetDlgCode},
+    {WM_TIMER, Gate::None, OnTimer},
+    {WM_HSCROLL, Gate::None, OnScroll},
+    {WM_VSCROLL, Gate::None, OnScroll},
+    {WM_MENUSELECT, Gate::None, OnMenuSelect},
+    {WM_ENTERIDLE, Gate::None, OnKeyOrMenuBusy},
+    {WM_CTLCOLOREDIT, Gate::None, OnCtlColorEdit},
+    {WM_ASKCBFORMATNAME, Gate::None, OnAskFormatName},
 };
 
 }  // namespace
