@@ -96,7 +96,7 @@ void AnchorAtCaret(Engine& engine, KeyPress& press) {
             view.CaretX = LineCharToX(engine, line, view.CaretColumn);
         }
     }
-    press.Before = {view.CaretColumn, view.CaretX, view.CaretLine, view.CaretY, view.HScrollOffset};
+    press.Before = CaretNow(view);
     KeySelectionExtend(engine, press.Before);
 }
 

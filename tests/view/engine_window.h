@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <doctest/doctest.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -17,6 +19,15 @@
 #include "tests/support/parent_window.h"
 
 using Codes = std::vector<int>;
+
+template <>
+struct doctest::StringMaker<Codes> {
+    static String convert(const Codes& codes) {
+        std::string text = "{";
+        for (const int code : codes) text += (text.size() > 1 ? ", " : "") + std::to_string(code);
+        return (text + "}").c_str();
+    }
+};
 
 class EngineWindow {
 public:
