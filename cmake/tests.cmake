@@ -18,7 +18,7 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 add_library(wordloom_internals STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:wordloom_objects>)
 
 find_sources(support_sources tests)
-list(FILTER support_sources EXCLUDE REGEX "^tests/(bench|fuzz|support/programs)/")
+list(FILTER support_sources EXCLUDE REGEX "^tests/(bench|fuzz|input|support/programs)/")
 set(dll_test_sources ${support_sources})
 set(linked_test_sources ${support_sources})
 list(FILTER support_sources EXCLUDE REGEX "_test\\.cpp$")
@@ -94,3 +94,8 @@ target_link_libraries(linked_tests PRIVATE wordloom_resources)
 add_executable(bench EXCLUDE_FROM_ALL tests/bench/bench.cpp)
 target_link_libraries(bench PRIVATE ${SYSTEM_LIBRARIES})
 add_dependencies(bench wordloom)
+
+# A window that takes real keys from the display; scripts/real-keys injects them and checks what they did.
+add_executable(real_keys EXCLUDE_FROM_ALL tests/input/real_keys.cpp)
+target_link_libraries(real_keys PRIVATE ${SYSTEM_LIBRARIES})
+add_dependencies(real_keys wordloom)
