@@ -219,3 +219,31 @@ TEST_CASE("notifications held during a key are sent when it comes up, a format t
     engine.Send(WM_KEYUP, VK_F5);
     CHECK(engine.TakeCodes() == Codes{WLN_CHARFORMATCHANGED, WLN_FONTINFOCHANGED});
 }
+
+TEST_CASE("each mouse message tells the parent, and a release inside the text tells it of the hot spot") {
+    struct Case {
+        UINT Message;
+        Codes Told;
+    };
+    const Case cases[] = {
+        {WM_MOUSEMOVE, {WLN_MOUSEMOVE}},         {WM_RBUTTONDOWN, {WLN_RBUTTONDOWN}},
+        {WM_RBUTTONUP, {WLN_RBUTTONUP}},         {WM_RBUTTONDBLCLK, {WLN_RBUTTONDBLCLK}},
+        {WM_MBUTTONDOWN, {WLN_MBUTTONDOWN}},     {WM_MBUTTONUP, {WLN_MBUTTONUP}},
+        {WM_MBUTTONDBLCLK, {WLN_MBUTTONDBLCLK}}, {WM_LBUTTONUP, {WLN_LBUTTONUP, WLN_HOTSPOTUP}},
+    };
+    for (const DWORD style : {DWORD{0}, WLS_INPUTNOTIFY}) {
+        FlaggedWindow flagged(style);
+        EngineWindow& engine = flagged.Window;
+        flagged.View().TextRect = {0, 0, 300, 200};
+        for (const Case& test : cases) {
+            CAPTURE(test.Message);
+            engine.Send(test.Message, MK_SHIFT, MAKELPARAM(20, 10));
+            Codes told = engine.TakeCodes();
+            std::erase(told, WLN_FLUSHED);
+            CHECK(told == (style ? test.Told : Codes{}));
+            if (style) CHECK(engine.Send(WLM_GETNOTIFYWPARAM) == MK_SHIFT);
+        }
+        engine.Send(WM_LBUTTONUP, 0, MAKELPARAM(-5, 10));
+        CHECK(!Contains(engine.TakeCodes(), WLN_HOTSPOTUP));
+    }
+}
