@@ -91,6 +91,18 @@ TEST_CASE("a new default printer reaches every window that shares the printer, w
     CHECK(!Contains(second.TakeCodes(), WLN_FONTINFOCHANGED));
 }
 
+TEST_CASE("new settings of the default printer reach every window that shares it, those of another printer none") {
+    UsePrinter(kPrinter600);
+    EngineWindow first;
+    EngineWindow second;
+    second.TakeCodes();
+    UsePrinter(kPrinter300);
+    first.Send(WM_DEVMODECHANGE, 0, reinterpret_cast<LPARAM>(L"Another printer"));
+    CHECK(!Contains(second.TakeCodes(), WLN_FONTINFOCHANGED));
+    first.Send(WM_DEVMODECHANGE, 0, reinterpret_cast<LPARAM>(kPrinter600));
+    CHECK(Contains(second.TakeCodes(), WLN_FONTINFOCHANGED));
+}
+
 TEST_CASE("after the end of the session the window paints nothing and is destroyed once") {
     EngineWindow engine;
     engine.Send(WM_ENDSESSION, TRUE);
