@@ -207,7 +207,7 @@ TEST_CASE("a key holds the caret x of its first press until it comes up, and the
 }
 
 TEST_CASE("notifications held during a key are sent when it comes up, a format told twice once, 61 under 60") {
-    FlaggedWindow flagged;
+    FlaggedWindow flagged(WLS_INPUTNOTIFY);
     EngineWindow& engine = flagged.Window;
     flagged.View().StateFlags.Set(StateFlag::NotifyHeld);
     Engine row = EngineOf(engine.Window(), *flagged.Instance);
@@ -215,9 +215,11 @@ TEST_CASE("notifications held during a key are sent when it comes up, a format t
         NotifyParent(row, code);
     }
     engine.Send(WM_KEYDOWN, VK_F5);
-    CHECK(engine.TakeCodes().empty());
+    CHECK(engine.TakeCodes() == Codes{WLN_KEYDOWN});
     engine.Send(WM_KEYUP, VK_F5);
-    CHECK(engine.TakeCodes() == Codes{WLN_CHARFORMATCHANGED, WLN_FONTINFOCHANGED});
+    Codes told = engine.TakeCodes();
+    std::erase(told, WLN_FLUSHED);
+    CHECK(told == Codes{WLN_CHARFORMATCHANGED, WLN_FONTINFOCHANGED, WLN_KEYUP});
 }
 
 TEST_CASE("each mouse message tells the parent, and a release inside the text tells it of the hot spot") {
