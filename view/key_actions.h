@@ -14,10 +14,6 @@ struct KeyPress {
 
 using KeyAction = KeyResult (*)(Engine& engine, KeyPress& press);
 
-inline CaretSnapshot CaretNow(const EngineView& view) {
-    return {view.CaretColumn, view.CaretX, view.CaretLine, view.CaretY, view.HScrollOffset};
-}
-
 // view/key_edits.cpp: the keys that change the text.
 KeyResult KeyBackspace(Engine& engine, KeyPress& press);
 KeyResult KeyDeleteForward(Engine& engine, KeyPress& press);

@@ -6,6 +6,7 @@
 #include "core/engine/selection_mode.h"
 #include "core/measure/line_position.h"
 #include "core/upcalls.h"
+#include "edit/caret_keys.h"
 #include "edit/caret_places.h"
 #include "include/engine_notifications.h"
 #include "view/key_actions.h"
@@ -96,7 +97,7 @@ void AnchorAtCaret(Engine& engine, KeyPress& press) {
             view.CaretX = LineCharToX(engine, line, view.CaretColumn);
         }
     }
-    press.Before = CaretNow(view);
+    press.Before = CaretSnapshotTake(view);
     KeySelectionExtend(engine, press.Before);
 }
 

@@ -129,7 +129,7 @@ void KeyRemovePendingChar(const Engine& engine) {
 KeyResult KeyDownHandle(Engine& engine, UINT virtualKey) {
     const auto* row = std::ranges::find(kKeyTable, virtualKey, &KeyRow::Key);
     if (row == std::end(kKeyTable)) return KeyResult::Unknown;
-    KeyPress press{CaretNow(engine.View), IsKeyDown(VK_SHIFT), IsKeyDown(VK_CONTROL)};
+    KeyPress press{CaretSnapshotTake(engine.View), IsKeyDown(VK_SHIFT), IsKeyDown(VK_CONTROL)};
     return row->Action(engine, press);
 }
 
