@@ -1,0 +1,83 @@
+#include "include/engine/styles.h"
+#include "tests/edit/held_keys.h"
+#include "tests/view/engine_window.h"
+
+namespace {
+
+void Type(const EngineWindow& engine, std::wstring_view text) {
+    for (const wchar_t character : text) engine.Send(WM_CHAR, character);
+}
+
+void Press(const EngineWindow& engine, UINT key) {
+    engine.Send(WM_KEYDOWN, key);
+    engine.Send(WM_KEYUP, key);
+}
+
+LRESULT LengthOfLine(const EngineWindow& engine, u32 line) {
+    return engine.Send(WLM_GETLINELENGTH, 0, static_cast<LPARAM>(line));
+}
+
+}  // namespace
+
+TEST_CASE("characters type at the caret, Return and Shift+Return break the line and Ctrl+N opens one above") {
+    EngineWindow engine;
+    Type(engine, L"ab");
+    Press(engine, VK_RETURN);
+    Type(engine, L"cde");
+    CHECK(engine.Send(WLM_GETLINECOUNT) == 2);
+    CHECK(LengthOfLine(engine, 0) == 2);
+    CHECK(LengthOfLine(engine, 1) == 3);
+    {
+        const HeldKeys shift{VK_SHIFT};
+        Press(engine, VK_RETURN);
+    }
+    CHECK(engine.Send(WLM_GETLINECOUNT) == 3);
+    CHECK(engine.Send(WM_CHAR, L'\x0E') == 0);
+    CHECK(engine.Send(WLM_GETLINECOUNT) == 4);
+    // Each line but the last ends with CR LF; the last holds the end mark.
+    CHECK(engine.Send(WM_GETTEXTLENGTH) == 2 + 2 + 3 + 2 + 0 + 2 + 1);
+    CHECK(!Contains(engine.TakeCodes(), WLN_FAILED));
+}
+
+TEST_CASE("Ctrl+Return breaks the paragraph only with multi-line input") {
+    for (const DWORD style : {DWORD{0}, DWORD{WLS_INPUTMODE}, DWORD{WLS_INPUTMODE | WLS_MULTILINE}}) {
+        CAPTURE(style);
+        const EngineWindow engine(style);
+        Type(engine, L"ab");
+        const HeldKeys ctrl{VK_CONTROL};
+        Press(engine, VK_RETURN);
+        CHECK(engine.Send(WLM_GETLINECOUNT) == ((style & WLS_MULTILINE) ? 2 : 1));
+    }
+}
+
+TEST_CASE("Tab types a tab, Shift+Tab nothing, and the keys take the character they produce from the queue") {
+    const EngineWindow engine;
+    PostMessageW(engine.Window(), WM_CHAR, L'\t', 0);
+    Press(engine, VK_TAB);
+    CHECK(LengthOfLine(engine, 0) == 1);
+    {
+        const HeldKeys shift{VK_SHIFT};
+        Press(engine, VK_TAB);
+    }
+    CHECK(LengthOfLine(engine, 0) == 1);
+    MSG pending;
+    CHECK(!PeekMessageW(&pending, engine.Window(), WM_CHAR, WM_CHAR, PM_NOREMOVE));
+    PostMessageW(engine.Window(), WM_CHAR, L'\r', 0);
+    Press(engine, VK_RETURN);
+    CHECK(!PeekMessageW(&pending, engine.Window(), WM_CHAR, WM_CHAR, PM_NOREMOVE));
+}
+
+TEST_CASE("Home, End and the arrows move the caret the keys name, and Shift selects") {
+    const EngineWindow engine;
+    Type(engine, L"hello");
+    Press(engine, VK_HOME);
+    Press(engine, VK_RIGHT);
+    const auto caret = [&engine] { return *reinterpret_cast<const ReplyCell*>(engine.Send(WLM_GETCARETPOS)); };
+    CHECK(caret().First == 1);
+    const HeldKeys shift{VK_SHIFT};
+    Press(engine, VK_END);
+    CHECK(caret().First == 5);
+    const auto* extent = reinterpret_cast<const ReplyCell*>(engine.Send(WLM_GETSELEXTENT));
+    REQUIRE(extent);
+    CHECK(extent->First == 4);
+}
