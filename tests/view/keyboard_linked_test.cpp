@@ -249,3 +249,23 @@ TEST_CASE("each mouse message tells the parent, and a release inside the text te
         CHECK(!Contains(engine.TakeCodes(), WLN_HOTSPOTUP));
     }
 }
+
+TEST_CASE("Tab in a field edited in place holds what is told until the key comes up") {
+    FlaggedWindow flagged;
+    EngineWindow& engine = flagged.Window;
+    EngineView& view = flagged.View();
+    view.StateFlags.Set(StateFlag::Locked);
+    engine.Send(WM_KEYDOWN, VK_TAB);
+    CHECK(view.StateFlags.Has(StateFlag::NotifyHeld));
+    Engine row = EngineOf(engine.Window(), *flagged.Instance);
+    NotifyParent(row, WLN_CHARFORMATCHANGED);
+    CHECK(!Contains(engine.TakeCodes(), WLN_CHARFORMATCHANGED));
+    engine.Send(WM_KEYUP, VK_TAB);
+    CHECK(Contains(engine.TakeCodes(), WLN_CHARFORMATCHANGED));
+    CHECK(!view.StateFlags.Has(StateFlag::NotifyHeld));
+
+    // Outside the field editor the holding ends with the key's work, and what it owed waits for the key-up.
+    view.StateFlags.Clear(StateFlag::Locked);
+    engine.Send(WM_KEYDOWN, VK_TAB);
+    CHECK(!view.StateFlags.Has(StateFlag::NotifyHeld));
+}
