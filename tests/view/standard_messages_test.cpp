@@ -1,5 +1,6 @@
 #include <string>
 
+#include "include/engine/styles.h"
 #include "include/font_param.h"
 #include "tests/support/printers.h"
 #include "tests/view/engine_window.h"
@@ -114,4 +115,24 @@ TEST_CASE("after the end of the session the window paints nothing and is destroy
     engine.Send(WM_KEYDOWN, VK_HOME);
     engine.Send(WM_CHAR, L'a');
     CHECK(DestroyWindow(engine.Window()));
+}
+
+TEST_CASE("a parent may destroy the window in the notification of a click, a move or the focus") {
+    for (const int code :
+         {WLN_LBUTTONDOWN, WLN_LBUTTONUP, WLN_LBUTTONDBLCLK, WLN_MOUSEMOVE, WLN_SETFOCUS, WLN_KILLFOCUS}) {
+        CAPTURE(code);
+        EngineWindow engine(WLS_INPUTNOTIFY);
+        const HWND window = engine.Window();
+        engine.Parent().Answer([code, window](Notification notification) {
+            if (notification.Code == code) DestroyWindow(window);
+            return 0;
+        });
+        SetFocus(window);
+        SetFocus(nullptr);
+        for (const UINT message :
+             {UINT{WM_MOUSEMOVE}, UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONUP}, UINT{WM_LBUTTONDBLCLK}}) {
+            engine.Send(message, 0, MAKELPARAM(5, 5));
+        }
+        CHECK(!IsWindow(window));
+    }
 }
