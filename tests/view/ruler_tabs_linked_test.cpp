@@ -96,7 +96,10 @@ TEST_CASE("the parent reads the tab block during the notification only, and a he
     NotifyRulerTabs(row);
     CHECK(engine.TakeCodes().empty());
     ViewFlushNotifications(row);
-    CHECK(engine.TakeCodes() == Codes{WLN_RULERTABS});
+    // The status the window showed at its creation is pending, and the flush reports that as well.
+    Codes told = engine.TakeCodes();
+    std::erase(told, WLN_FLUSHED);
+    CHECK(told == Codes{WLN_RULERTABS});
 }
 
 TEST_CASE("a message of the common gate answers 0 while a field is edited in place") {

@@ -136,3 +136,21 @@ TEST_CASE("a parent may destroy the window in the notification of a click, a mov
         CHECK(!IsWindow(window));
     }
 }
+
+TEST_CASE("erasing fills the whole client area with the view's background") {
+    const EngineWindow engine;
+    engine.Send(WLM_SETGRAYBACKGROUND, 1);
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 300);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    PatBlt(memory, 0, 0, 400, 300, BLACKNESS);
+    CHECK(engine.Send(WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory)) == 1);
+    for (const POINT point : {POINT{0, 0}, POINT{399, 299}, POINT{200, 150}}) {
+        CHECK(GetPixel(memory, point.x, point.y) == RGB(0xC0, 0xC0, 0xC0));
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+}

@@ -23,6 +23,7 @@
 #include "view/document_text.h"
 #include "view/page_setup.h"
 #include "view/paint.h"
+#include "view/paint_primitives.h"
 #include "view/scrolling.h"
 
 namespace {
@@ -114,6 +115,16 @@ LRESULT OnSize(Engine& engine, const MessageArgs& args) {
     EngineSize(engine, static_cast<UINT>(args.WParam), width, height);
     if (!EngineGone(engine)) RepaintNow(engine.Window);
     return 0;
+}
+
+// The background of the whole client area, in the view's logical units. Answers that it is erased.
+LRESULT OnEraseBackground(Engine& engine, const MessageArgs& args) {
+    const auto dc = reinterpret_cast<HDC>(args.WParam);
+    const Background background = ViewGetBackground(engine, dc);
+    RECT client = ClientRectOf(engine.Window);
+    DPtoLP(dc, reinterpret_cast<POINT*>(&client), 2);
+    FillBackground(dc, client, engine.View, background.Brush);
+    return 1;
 }
 
 LRESULT OnDestroy(Engine& engine, const MessageArgs&) {
@@ -216,6 +227,7 @@ constexpr MessageRow kStandardRows[] = {
     {WM_GETTEXT, Gate::None, OnGetText},
     {WM_GETTEXTLENGTH, Gate::None, OnGetTextLength},
     {WM_PAINT, Gate::None, OnPaint},
+    {WM_ERASEBKGND, Gate::None, OnEraseBackground},
     {WM_ENDSESSION, Gate::None, OnEndSession},
     {WM_WININICHANGE, Gate::None, OnWinIniChange},
     {WM_DEVMODECHANGE, Gate::None, OnDevModeChange},
