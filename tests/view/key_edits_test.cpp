@@ -81,3 +81,43 @@ TEST_CASE("Home, End and the arrows move the caret the keys name, and Shift sele
     REQUIRE(extent);
     CHECK(extent->First == 4);
 }
+
+TEST_CASE("Backspace and Delete on a selection only delete it with Shift, or without Shift under cut-on-replace") {
+    struct Case {
+        UINT Key;
+        bool Shift;
+        WPARAM CutOnReplace;
+    };
+    for (const Case& test :
+         {Case{VK_BACK, true, 0}, Case{VK_DELETE, true, 0}, Case{VK_BACK, false, 1}, Case{VK_DELETE, false, 1}}) {
+        CAPTURE(test.Key);
+        CAPTURE(test.Shift);
+        EngineWindow engine;
+        engine.Send(WLM_SETCUTONREPLACE, test.CutOnReplace);
+        Type(engine, L"hello");
+        {
+            const HeldKeys shift{VK_SHIFT};
+            Press(engine, VK_HOME);
+        }
+        engine.TakeCodes();
+        const HeldKeys shift(test.Shift ? std::initializer_list<int>{VK_SHIFT} : std::initializer_list<int>{});
+        Press(engine, test.Key);
+        CHECK(LengthOfLine(engine, 0) == 0);
+        CHECK(!Contains(engine.TakeCodes(), WLN_FAILED));
+    }
+}
+
+TEST_CASE("Backspace and Delete without a selection take one character, Shift+Delete and Ctrl+Delete none") {
+    const EngineWindow engine;
+    Type(engine, L"abcd");
+    Press(engine, VK_BACK);
+    CHECK(LengthOfLine(engine, 0) == 3);
+    Press(engine, VK_HOME);
+    Press(engine, VK_DELETE);
+    CHECK(LengthOfLine(engine, 0) == 2);
+    for (const int modifier : {VK_SHIFT, VK_CONTROL}) {
+        const HeldKeys held{modifier};
+        Press(engine, VK_DELETE);
+    }
+    CHECK(LengthOfLine(engine, 0) == 2);
+}
