@@ -121,3 +121,13 @@ TEST_CASE("Backspace and Delete without a selection take one character, Shift+De
     }
     CHECK(LengthOfLine(engine, 0) == 2);
 }
+
+TEST_CASE("Alt+Backspace undoes the newest edit with undo on, and without undo changes nothing") {
+    for (const DWORD style : {DWORD{0}, WLS_UNDO}) {
+        CAPTURE(style);
+        const EngineWindow engine(style);
+        Type(engine, L"ab");
+        CHECK(engine.Send(WM_SYSKEYDOWN, VK_BACK) == 0);
+        CHECK(LengthOfLine(engine, 0) == (style ? 0 : 2));
+    }
+}

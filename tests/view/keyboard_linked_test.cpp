@@ -144,6 +144,7 @@ struct FlaggedWindow {
 TEST_CASE("a read-only view changes nothing for a key or a character, and keeps the character for the parent") {
     FlaggedWindow flagged(WLS_UNDO);
     const EngineWindow& engine = flagged.Window;
+    for (const wchar_t character : {L'a', L'b'}) engine.Send(WM_CHAR, character);
     flagged.View().OptionFlags.Set(OptionFlag::ReadOnly);
     for (const UINT key : {VK_BACK, VK_DELETE, VK_TAB, VK_RETURN, VK_INSERT}) {
         CAPTURE(key);
@@ -157,7 +158,8 @@ TEST_CASE("a read-only view changes nothing for a key or a character, and keeps 
     CHECK(engine.Send(WM_SYSKEYDOWN, VK_BACK) == 0);
     CHECK(engine.Send(WM_CHAR, L'x') == 1);
     CHECK(engine.Send(WLM_GETNOTIFYWPARAM) == L'x');
-    CHECK(engine.Send(WM_GETTEXTLENGTH) == 1);
+    // The two characters and the end mark: Alt+Backspace undid nothing either.
+    CHECK(engine.Send(WM_GETTEXTLENGTH) == 3);
     const Codes told = flagged.Window.TakeCodes();
     for (const int code : {WLN_FAILED, WLN_INSERTKEY, WLN_NOSELECTION}) CHECK(!Contains(told, code));
 }
