@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <doctest/doctest.h>
-
 #include <algorithm>
 #include <set>
 #include <string>
@@ -19,15 +17,6 @@
 #include "tests/support/parent_window.h"
 
 using Codes = std::vector<int>;
-
-template <>
-struct doctest::StringMaker<Codes> {
-    static String convert(const Codes& codes) {
-        std::string text = "{";
-        for (const int code : codes) text += (text.size() > 1 ? ", " : "") + std::to_string(code);
-        return (text + "}").c_str();
-    }
-};
 
 class EngineWindow {
 public:
