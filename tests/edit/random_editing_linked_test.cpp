@@ -1,0 +1,314 @@
+// Random editing through the real keys of a window, against a plain string that models the text.
+//
+// The model holds the document as one string: a paragraph end is '\r', a line break inside a paragraph '\n', and a
+// soft wrap nothing at all. The caret is an offset into it, with the blanks it stands past its line's end. After
+// every action the document's text and caret must equal the model's, and its records must be sound.
+#include <doctest/doctest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "core/document/line_storage.h"
+#include "core/document/record_ref.h"
+#include "edit/caret_places.h"
+#include "include/engine/styles.h"
+#include "include/font_param.h"
+#include "tests/support/check_document.h"
+#include "tests/view/engine_window.h"
+#include "tests/view/held_instance.h"
+
+namespace {
+
+constexpr wchar_t kParagraphEnd = L'\r';
+constexpr wchar_t kLineBreak = L'\n';
+
+struct ModelCaret {
+    size_t Offset = 0;
+    size_t Past = 0;  // blanks the caret stands beyond its line's end
+    bool operator==(const ModelCaret&) const = default;
+};
+
+doctest::String toString(const ModelCaret& caret) {
+    return ("{" + std::to_string(caret.Offset) + ", +" + std::to_string(caret.Past) + "}").c_str();
+}
+
+// The document read back as the model writes it.
+struct DocumentText {
+    std::wstring Text;
+    std::string Lines;  // each line's text and where the caret stands, for a failure's message
+    ModelCaret Caret;
+    std::string Fault;  // what is wrong with the records
+};
+
+wchar_t SeparatorOf(const LineRec& line) {
+    if (!line.Has(LineFlag::ParagraphEnd)) return 0;
+    return line.Has(LineFlag::Wrapped) ? kLineBreak : kParagraphEnd;
+}
+
+// The text with its separators and blanks shown, for a failure's message.
+std::string Visible(const std::wstring& text) {
+    std::string shown;
+    for (const wchar_t character : text) {
+        if (character == kParagraphEnd)
+            shown += "|P";
+        else if (character == kLineBreak)
+            shown += "|L";
+        else if (character == L'\t')
+            shown += "|T";
+        else
+            shown += static_cast<char>(character < 128 ? character : '?');
+    }
+    return shown;
+}
+
+DocumentText ReadDocument(HWND window) {
+    HeldInstance instance(window);
+    Engine engine = EngineOf(window, *instance);
+    DocumentText document{.Fault = CheckDocument(engine)};
+    if (!document.Fault.empty()) return document;
+    u32 index = 0;
+    for (LineRef& line : AllLines(engine)) {
+        const VMemView<wchar_t> stored = LineTextOf(engine, *line);
+        std::wstring_view text(stored.Span().data(), line->Count);
+        const bool closing = line.Address() == LineAddr{};
+        if (closing) text.remove_suffix(1);
+        if (index == engine.View.CaretLine) {
+            const size_t column = engine.View.CaretColumn;
+            document.Caret = {document.Text.size() + std::min(column, text.size()),
+                              column > text.size() ? column - text.size() : 0};
+        }
+        document.Lines += "[" + Visible(std::wstring(text)) + "]";
+        if (index == engine.View.CaretLine) document.Lines += "@" + std::to_string(engine.View.CaretColumn);
+        document.Text += text;
+        if (const wchar_t separator = SeparatorOf(*line); separator && !closing) document.Text += separator;
+        ++index;
+    }
+    return document;
+}
+
+// The real keys, as the keyboard delivers them: key down, its character, key up, with Shift held or not.
+class Keyboard {
+public:
+    explicit Keyboard(HWND window) : window_(window) {}
+    ~Keyboard() { SetShift(false); }
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    void Press(UINT key, wchar_t character = 0, bool shift = false) const {
+        SetShift(shift);
+        PostMessageW(window_, WM_KEYDOWN, key, 1);
+        if (character) PostMessageW(window_, WM_CHAR, character, 1);
+        PostMessageW(window_, WM_KEYUP, key, 0xC0000001);
+        MSG message;
+        while (PeekMessageW(&message, window_, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        SetShift(false);
+    }
+
+private:
+    static void SetShift(bool down) {
+        BYTE state[256]{};
+        GetKeyboardState(state);
+        state[VK_SHIFT] = down ? 0x80 : 0;
+        SetKeyboardState(state);
+    }
+
+    HWND window_;
+};
+
+// What an edit does to the model.
+class Model {
+public:
+    const std::wstring& Text() const { return text_; }
+    ModelCaret Caret() const { return caret_; }
+    void Adopt(const ModelCaret& caret) { caret_ = caret; }
+
+    void Type(wchar_t character) {
+        text_.insert(caret_.Offset, std::wstring(caret_.Past, L' ') + character);
+        caret_ = {caret_.Offset + caret_.Past + 1, 0};
+    }
+
+    void Break(wchar_t separator) {
+        text_.insert(caret_.Offset, 1, separator);
+        caret_ = {caret_.Offset + 1, 0};
+    }
+
+    // Delete at the caret: a character goes, or at a line's end the next line joins, behind the blanks that the caret
+    // stands past the end when the next line has text.
+    void Delete(bool atLineEnd, bool nextEmpty) {
+        if (caret_.Offset >= text_.size()) return;
+        if (!atLineEnd) {
+            text_.erase(caret_.Offset, 1);
+            return;
+        }
+        const bool separated = text_[caret_.Offset] == kParagraphEnd || text_[caret_.Offset] == kLineBreak;
+        if (separated) text_.erase(caret_.Offset, 1);
+        if (nextEmpty) return;
+        // The caret keeps its column, which is now behind the blanks.
+        text_.insert(caret_.Offset, caret_.Past, L' ');
+        caret_ = {caret_.Offset + caret_.Past, 0};
+    }
+
+    // Backspace: in the free space after a line the caret only steps back; at a line's start the lines join.
+    void Backspace(bool atLineStart) {
+        if (caret_.Past) {
+            --caret_.Past;
+            return;
+        }
+        if (caret_.Offset == 0) return;
+        const wchar_t before = text_[caret_.Offset - 1];
+        if (atLineStart && before != kParagraphEnd && before != kLineBreak) return;
+        text_.erase(--caret_.Offset, 1);
+    }
+
+    void Erase(size_t from, size_t to) {
+        text_.erase(from, to - from);
+        caret_ = {from, 0};
+    }
+
+private:
+    std::wstring text_;
+    ModelCaret caret_;
+};
+
+struct Span {
+    size_t From = 0;
+    size_t To = 0;
+};
+
+class RandomSession {
+public:
+    explicit RandomSession(unsigned seed) : random_(seed), engine_(WS_VISIBLE | WLS_UNDO), keys_(engine_.Window()) {
+        engine_.Send(WLM_SETWORDWRAP, 1);
+        engine_.Send(WLM_SETTEXTWIDTH, 3000);
+    }
+
+    void Step(int step) {
+        const DocumentText before = ReadDocument(engine_.Window());
+        before_ = before.Lines;
+        model_.Adopt(before.Caret);
+        const int action = Pick(100);
+        if (action < 45) {
+            const wchar_t character = Pick(6) == 0 ? L' ' : static_cast<wchar_t>(L'a' + Pick(26));
+            action_ = "type";
+            keys_.Press(VkKeyScanW(character) & 0xFF, character);
+            model_.Type(character);
+        } else if (action < 50) {
+            action_ = "enter";
+            keys_.Press(VK_RETURN, L'\r');
+            model_.Break(kParagraphEnd);
+        } else if (action < 53) {
+            action_ = "shift+enter";
+            keys_.Press(VK_RETURN, L'\r', true);
+            model_.Break(kLineBreak);
+        } else if (action < 56) {
+            action_ = "tab";
+            keys_.Press(VK_TAB, L'\t');
+            model_.Type(L'\t');
+        } else if (action < 63) {
+            const bool atEnd = AtLineEnd();
+            const bool nextEmpty = NextLineEmpty();
+            action_ = "delete";
+            keys_.Press(VK_DELETE);
+            model_.Delete(atEnd, nextEmpty);
+        } else if (action < 70) {
+            const bool atStart = HeldInstanceColumn() == 0;
+            action_ = "backspace";
+            keys_.Press(VK_BACK, L'\b');
+            model_.Backspace(atStart);
+        } else if (action < 88) {
+            static constexpr UINT kMoves[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END};
+            const UINT move = kMoves[Pick(6)];
+            action_ = "move " + std::to_string(move);
+            keys_.Press(move);
+            Adopt();
+        } else if (action < 94) {
+            SelectAndDelete();
+        } else if (action < 97) {
+            Restyle();
+        } else {
+            action_ = "width";
+            engine_.Send(WLM_SETTEXTWIDTH, static_cast<WPARAM>(1500 + Pick(4000)));
+            engine_.Send(WLM_REFORMATALL);
+            model_.Adopt({});  // laying the whole document out again starts at its start
+        }
+        Verify(step);
+    }
+
+private:
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+    u16 HeldInstanceColumn() const { return HeldInstance(engine_.Window())->View.CaretColumn; }
+
+    bool AtLineEnd() const {
+        HeldInstance instance(engine_.Window());
+        Engine engine = EngineOf(engine_.Window(), *instance);
+        const LineRef line = CaretLineOf(engine);
+        return engine.View.CaretColumn >= ReachableLength(line);
+    }
+
+    // The last line is never empty: it holds the end mark.
+    bool NextLineEmpty() const {
+        HeldInstance instance(engine_.Window());
+        Engine engine = EngineOf(engine_.Window(), *instance);
+        const LineRef line = CaretLineOf(engine);
+        const LineRef next = LineAt(engine, line->Next);
+        return next->Count == 0;
+    }
+
+    void Adopt() { model_.Adopt(ReadDocument(engine_.Window()).Caret); }
+
+    // Shift+Left or Shift+Right a few times, then Shift+Delete, which deletes without the clipboard.
+    void SelectAndDelete() {
+        action_ = "select and delete";
+        const size_t start = ReadDocument(engine_.Window()).Caret.Offset;
+        const UINT key = Pick(2) ? VK_LEFT : VK_RIGHT;
+        for (int count = 1 + Pick(12); count > 0; --count) keys_.Press(key, 0, true);
+        const size_t end = ReadDocument(engine_.Window()).Caret.Offset;
+        keys_.Press(VK_DELETE, 0, true);
+        if (start != end) model_.Erase(std::min(start, end), std::max(start, end));
+        Adopt();
+    }
+
+    // Selects a stretch and makes it bold or plain; the text stays as it is.
+    void Restyle() {
+        action_ = "restyle";
+        for (int count = 1 + Pick(8); count > 0; --count) keys_.Press(VK_RIGHT, 0, true);
+        engine_.Send(WLM_SETCHARSTYLE, Pick(2) ? static_cast<WPARAM>(CharStyle::Bold) : 0, -1);
+        keys_.Press(VK_RIGHT);
+        Adopt();
+    }
+
+    void Verify(int step) {
+        const DocumentText after = ReadDocument(engine_.Window());
+        INFO("step " << step << ": " << action_);
+        INFO("before: " << before_);
+        INFO("after:  " << after.Lines);
+        REQUIRE_MESSAGE(after.Fault.empty(), after.Fault);
+        REQUIRE(after.Text == model_.Text());
+        REQUIRE(after.Caret == model_.Caret());
+    }
+
+    std::string action_;
+    std::string before_;
+    std::mt19937 random_;
+    EngineWindow engine_;
+    Keyboard keys_;
+    Model model_;
+};
+
+int StepsToRun() {
+    const char* steps = std::getenv("WORDLOOM_RANDOM_STEPS");
+    return steps ? std::atoi(steps) : 400;
+}
+
+}  // namespace
+
+TEST_CASE("random editing through the keys keeps the text, the caret and the records as a string model says") {
+    const int steps = StepsToRun();
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        CAPTURE(seed);
+        RandomSession session(seed);
+        for (int step = 0; step < steps; ++step) session.Step(step);
+    }
+}
