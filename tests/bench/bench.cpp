@@ -89,6 +89,8 @@ public:
     // The caret into the middle line, at its start.
     void CaretToMiddle() const {
         const auto lines = static_cast<LPARAM>(Send(WLM_GETLINECOUNT));
+        std::printf("document of %ld lines, caret on line %ld\n", static_cast<long>(lines),
+                    static_cast<long>(lines / 2));
         Send(WLM_SETCARETPOS, 0, lines / 2);
         Pump();
     }
