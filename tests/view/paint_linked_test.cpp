@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/drawing.h"
 #include "base/gdi.h"
@@ -8,6 +9,7 @@
 #include "base/user.h"
 #include "core/document/line_storage.h"
 #include "core/document/record_ref.h"
+#include "core/fonts/font_find.h"
 #include "core/fonts/font_realise.h"
 #include "core/measure/line_position.h"
 #include "core/upcalls.h"
@@ -603,4 +605,46 @@ TEST_CASE("the gray background covers every part of the lines and the view below
     const Snapshot pixels = window.FullRepaint();
     CHECK(pixels.Count(kWhite) == 0);
     CHECK(pixels.Count(kLightGrey) > 390 * 290);
+}
+
+TEST_CASE("italic text leans: a described italic font and an italic variant both paint slanted") {
+    PaintedWindow window;
+    const u16 upright = window.Font(L"Arial", 28 * kQuartersPerPoint);
+    const u16 described = window.Font(L"Arial", 28 * kQuartersPerPoint, CharStyle::Italic);
+    // A variant of another face, so that it cannot be the described entry.
+    const u16 serif = window.Font(L"Times New Roman", 28 * kQuartersPerPoint);
+    u16 variant = 0;
+    window.With([&](Engine& row) {
+        row.View.CurFont = serif;
+        variant = FontTableFindOrAdd(row, nullptr, CharStyle::Italic, FontSizeMode::QuarterPoints);
+    });
+    REQUIRE(described != upright);
+    REQUIRE(variant < kFontAbsent);
+    REQUIRE(variant != serif);
+    REQUIRE(variant != described);
+    const auto line = [](u16 font) { return LineSpec{L"l", {{RunType::Text, 1, {0, 0, font}}}}; };
+    // The caret stands on the first line.
+    window.SetLines({{L""}, line(upright), line(described), line(variant)});
+    const Snapshot pixels = window.Pixels();
+    // How far the stem's left edge moves right from its lowest ink row to its highest.
+    const auto lean = [&](u32 index) {
+        const LineGeometry geometry = GeometryOf(window, index);
+        std::vector<int> lefts;
+        for (int y = geometry.Top; y < geometry.Top + geometry.Height; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                if (IsInk(pixels.At(x, y))) {
+                    lefts.push_back(x);
+                    break;
+                }
+            }
+        }
+        REQUIRE(lefts.size() > 10);
+        return lefts.front() - lefts.back();
+    };
+    CHECK(lean(1) == 0);
+    CHECK(lean(2) >= 2);
+    CHECK(lean(3) >= 2);
+    window.With([&](Engine& row) {
+        for (const u16 font : {described, variant}) CHECK(FontTableLockRecord(row, font)->Screen().Font.lfItalic);
+    });
 }

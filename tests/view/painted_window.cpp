@@ -82,7 +82,9 @@ u16 PaintedWindow::Font(const wchar_t* face, u16 quarterPoints, Flags<CharStyle>
     param.Font.lfHeight = quarterPoints;
     param.Font.lfWeight = variant.Has(CharStyle::Bold) ? FW_BOLD : FW_NORMAL;
     param.Font.lfItalic = variant.Has(CharStyle::Italic);
-    const u16 index = FontTableFindOrAdd(row, &param, {}, FontSizeMode::QuarterPoints);
+    // The style is part of the entry's key, as the engine's own format changes give it; without it a styled face would
+    // find the plain entry of the same face and size.
+    const u16 index = FontTableFindOrAdd(row, &param, variant, FontSizeMode::QuarterPoints);
     REQUIRE(index < kFontAbsent);
     return index;
 }
