@@ -648,3 +648,25 @@ TEST_CASE("italic text leans: a described italic font and an italic variant both
         for (const u16 font : {described, variant}) CHECK(FontTableLockRecord(row, font)->Screen().Font.lfItalic);
     });
 }
+
+TEST_CASE("the paragraph mark after a super- or subscript stands on the line's baseline") {
+    const auto superscript = static_cast<u8>(CharStyle::Superscript);
+    const auto subscript = static_cast<u8>(CharStyle::Subscript);
+    PaintedWindow window;
+    window.SetLines({{L""},
+                     {L"x2", {{RunType::Text, 1}, {RunType::Text, 1}}},
+                     {L"x2", {{RunType::Text, 1}, {RunType::Text, 1, {superscript, 0, 0}}}},
+                     {L"x2", {{RunType::Text, 1}, {RunType::Text, 1, {subscript, 0, 0}}}}});
+    window.Send(WLM_SETRETURNSVISIBLE, 1);
+    const Snapshot pixels = window.FullRepaint();
+    // The rows from the plain line's top to its bottom, laid on each line's baseline, as the lines' heights differ.
+    const LineGeometry first = GeometryOf(window, 1);
+    const auto mark = [&](u32 index) {
+        const LineGeometry line = GeometryOf(window, index);
+        return PixelRows(pixels, {line.TextEnd, line.Top + line.Ascent - first.Ascent}, {12, first.Height});
+    };
+    const std::vector<std::string> plain = mark(1);
+    CHECK(Ink(pixels, {first.TextEnd, first.Top, first.TextEnd + 12, first.Top + first.Height}) > 5);
+    CHECK(mark(2) == plain);
+    CHECK(mark(3) == plain);
+}
