@@ -323,6 +323,18 @@ TEST_CASE("a resize outside 1 to 31999 pixels changes nothing, and one that hide
     });
 }
 
+TEST_CASE("a resize sends the ruler's pending first report once") {
+    PaintedWindow window;
+    window.SetLines({{L"one"}});
+    const size_t before = window.Control().Parent().CountOf(WLN_RULERTABS);
+    window.With([](Engine& row) {
+        row.View.ReportedTabs = VHandle{0xFFFFFFFF};
+        EngineSize(row, SIZE_RESTORED, 300, 200);
+        EngineSize(row, SIZE_RESTORED, 400, 300);
+    });
+    CHECK(window.Control().Parent().CountOf(WLN_RULERTABS) == before + 1);
+}
+
 TEST_CASE("the drag rectangle is shown once at a time, and hiding it twice does nothing more") {
     PaintedWindow window;
     window.SetLines({{L"drag"}});
