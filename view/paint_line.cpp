@@ -53,8 +53,9 @@ void PaintPastText(Engine& engine, PaintTarget& target, const LineBand& band, co
     const RunRef last = RunAt(engine, LineFindRun(engine, *line, line->Count).Run);
     if (!last) return;
     const RunLook look = LookOf(engine, target, *last);
-    // An empty line has its mark at its top; after text it stands on the last run's baseline.
-    const int y = line->Count == 0 ? band.Top : RunTextTop(*line, band.Top, look);
+    // An empty line has its mark at its top; after text it stands on the line's baseline in the last run's font, not
+    // raised or lowered with a super- or subscript.
+    const int y = line->Count == 0 ? band.Top : RunBaselineTop(*line, band.Top, look);
     DrawEndMark(engine, target.Dc, band, *line, {x, y}, look);
 }
 
@@ -85,7 +86,7 @@ void FinishLine(Engine& engine, PaintTarget& target, const LineRef& line, const 
     if (!ShowsEndMark(engine, line)) return;
     // A tab that closes marked text has the mark in front of it.
     const int markX = IsMarkClose(last) ? last.X : x;
-    DrawEndMark(engine, target.Dc, band, *line, {markX, RunTextTop(*line, band.Top, look)}, look);
+    DrawEndMark(engine, target.Dc, band, *line, {markX, RunBaselineTop(*line, band.Top, look)}, look);
 }
 
 void PaintRuns(Engine& engine, PaintTarget& target, const LineBand& band, const LineRef& line, const TextStart& start) {

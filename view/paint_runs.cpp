@@ -53,8 +53,12 @@ void UseLook(HDC dc, const RunLook& look) {
 
 }  // namespace
 
+int RunBaselineTop(const LineRec& line, int top, const RunLook& look) {
+    return top + line.Ascent - look.Ascent;
+}
+
 int RunTextTop(const LineRec& line, int top, const RunLook& look) {
-    int y = top + line.Ascent - look.Ascent;
+    int y = RunBaselineTop(line, top, look);
     const Flags<CharStyle> style = Flags<CharStyle>::FromBits(look.Style);
     if (style.Has(CharStyle::Superscript)) y += look.InternalLeading - look.Ascent / 2;
     if (style.Has(CharStyle::Subscript)) y += look.Ascent / 2 - look.InternalLeading;

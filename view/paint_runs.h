@@ -35,6 +35,8 @@ PixelPair RunPaintDispatch(Engine& engine, PaintTarget& target, const RunSegment
 PixelPair RunPaintText(Engine& engine, PaintTarget& target, const RunSegment& run, const RunLook& look);
 PixelPair RunPaintTab(Engine& engine, PaintTarget& target, const RunSegment& run);
 
+// The top of a run's font standing on the line's baseline.
+int RunBaselineTop(const LineRec& line, int top, const RunLook& look);
 // The text's top for a run of this look: on the line's baseline, raised or lowered for super- and subscript.
 int RunTextTop(const LineRec& line, int top, const RunLook& look);
 

@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/drawing.h"
 #include "base/gdi.h"
@@ -8,6 +9,7 @@
 #include "base/user.h"
 #include "core/document/line_storage.h"
 #include "core/document/record_ref.h"
+#include "core/fonts/font_find.h"
 #include "core/fonts/font_realise.h"
 #include "core/measure/line_position.h"
 #include "core/upcalls.h"
@@ -321,6 +323,18 @@ TEST_CASE("a resize outside 1 to 31999 pixels changes nothing, and one that hide
     });
 }
 
+TEST_CASE("a resize sends the ruler's pending first report once") {
+    PaintedWindow window;
+    window.SetLines({{L"one"}});
+    const size_t before = window.Control().Parent().CountOf(WLN_RULERTABS);
+    window.With([](Engine& row) {
+        row.View.ReportedTabs = VHandle{0xFFFFFFFF};
+        EngineSize(row, SIZE_RESTORED, 300, 200);
+        EngineSize(row, SIZE_RESTORED, 400, 300);
+    });
+    CHECK(window.Control().Parent().CountOf(WLN_RULERTABS) == before + 1);
+}
+
 TEST_CASE("the drag rectangle is shown once at a time, and hiding it twice does nothing more") {
     PaintedWindow window;
     window.SetLines({{L"drag"}});
@@ -603,4 +617,68 @@ TEST_CASE("the gray background covers every part of the lines and the view below
     const Snapshot pixels = window.FullRepaint();
     CHECK(pixels.Count(kWhite) == 0);
     CHECK(pixels.Count(kLightGrey) > 390 * 290);
+}
+
+TEST_CASE("italic text leans: a described italic font and an italic variant both paint slanted") {
+    PaintedWindow window;
+    const u16 upright = window.Font(L"Arial", 28 * kQuartersPerPoint);
+    const u16 described = window.Font(L"Arial", 28 * kQuartersPerPoint, CharStyle::Italic);
+    // A variant of another face, so that it cannot be the described entry.
+    const u16 serif = window.Font(L"Times New Roman", 28 * kQuartersPerPoint);
+    u16 variant = 0;
+    window.With([&](Engine& row) {
+        row.View.CurFont = serif;
+        variant = FontTableFindOrAdd(row, nullptr, CharStyle::Italic, FontSizeMode::QuarterPoints);
+    });
+    REQUIRE(described != upright);
+    REQUIRE(variant < kFontAbsent);
+    REQUIRE(variant != serif);
+    REQUIRE(variant != described);
+    const auto line = [](u16 font) { return LineSpec{L"l", {{RunType::Text, 1, {0, 0, font}}}}; };
+    // The caret stands on the first line.
+    window.SetLines({{L""}, line(upright), line(described), line(variant)});
+    const Snapshot pixels = window.Pixels();
+    // How far the stem's left edge moves right from its lowest ink row to its highest.
+    const auto lean = [&](u32 index) {
+        const LineGeometry geometry = GeometryOf(window, index);
+        std::vector<int> lefts;
+        for (int y = geometry.Top; y < geometry.Top + geometry.Height; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                if (IsInk(pixels.At(x, y))) {
+                    lefts.push_back(x);
+                    break;
+                }
+            }
+        }
+        REQUIRE(lefts.size() > 10);
+        return lefts.front() - lefts.back();
+    };
+    CHECK(lean(1) == 0);
+    CHECK(lean(2) >= 2);
+    CHECK(lean(3) >= 2);
+    window.With([&](Engine& row) {
+        for (const u16 font : {described, variant}) CHECK(FontTableLockRecord(row, font)->Screen().Font.lfItalic);
+    });
+}
+
+TEST_CASE("the paragraph mark after a super- or subscript stands on the line's baseline") {
+    const auto superscript = static_cast<u8>(CharStyle::Superscript);
+    const auto subscript = static_cast<u8>(CharStyle::Subscript);
+    PaintedWindow window;
+    window.SetLines({{L""},
+                     {L"x2", {{RunType::Text, 1}, {RunType::Text, 1}}},
+                     {L"x2", {{RunType::Text, 1}, {RunType::Text, 1, {superscript, 0, 0}}}},
+                     {L"x2", {{RunType::Text, 1}, {RunType::Text, 1, {subscript, 0, 0}}}}});
+    window.Send(WLM_SETRETURNSVISIBLE, 1);
+    const Snapshot pixels = window.FullRepaint();
+    // The rows from the plain line's top to its bottom, laid on each line's baseline, as the lines' heights differ.
+    const LineGeometry first = GeometryOf(window, 1);
+    const auto mark = [&](u32 index) {
+        const LineGeometry line = GeometryOf(window, index);
+        return PixelRows(pixels, {line.TextEnd, line.Top + line.Ascent - first.Ascent}, {12, first.Height});
+    };
+    const std::vector<std::string> plain = mark(1);
+    CHECK(Ink(pixels, {first.TextEnd, first.Top, first.TextEnd + 12, first.Top + first.Height}) > 5);
+    CHECK(mark(2) == plain);
+    CHECK(mark(3) == plain);
 }

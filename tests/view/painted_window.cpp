@@ -10,36 +10,9 @@
 #include "core/fonts/font_find.h"
 #include "core/fonts/font_info.h"
 #include "core/measure/line_height.h"
-#include "view/engine_instance.h"
-#include "view/paint.h"
 #include "view/para_tab_block.h"
 
 namespace {
-
-constexpr wchar_t kOldProcedure[] = L"PaintedWindowProc";
-
-// The painter's entry points, as the standard messages reach them.
-LRESULT CALLBACK PaintingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, kOldProcedure));
-    if (message == WM_PAINT || message == WM_SIZE) {
-        if (const InstanceHold instance(EngineInstanceOf(window)); instance) {
-            Engine row = EngineOf(window, *instance);
-            if (message == WM_SIZE) {
-                EngineSize(row, static_cast<UINT>(wParam), static_cast<SHORT>(LOWORD(lParam)),
-                           static_cast<SHORT>(HIWORD(lParam)));
-            } else if (wParam) {
-                PaintToDC(row, reinterpret_cast<HDC>(wParam));
-            } else if (row.View.PaintDC) {
-                PaintHeldDC(row);
-            } else {
-                PaintWindow(row);
-            }
-            if (message == WM_PAINT) return 0;
-        }
-    }
-    if (message == WM_NCDESTROY) RemovePropW(window, kOldProcedure);
-    return CallWindowProcW(previous, window, message, wParam, lParam);
-}
 
 void GiveTabs(Engine& row, LineRef& line, const std::vector<TabStop>& stops) {
     const VHandle table = VMemAlloc(row.Heap, sizeof(TabTableHead) + stops.size() * sizeof(TabStop));
@@ -66,8 +39,6 @@ void FillLine(Engine& row, LineAddr at, const LineSpec& spec) {
 
 PaintedWindow::PaintedWindow(SIZE size) {
     REQUIRE(Window());
-    SetPropW(Window(), kOldProcedure, reinterpret_cast<HANDLE>(GetWindowLongPtrW(Window(), GWLP_WNDPROC)));
-    SetWindowLongPtrW(Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PaintingProcedure));
     SetWindowPos(Window(), nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOMOVE);
     const RECT client = ClientRectOf(Window());
     Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
@@ -82,7 +53,9 @@ u16 PaintedWindow::Font(const wchar_t* face, u16 quarterPoints, Flags<CharStyle>
     param.Font.lfHeight = quarterPoints;
     param.Font.lfWeight = variant.Has(CharStyle::Bold) ? FW_BOLD : FW_NORMAL;
     param.Font.lfItalic = variant.Has(CharStyle::Italic);
-    const u16 index = FontTableFindOrAdd(row, &param, {}, FontSizeMode::QuarterPoints);
+    // The style is part of the entry's key, as the engine's own format changes give it; without it a styled face would
+    // find the plain entry of the same face and size.
+    const u16 index = FontTableFindOrAdd(row, &param, variant, FontSizeMode::QuarterPoints);
     REQUIRE(index < kFontAbsent);
     return index;
 }
