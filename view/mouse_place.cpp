@@ -55,8 +55,10 @@ bool MousePlaceInLine(Engine& engine, Extend extend, int x, MoveKind& kind) {
             kind = MoveKind::MouseOnLine;
         }
     }
-    const bool selecting = view.StateFlags.Has(StateFlag::Selection) && IsExtending(extend);
-    const bool checkObject = standsOnObject && !selecting;
+    // A selection whose ends meet is empty: the caret on an object then takes the object's format, as a click does.
+    const bool empty =
+        !view.StateFlags.Has(StateFlag::Selection) || engine.Selection.Anchor() == engine.Selection.End();
+    const bool checkObject = standsOnObject && (empty || !IsExtending(extend));
     CaretFormatUpdate(engine, checkObject ? CaretCharacter::Check : CaretCharacter::Ignore, CaretStyle::Take);
     return wasBeforeEnd;
 }

@@ -1,8 +1,12 @@
 #include <doctest/doctest.h>
 
+#include "core/document/line_storage.h"
+#include "core/engine/selection_mode.h"
+#include "core/memory/vmem.h"
 #include "core/upcalls.h"
 #include "tests/view/doc_window.h"
 #include "view/mouse.h"
+#include "view/mouse_track.h"
 
 namespace {
 
@@ -276,4 +280,45 @@ TEST_CASE_FIXTURE(MouseDoc, "In free scrolling a click counts from the first lin
     MouseButtonUp(Row());
     CHECK(Caret() == TextPos{5, 3});
     CHECK(View().CaretY == kHeight);
+}
+
+TEST_CASE("A drag onto a picture takes its format while the selection is still empty") {
+    DocWindow window;
+    // The text is a, the placeholder 4, then b and c.
+    window.AddLines(1, kHeight, std::wstring{L'a', L'\x04', L'b', L'c'});
+    Engine& row = window.Row();
+    const VHandle picture = VMemAlloc(row.Heap, sizeof(ObjectHead));
+    REQUIRE(picture != VHandle::None);
+    VMemView<ObjectHead>(row.Heap, picture)->Width = 20;
+    {
+        // The placeholder becomes a picture run of its own that owns the record.
+        LineRef line = LineAt(row, window.Lines[0]);
+        REQUIRE(RunSplit(row, line.Address(), line->FirstRun(), 1));
+        const RunAddr second = RunAt(row, line->FirstRun())->Next;
+        REQUIRE(RunSplit(row, line.Address(), second, 1));
+        RunRef run = RunAt(row, second);
+        run->Type = RunType::Picture;
+        run->ObjectHandle = picture;
+    }
+    // The left quarter of the picture.
+    const int onPicture = window.XOf(0, 1) + (window.XOf(0, 2) - window.XOf(0, 1)) / 4;
+    REQUIRE(onPicture >= 1);
+    struct Case {
+        u16 EndColumn;  // 0: the selection is empty
+        RunType Taken;
+    };
+    for (const Case& test : {Case{0, RunType::Picture}, Case{1, RunType::Text}}) {
+        CAPTURE(test.EndColumn);
+        window.PutCaret(0);
+        row.View.CurRunType = RunType::Text;
+        SelectionSetMode(row, true);
+        row.Selection.AnchorLine = row.Selection.EndLine = 0;
+        row.Selection.AnchorColumn = 0;
+        row.Selection.EndColumn = test.EndColumn;
+        MoveKind kind = MoveKind::Step;
+        MousePlaceInLine(row, Extend::Yes, onPicture, kind);
+        CHECK(row.View.CaretColumn == 1);
+        CHECK(row.View.CurRunType == test.Taken);
+        SelectionSetMode(row, false);
+    }
 }
