@@ -25,7 +25,8 @@ void Sync(Engine& engine, const ScrollBar& bar, int position) {
     }
     if (!bar.Partner) return;
     const LRESULT partner = NotifyParent(engine, bar.Query);
-    if (EngineGone(engine) || static_cast<i16>(LOWORD(partner)) == position) return;
+    // The partner answers in a word: an offset beyond 32767 is compared in that word too.
+    if (EngineGone(engine) || LOWORD(partner) == static_cast<WORD>(position)) return;
     NotifyParent(engine, bar.Report, {position});
 }
 
