@@ -79,9 +79,11 @@ void MoveContents(Engine& engine, i32 dy) {
     view.TopLineTop -= dy;
     if (view.StateFlags.Has(StateFlag::Redraw)) {
         HideCaret(engine.Window);
-        if (const ViewDC dc(engine); dc) ScrollAreaPixels(engine, dc.Get(), view.TextRect, 0, dy);
+        RECT strip{};
+        if (const ViewDC dc(engine); dc) strip = ScrollAreaPixels(engine, dc.Get(), view.TextRect, 0, dy);
         NotifyParent(engine, WLN_AREASCROLLED, {view.TextRect.top, view.TextRect.bottom, dy});
         if (EngineGone(engine)) return;
+        RepaintUncovered(engine, strip);
         if (view.OptionFlags.Has(OptionFlag::EditPending)) ObjEditScrollHook(engine);
         ShowCaretUnlessFrame(engine);
     }

@@ -31,6 +31,7 @@ void ScrollSideways(Engine& engine, HDC dc, const RECT& area, ScrollMove move, i
     }
     const int dx = move == ScrollMove::ContentsRight ? step : -step;
     const RECT strip = ScrollAreaPixels(engine, dc, area, dx, 0);
+    RepaintUncovered(engine, strip);
     NotifyParent(engine, WLN_HSCROLLED, {strip.left, strip.right, dx});
     if (!EngineGone(engine)) AfterScrollHooks(engine);
 }
@@ -60,11 +61,14 @@ VerticalStep BelowStep(const EngineView& view, const RECT& area, i32 height, i32
     return {toBottom.Amount, std::max(toBottom.CaretY, 0)};
 }
 
-// Moves the pixels and tells the parent; `amount` is positive downwards.
+// Moves the pixels, tells the parent and repaints what the move uncovered; `amount` is positive downwards.
 void ScrollVertically(Engine& engine, HDC dc, const RECT& area, i32 amount, bool counted) {
-    if (!engine.View.BackBitmap || counted) ScrollAreaPixels(engine, dc, area, 0, amount);
+    RECT strip{};
+    if (!engine.View.BackBitmap || counted) strip = ScrollAreaPixels(engine, dc, area, 0, amount);
     NotifyParent(engine, WLN_AREASCROLLED, {area.top, area.bottom, amount});
-    if (!EngineGone(engine)) AfterScrollHooks(engine);
+    if (EngineGone(engine)) return;
+    RepaintUncovered(engine, strip);
+    AfterScrollHooks(engine);
 }
 
 void SetCaretY(EngineView& view, i32 y) {

@@ -46,11 +46,13 @@ RECT ScrollAreaPixels(Engine& engine, HDC dc, const RECT& area, int dx, int dy) 
     // What waits to be painted would not move with the pixels.
     if (!engine.View.PaintDC) UpdateWindow(engine.Window);
     ScrollDC(dc, dx, dy, &area, &area, nullptr, nullptr);
-    const RECT strip = Uncovered(area, dx, dy);
-    if (IsRectEmpty(&strip)) return strip;
+    return Uncovered(area, dx, dy);
+}
+
+void RepaintUncovered(Engine& engine, const RECT& strip) {
+    if (IsRectEmpty(&strip)) return;
     const auto repainting = OverrideFlags(engine.View.ModeFlags, ModeFlag::ScrollRepaint, true);
     ViewInvalidateRect(engine, strip, Erase::No);
-    return strip;
 }
 
 void ShowCaretUnlessFrame(const Engine& engine) {

@@ -18,9 +18,10 @@ unsigned LinePercent(const EngineView& view, u32 line);
 ScrollTipBox& CaretModeTip();
 ScrollTipBox& FreeModeTip();
 
-// Moves the pixels of `area` (logical units) by (dx, dy) on `dc`, the view's DC, and repaints what they uncover.
-// Answers that strip.
+// Moves the pixels of `area` (logical units) by (dx, dy) on `dc`, the view's DC. Answers the strip they uncover, which
+// RepaintUncovered fills once the parent has heard of the move.
 RECT ScrollAreaPixels(Engine& engine, HDC dc, const RECT& area, int dx, int dy);
+void RepaintUncovered(Engine& engine, const RECT& strip);
 
 // The caret comes back after a scroll, unless an object frame stands in its place.
 void ShowCaretUnlessFrame(const Engine& engine);

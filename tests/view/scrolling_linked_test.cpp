@@ -49,6 +49,11 @@ TEST_CASE("A partner of the scroll bars hears the range, and each position that 
     CHECK(window.Send(WLM_SETHSCROLLNOTIFY, partner) == 0);
     CHECK(window.TakeCodes() == Codes{WLN_HSCROLLRANGE, WLN_HSCROLLQUERY});
     CHECK(window.Send(WLM_GETHSCROLLRANGE) == window.View().HScrollRange);
+    // An offset beyond what a signed word holds is where the partner says it is.
+    window.View().HScrollOffset = 40000;
+    reported = 40000;
+    ViewSyncHScroll(window.Row());
+    CHECK(window.TakeCodes() == Codes{WLN_HSCROLLQUERY});
 }
 
 TEST_CASE("In free scrolling a tall line passes in steps of 32 pixels, and a partly hidden first line comes back") {
@@ -67,9 +72,19 @@ TEST_CASE("In free scrolling a tall line passes in steps of 32 pixels, and a par
         {SB_LINEDOWN, -32, 0, 32}, {SB_LINEDOWN, -32, 0, 64}, {SB_LINEDOWN, -16, 1, 0},
         {SB_LINEUP, 32, 0, 48},    {SB_LINEUP, 32, 0, 16},    {SB_LINEUP, 16, 0, 0},
     };
+    // The parent hears of the move before the uncovered strip is painted.
+    PumpMessages();
+    PaintCounter paints(window.Window());
+    int paintedWhenHeard = -1;
+    window.Parent().Answer([&](Notification notification) {
+        if (notification.Code == WLN_AREASCROLLED) paintedWhenHeard = paints.Take();
+        return LRESULT{0};
+    });
     for (const Step& step : steps) {
         CAPTURE(step.Skip);
         ViewFreeScrollVert(window.Row(), step.Code, 0);
+        CHECK(paintedWhenHeard == 0);
+        CHECK(paints.Take() == 1);
         CHECK(window.TakeCodes() == Codes{WLN_AREASCROLLED});
         CHECK(view.Notify.ScrollDelta == step.Delta);
         CHECK(view.TopLine == step.TopLine);
@@ -79,6 +94,7 @@ TEST_CASE("In free scrolling a tall line passes in steps of 32 pixels, and a par
     ViewFreeScrollVert(window.Row(), SB_LINEUP, 0);
     CHECK(window.TakeCodes().empty());
     CHECK(view.CaretLine == 0);
+    window.Parent().Answer(nullptr);
 }
 
 TEST_CASE("Free scrolling starts at the line that the caret's height puts at the top, and ends at the caret") {
