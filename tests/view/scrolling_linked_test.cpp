@@ -189,6 +189,9 @@ TEST_CASE("A horizontal scroll keeps the caret's place on the screen and gives i
     SUBCASE("by the thumb") {
         ViewScrollHorz(window.Row(), SB_THUMBPOSITION, fourColumns);
     }
+    SUBCASE("by the thumb's message, whose position is the high word") {
+        CHECK(window.Send(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, fourColumns), 0) == 0);
+    }
     CHECK(view.HScrollOffset == fourColumns);
     CHECK(view.CaretColumn == 14);
     CHECK(view.CaretX == screenX);
