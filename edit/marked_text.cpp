@@ -23,6 +23,13 @@ std::optional<MarkedStretch> MarkedTextOf(Engine& engine, const LineRec& line) {
     return MarkedStretch{static_cast<u16>(*open + 1), static_cast<u16>(end - *open - 1), *open};
 }
 
+// The first closing mark of the line above that has a character behind it; one that ends the line takes nothing.
+std::optional<u16> CloseBeforeLast(Engine& engine, const LineRec& line) {
+    const std::optional<u16> close = LineFindMark(engine, line, Placeholder::MarkClose, 0);
+    if (!close || *close + 1 >= line.Count) return std::nullopt;
+    return close;
+}
+
 // Flags a line keeps of its own when it takes another's: its tab table and its extra data.
 constexpr Flags<LineFlag> kOwnData{LineFlag::HasTabTable, LineFlag::HasExtra};
 
@@ -35,8 +42,11 @@ KeyResult PullMarkedText(Engine& engine) {
     MarkedStretch stretch;
     {
         LineRef line = CaretLineOf(engine);
-        const LineRef following = line ? LineAt(engine, line->Next) : LineRef();
-        if (!following || line.Address().IsClosing()) return KeyResult::Failed;
+        if (!line) return KeyResult::Failed;
+        // The closing line has no line after it: the ring goes on to the first.
+        if (line.Address().IsClosing()) return KeyResult::Settled;
+        const LineRef following = LineAt(engine, line->Next);
+        if (!following) return KeyResult::Failed;
         next = following.Address();
         const std::optional<MarkedStretch> found = MarkedTextOf(engine, *following);
         if (!found) return KeyResult::Settled;
@@ -78,7 +88,7 @@ KeyResult PushMarkedTextUp(Engine& engine) {
         LineRef previous = LineAt(engine, above->Line);
         const LineRef line = CaretLineOf(engine);
         if (RefusesEdit(engine, *previous)) return Refused();
-        const std::optional<u16> close = LineFindMark(engine, *previous, Placeholder::MarkClose, 0);
+        const std::optional<u16> close = CloseBeforeLast(engine, *previous);
         const u16 end = LineFindMark(engine, *line, Placeholder::MarkClose, column).value_or(line->Count);
         count = static_cast<u16>(end - column);
         if (close && !LineFits(i32{previous->Count} + count)) return Refused();
