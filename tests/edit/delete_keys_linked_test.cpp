@@ -212,6 +212,30 @@ TEST_CASE_FIXTURE(KeysFixture, "Marked text moves between lines at its marks, an
     CHECK(View.CaretLineAddr() == lines[1]);
 }
 
+TEST_CASE_FIXTURE(KeysFixture, "Marked text of the closing line moves without its end mark, and the line stays") {
+    const std::vector<LineAddr> lines =
+        Paragraphs({L"ab\x03"
+                    L"c"});
+    FillLine(lines[0],
+             L"ab\x03"
+             L"c",
+             {TextRun(2), TabRun(), TextRun(1)});
+    FillLine(kClosingLine, L"\x02xy" + Mark(), {TabRun(), TextRun(3)});
+    View.DocHeight = HeightSum();
+    SUBCASE("Delete on the closing mark above") {
+        Caret(0, 2);
+        CHECK(Delete());
+    }
+    SUBCASE("Backspace behind the opening mark") {
+        Caret(1, 1);
+        CHECK(Backspace());
+    }
+    CHECK(Texts() == TextList{L"abxy\x03"
+                              L"c",
+                              L"\x02" + Mark()});
+    CHECK(View.LineCount == 2);
+}
+
 TEST_CASE_FIXTURE(KeysFixture, "Marked text stays where it is when no line can take it") {
     SUBCASE("Backspace: the closing mark above ends its line") {
         const std::vector<LineAddr> lines = Paragraphs({L"ab\x03", L"\x02xy\x03"});
