@@ -225,8 +225,10 @@ bool FillSecondPart(Engine& engine, const Between& between, const Piece& piece) 
     return LineFormatInserted(engine, between.Second, 0, piece.Chars, blanks);
 }
 
-// Whether the last piece fits in front of the second part's text, with the blanks of the indent.
+// Whether the last piece fits in front of the second part's text, with the blanks of the indent. Nothing left always
+// fits: the caret then goes to the second part's start, behind as many of the blanks as there is room for.
 bool FitsSecondPart(Engine& engine, const Between& between, const Piece& piece) {
+    if (piece.Chars.empty()) return true;
     const LineRef second = LineAt(engine, between.Second);
     const i32 tail = second ? second->Count : 0;
     return between.LineIndent.Blanks + static_cast<i32>(piece.Chars.size()) + tail <= kInsertFill;

@@ -143,6 +143,14 @@ TEST_CASE_FIXTURE(InsertFixture, "No line reaches 8192 characters, however long 
         CHECK(Lengths() == std::vector<size_t>{1, 500, 8000, 1});
         CHECK(Texts()[1] == std::wstring(500, L'n'));
     }
+    SUBCASE("a rest too long for any more keeps its line, and the caret goes to its start") {
+        Paragraphs({L"a" + std::wstring(8180, L'r')});
+        Caret(0, 1);
+        CHECK(Insert(L"\rn"));
+        CHECK(Lengths() == std::vector<size_t>{1, 1, 8180, 1});
+        CHECK(View.CaretLine == 2);
+        CHECK(View.CaretColumn == 0);
+    }
 }
 
 TEST_CASE_FIXTURE(InsertFixture, "A new paragraph gets its own copy of the tab table, a wrapped line shares it") {
