@@ -182,16 +182,18 @@ struct Between {
 };
 
 // A line after a carriage return starts a paragraph with its own copy of the table; a wrapped one shares it.
-VHandle TableForNext(Engine& engine, const Between& between) {
-    if (between.Table == VHandle::None || between.AboveEnd != PieceEnd::Return) return between.Table;
-    return TabTableCopy(engine.Heap, between.Table).Release();
+bool OwnsTable(const Between& between) {
+    return between.Table != VHandle::None && between.AboveEnd == PieceEnd::Return;
 }
 
 bool AddLineBetween(Engine& engine, Between& between, const Piece& piece) {
+    const bool owns = OwnsTable(between);
+    UniqueVMem copy = owns ? TabTableCopy(engine.Heap, between.Table) : UniqueVMem();
+    if (owns && !copy) return false;
     const std::optional<LineAddr> added = LineRecInsertBefore(engine, between.Second, between.Second);
     if (!added) return false;
     ++engine.View.LineCount;
-    const VHandle table = TableForNext(engine, between);
+    const VHandle table = owns ? copy.Release() : between.Table;
     {
         LineRef line = LineAt(engine, *added);
         line->FlagWord = between.FlagWord;
