@@ -1,5 +1,7 @@
 #include "edit/text_insert.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -354,6 +356,11 @@ bool TextInsertString(Engine& engine, std::wstring_view text, const InsertOption
         if (deleted != DeleteOutcome::Done) return deleted == DeleteOutcome::Refused;
     }
     if (text.empty()) return true;
+    // Blanks up to a caret this far past the text would make a line too long to store.
+    if (!LineFits(view.CaretColumn)) {
+        MessageBeep(MB_OK);
+        return true;
+    }
     InsertStart start = StartOf(engine);
     const Indent indent = IndentOf(engine, options.IndentToCaret);
     const Piece first = FirstPiece(engine, text, options, indent);

@@ -153,6 +153,14 @@ TEST_CASE_FIXTURE(InsertFixture, "No line reaches 8192 characters, however long 
     }
 }
 
+TEST_CASE_FIXTURE(InsertFixture, "A caret too far past the text for a line to reach it refuses the text") {
+    Paragraphs({L"ab"});
+    Caret(0, kLineTextLimit);
+    CHECK(Insert(L"x\ry"));
+    CHECK(Texts() == TextList{L"ab", Mark()});
+    CHECK(View.CaretColumn == kLineTextLimit);
+}
+
 TEST_CASE_FIXTURE(InsertFixture, "A new paragraph gets its own copy of the tab table, a wrapped line shares it") {
     const std::vector<LineAddr> lines = Paragraphs({L""});
     GiveTabs(lines[0], {{.Pixels = 100, .Kind = TabKind::Left}});
