@@ -176,3 +176,10 @@ TEST_CASE_FIXTURE(InsertFixture, "A new paragraph gets its own copy of the tab t
     CHECK(tables[2] != tables[1]);
     CHECK(tables[2] != VHandle::None);
 }
+
+TEST_CASE_FIXTURE(InsertFixture, "An empty line between two returns gets one empty text run") {
+    Paragraphs({L""});
+    CHECK(Insert(L"a\r\rb"));
+    CHECK(Texts() == TextList{L"a", L"", L"b", Mark()});
+    CHECK(RunsOfLine(LineOfIndex(1)) == std::vector<RunSpec>{{.Length = 0, .Format = {.Font = Font}}});
+}
