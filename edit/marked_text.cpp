@@ -1,7 +1,10 @@
 #include "edit/marked_text.h"
 
+#include <algorithm>
+
 #include "core/document/line_storage.h"
 #include "core/measure/line_position.h"
+#include "edit/caret_places.h"
 #include "edit/delete_steps.h"
 #include "edit/line_content.h"
 #include "edit/line_limit.h"
@@ -14,13 +17,28 @@ struct MarkedStretch {
     u16 Open = 0;  // the opening mark's column
 };
 
-// The marked text of the line after the caret's, between its opening mark and the closing mark after it.
-std::optional<MarkedStretch> MarkedTextOf(Engine& engine, const LineRec& line) {
-    const std::optional<u16> open = LineFindMark(engine, line, Placeholder::MarkOpen, 0);
-    if (!open || *open + 1 >= line.Count) return std::nullopt;
-    const std::optional<u16> close = LineFindMark(engine, line, Placeholder::MarkClose, static_cast<u16>(*open + 1));
-    const u16 end = close.value_or(line.Count);
+// The marked text of the line after the caret's, between its opening mark and the closing mark after it. The end
+// mark of the closing line stays where it is.
+std::optional<MarkedStretch> MarkedTextOf(Engine& engine, const LineRef& line) {
+    const u16 length = ReachableLength(line);
+    const std::optional<u16> open = LineFindMark(engine, *line, Placeholder::MarkOpen, 0);
+    if (!open || *open + 1 >= length) return std::nullopt;
+    const std::optional<u16> close = LineFindMark(engine, *line, Placeholder::MarkClose, static_cast<u16>(*open + 1));
+    const u16 end = std::min(close.value_or(length), length);
     return MarkedStretch{static_cast<u16>(*open + 1), static_cast<u16>(end - *open - 1), *open};
+}
+
+// A line that holds nothing but an opening and a closing mark; the closing line holds its end mark too.
+bool HoldsOnlyMarks(Engine& engine, const LineRef& line) {
+    return line && !line.Address().IsClosing() && line->Count == 2 &&
+           LineItemAt(engine, *line, 0) == LineItem::MarkOpen && LineItemAt(engine, *line, 1) == LineItem::MarkClose;
+}
+
+// The first closing mark of the line above that has a character behind it; one that ends the line takes nothing.
+std::optional<u16> CloseBeforeLast(Engine& engine, const LineRec& line) {
+    const std::optional<u16> close = LineFindMark(engine, line, Placeholder::MarkClose, 0);
+    if (!close || *close + 1 >= line.Count) return std::nullopt;
+    return close;
 }
 
 // Flags a line keeps of its own when it takes another's: its tab table and its extra data.
@@ -35,10 +53,13 @@ KeyResult PullMarkedText(Engine& engine) {
     MarkedStretch stretch;
     {
         LineRef line = CaretLineOf(engine);
-        const LineRef following = line ? LineAt(engine, line->Next) : LineRef();
-        if (!following || line.Address().IsClosing()) return KeyResult::Failed;
+        if (!line) return KeyResult::Failed;
+        // The closing line has no line after it: the ring goes on to the first.
+        if (line.Address().IsClosing()) return KeyResult::Settled;
+        const LineRef following = LineAt(engine, line->Next);
+        if (!following) return KeyResult::Failed;
         next = following.Address();
-        const std::optional<MarkedStretch> found = MarkedTextOf(engine, *following);
+        const std::optional<MarkedStretch> found = MarkedTextOf(engine, following);
         if (!found) return KeyResult::Settled;
         stretch = *found;
         if (!LineFits(i32{line->Count} + stretch.Count)) return Refused();
@@ -57,9 +78,7 @@ KeyResult PullMarkedText(Engine& engine) {
         return KeyResult::Failed;
     }
     TakeCaretFormat(engine);
-    bool onlyMarks = false;
-    if (const LineRef following = LineAt(engine, next)) onlyMarks = stretch.Open == 0 && following->Count == 2;
-    if (onlyMarks) {
+    if (stretch.Open == 0 && HoldsOnlyMarks(engine, LineAt(engine, next))) {
         RemoveEarlierKeepingItsText(engine, next);
         view.SetCaretLineAddr(next);
     }
@@ -78,8 +97,9 @@ KeyResult PushMarkedTextUp(Engine& engine) {
         LineRef previous = LineAt(engine, above->Line);
         const LineRef line = CaretLineOf(engine);
         if (RefusesEdit(engine, *previous)) return Refused();
-        const std::optional<u16> close = LineFindMark(engine, *previous, Placeholder::MarkClose, 0);
-        const u16 end = LineFindMark(engine, *line, Placeholder::MarkClose, column).value_or(line->Count);
+        const std::optional<u16> close = CloseBeforeLast(engine, *previous);
+        const u16 length = ReachableLength(line);
+        const u16 end = std::min(LineFindMark(engine, *line, Placeholder::MarkClose, column).value_or(length), length);
         count = static_cast<u16>(end - column);
         if (close && !LineFits(i32{previous->Count} + count)) return Refused();
         if (line->Has(LineFlag::ParagraphEnd)) {
@@ -93,9 +113,7 @@ KeyResult PushMarkedTextUp(Engine& engine) {
     if (!LineMoveTextRuns(engine, caret, above->Line, column, target, count)) return KeyResult::Failed;
     --view.CaretLine;
     view.CaretColumn = static_cast<u16>(target + count);
-    bool onlyMarks = false;
-    if (const LineRef line = CaretLineOf(engine)) onlyMarks = line->Count == 2;
-    if (onlyMarks) {
+    if (HoldsOnlyMarks(engine, CaretLineOf(engine))) {
         RemoveEarlierKeepingItsText(engine, caret);
     } else {
         view.SetCaretLineAddr(above->Line);

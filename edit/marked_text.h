@@ -9,5 +9,5 @@
 KeyResult PullMarkedText(Engine& engine);
 
 // Backspace behind an opening mark: the marked text of the caret line goes up in front of the closing mark of the
-// line above; a line left with its two marks alone goes.
+// line above, when a character follows that mark; a line left with its two marks alone goes.
 KeyResult PushMarkedTextUp(Engine& engine);

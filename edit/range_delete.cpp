@@ -169,22 +169,29 @@ bool StartsWithBareField(Engine& engine, const LineRec& line) {
     return head && head->Width == 0;
 }
 
-// Marked text takes the first line's tab stops along, unless the first line opens a level-tested paragraph.
-void CarryTabTable(Engine& engine, LineAddr from, LineAddr into) {
-    if (engine.View.CurRunType != RunType::MarkedText) return;
+// Whether the line's text begins with the opening mark of marked text; judged before the join moves that text.
+bool OpensMarkedText(Engine& engine, LineAddr at) {
+    const LineRef line = LineAt(engine, at);
+    return line && LineItemAt(engine, *line, 0) == LineItem::MarkOpen;
+}
+
+// Marked text takes the first line's tab stops along, unless the first line opens a level-tested paragraph. False when
+// the copy was refused.
+bool CarryTabTable(Engine& engine, LineAddr from, LineAddr into, bool opensArea) {
+    if (engine.View.CurRunType != RunType::MarkedText) return true;
     const LineRef source = LineAt(engine, from);
     LineRef target = LineAt(engine, into);
-    if (!source || !target || !source->Has(LineFlag::HasTabTable)) return;
-    const bool opensArea = LineCharAt(engine, *source, 0) == Placeholder::MarkOpen;
-    if (opensArea && LineLevelTest(*source, 0).Result == 0) return;
+    if (!source || !target || !source->Has(LineFlag::HasTabTable)) return true;
+    if (opensArea && LineLevelTest(*source, 0).Result == 0) return true;
     const VHandle copy = TabTableCopy(engine.Heap, source->TabTable).Release();
-    if (copy == VHandle::None) return;
+    if (copy == VHandle::None) return false;
     const VHandle old = target->TabTable;
     target->TabTable = copy;
     target->Set(LineFlag::HasTabTable);
     const LineRef after = target.Address().IsClosing() ? LineRef() : LineAt(engine, target->Next);
     const bool shared = old == source->TabTable || (after && after->TabTable == old);
     if (!shared) VMemFree(engine.Heap, old);
+    return true;
 }
 
 // The surviving line of a plain kind takes the first line's paragraph: its kind, level and extra data.
@@ -206,10 +213,11 @@ void CarryParagraph(Engine& engine, LineAddr from, LineAddr into) {
 bool JoinEnds(Engine& engine, LineAddr first, LineAddr last, u16 start, u16 end) {
     u16 firstCount = 0;
     if (const LineRef line = LineAt(engine, first)) firstCount = line->Count;
+    const bool opensArea = OpensMarkedText(engine, first);
     if (!LineRemoveChars(engine, last, 0, end)) return false;
     if (!LineRemoveChars(engine, first, start, static_cast<u16>(firstCount - start))) return false;
     if (!LineMoveTextRuns(engine, first, last, 0, 0, start)) return false;
-    CarryTabTable(engine, first, last);
+    if (!CarryTabTable(engine, first, last, opensArea)) return false;
     CarryParagraph(engine, first, last);
     return true;
 }

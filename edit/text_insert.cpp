@@ -1,5 +1,7 @@
 #include "edit/text_insert.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -182,16 +184,18 @@ struct Between {
 };
 
 // A line after a carriage return starts a paragraph with its own copy of the table; a wrapped one shares it.
-VHandle TableForNext(Engine& engine, const Between& between) {
-    if (between.Table == VHandle::None || between.AboveEnd != PieceEnd::Return) return between.Table;
-    return TabTableCopy(engine.Heap, between.Table).Release();
+bool OwnsTable(const Between& between) {
+    return between.Table != VHandle::None && between.AboveEnd == PieceEnd::Return;
 }
 
 bool AddLineBetween(Engine& engine, Between& between, const Piece& piece) {
+    const bool owns = OwnsTable(between);
+    UniqueVMem copy = owns ? TabTableCopy(engine.Heap, between.Table) : UniqueVMem();
+    if (owns && !copy) return false;
     const std::optional<LineAddr> added = LineRecInsertBefore(engine, between.Second, between.Second);
     if (!added) return false;
     ++engine.View.LineCount;
-    const VHandle table = TableForNext(engine, between);
+    const VHandle table = owns ? copy.Release() : between.Table;
     {
         LineRef line = LineAt(engine, *added);
         line->FlagWord = between.FlagWord;
@@ -225,8 +229,10 @@ bool FillSecondPart(Engine& engine, const Between& between, const Piece& piece) 
     return LineFormatInserted(engine, between.Second, 0, piece.Chars, blanks);
 }
 
-// Whether the last piece fits in front of the second part's text, with the blanks of the indent.
+// Whether the last piece fits in front of the second part's text, with the blanks of the indent. Nothing left always
+// fits: the caret then goes to the second part's start, behind as many of the blanks as there is room for.
 bool FitsSecondPart(Engine& engine, const Between& between, const Piece& piece) {
+    if (piece.Chars.empty()) return true;
     const LineRef second = LineAt(engine, between.Second);
     const i32 tail = second ? second->Count : 0;
     return between.LineIndent.Blanks + static_cast<i32>(piece.Chars.size()) + tail <= kInsertFill;
@@ -350,6 +356,11 @@ bool TextInsertString(Engine& engine, std::wstring_view text, const InsertOption
         if (deleted != DeleteOutcome::Done) return deleted == DeleteOutcome::Refused;
     }
     if (text.empty()) return true;
+    // Blanks up to a caret this far past the text would make a line too long to store.
+    if (!LineFits(view.CaretColumn)) {
+        MessageBeep(MB_OK);
+        return true;
+    }
     InsertStart start = StartOf(engine);
     const Indent indent = IndentOf(engine, options.IndentToCaret);
     const Piece first = FirstPiece(engine, text, options, indent);

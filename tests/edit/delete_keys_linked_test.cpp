@@ -186,8 +186,14 @@ TEST_CASE_FIXTURE(KeysFixture, "A join that would make a line too long is refuse
 }
 
 TEST_CASE_FIXTURE(KeysFixture, "Marked text moves between lines at its marks, and a line left with its marks goes") {
-    const std::vector<LineAddr> lines = Paragraphs({L"ab\x03", L"\x02xy\x03"});
-    FillLine(lines[0], L"ab\x03", {TextRun(2), TabRun()});
+    const std::vector<LineAddr> lines =
+        Paragraphs({L"ab\x03"
+                    L"c",
+                    L"\x02xy\x03"});
+    FillLine(lines[0],
+             L"ab\x03"
+             L"c",
+             {TextRun(2), TabRun(), TextRun(1)});
     FillLine(lines[1], L"\x02xy\x03", {TabRun(), TextRun(2), TabRun()});
 
     SUBCASE("Backspace behind the opening mark pushes it up in front of the closing mark above") {
@@ -200,8 +206,56 @@ TEST_CASE_FIXTURE(KeysFixture, "Marked text moves between lines at its marks, an
         Caret(0, 2);
         CHECK(Delete());
     }
-    CHECK(Texts() == TextList{L"abxy\x03", Mark()});
+    CHECK(Texts() == TextList{L"abxy\x03"
+                              L"c",
+                              Mark()});
     CHECK(View.CaretLineAddr() == lines[1]);
+}
+
+TEST_CASE_FIXTURE(KeysFixture, "Marked text of the closing line moves without its end mark, and the line stays") {
+    const std::vector<LineAddr> lines =
+        Paragraphs({L"ab\x03"
+                    L"c"});
+    FillLine(lines[0],
+             L"ab\x03"
+             L"c",
+             {TextRun(2), TabRun(), TextRun(1)});
+    FillLine(kClosingLine, L"\x02xy" + Mark(), {TabRun(), TextRun(3)});
+    View.DocHeight = HeightSum();
+    SUBCASE("Delete on the closing mark above") {
+        Caret(0, 2);
+        CHECK(Delete());
+    }
+    SUBCASE("Backspace behind the opening mark") {
+        Caret(1, 1);
+        CHECK(Backspace());
+    }
+    CHECK(Texts() == TextList{L"abxy\x03"
+                              L"c",
+                              L"\x02" + Mark()});
+    CHECK(View.LineCount == 2);
+}
+
+TEST_CASE_FIXTURE(KeysFixture, "Marked text stays where it is when no line can take it") {
+    SUBCASE("Backspace: the closing mark above ends its line") {
+        const std::vector<LineAddr> lines = Paragraphs({L"ab\x03", L"\x02xy\x03"});
+        FillLine(lines[0], L"ab\x03", {TextRun(2), TabRun()});
+        FillLine(lines[1], L"\x02xy\x03", {TabRun(), TextRun(2), TabRun()});
+        Caret(1, 1);
+        CHECK(Backspace());
+        CHECK(Texts() == TextList{L"ab\x03", L"\x02xy\x03", Mark()});
+        CHECK(View.CaretLine == 1);
+    }
+    SUBCASE("Delete: the closing line has no line after it") {
+        const std::vector<LineAddr> lines = Paragraphs({L"\x02xy\x03"});
+        FillLine(lines[0], L"\x02xy\x03", {TabRun(), TextRun(2), TabRun()});
+        FillLine(kClosingLine, L"ab\x03" + Mark(), {TextRun(2), TabRun(), TextRun(1)});
+        View.DocHeight = HeightSum();
+        Caret(1, 2);
+        CHECK(Delete());
+        CHECK(Texts() == TextList{L"\x02xy\x03", L"ab\x03" + Mark()});
+    }
+    CHECK_FALSE(View.StateFlags.Has(StateFlag::Modified));
 }
 
 TEST_CASE_FIXTURE(KeysFixture, "With word wrap on a join is laid out again") {

@@ -6,6 +6,7 @@
 #include "core/document/line_storage.h"
 #include "edit/range_delete.h"
 #include "include/engine_notifications.h"
+#include "include/tab_table.h"
 #include "tests/edit/edit_fixture.h"
 #include "tests/support/check_document.h"
 
@@ -130,4 +131,34 @@ TEST_CASE_FIXTURE(RangeFixture, "The page breaks of removed lines leave the page
     CHECK(Delete() == DeleteOutcome::Done);
     CHECK(Texts() == TextList{L"ad", Mark()});
     CHECK(View.PageCount == 1);
+}
+
+TEST_CASE_FIXTURE(RangeFixture, "Marked text takes the first line's tab stops along, unless that line opens it") {
+    const std::vector<LineAddr> lines =
+        Paragraphs({L"\x02"
+                    L"ab",
+                    L"cd"});
+    bool carried = true;
+    SUBCASE("the code 2 in a text run opens nothing") {
+        FillLine(lines[0],
+                 L"\x02"
+                 L"ab",
+                 {{.Length = 3, .Format = {.Font = Font}}});
+    }
+    SUBCASE("the mark of a tab run opens marked text") {
+        FillLine(
+            lines[0],
+            L"\x02"
+            L"ab",
+            {{.Type = RunType::Tab, .Length = 1, .Format = {.Font = Font}}, {.Length = 2, .Format = {.Font = Font}}});
+        carried = false;
+    }
+    GiveTabs(lines[0], {{.Pixels = 100, .Kind = TabKind::Left}});
+    View.CurRunType = RunType::MarkedText;
+    Select({0, 2}, {1, 1});
+    CHECK(Delete() == DeleteOutcome::Done);
+    CHECK(Texts() == TextList{L"\x02"
+                              L"ad",
+                              Mark()});
+    CHECK(LineAt(engine, lines[1])->Has(LineFlag::HasTabTable) == carried);
 }

@@ -143,6 +143,22 @@ TEST_CASE_FIXTURE(InsertFixture, "No line reaches 8192 characters, however long 
         CHECK(Lengths() == std::vector<size_t>{1, 500, 8000, 1});
         CHECK(Texts()[1] == std::wstring(500, L'n'));
     }
+    SUBCASE("a rest too long for any more keeps its line, and the caret goes to its start") {
+        Paragraphs({L"a" + std::wstring(8180, L'r')});
+        Caret(0, 1);
+        CHECK(Insert(L"\rn"));
+        CHECK(Lengths() == std::vector<size_t>{1, 1, 8180, 1});
+        CHECK(View.CaretLine == 2);
+        CHECK(View.CaretColumn == 0);
+    }
+}
+
+TEST_CASE_FIXTURE(InsertFixture, "A caret too far past the text for a line to reach it refuses the text") {
+    Paragraphs({L"ab"});
+    Caret(0, kLineTextLimit);
+    CHECK(Insert(L"x\ry"));
+    CHECK(Texts() == TextList{L"ab", Mark()});
+    CHECK(View.CaretColumn == kLineTextLimit);
 }
 
 TEST_CASE_FIXTURE(InsertFixture, "A new paragraph gets its own copy of the tab table, a wrapped line shares it") {
@@ -159,4 +175,11 @@ TEST_CASE_FIXTURE(InsertFixture, "A new paragraph gets its own copy of the tab t
     CHECK(tables[0] == tables[1]);
     CHECK(tables[2] != tables[1]);
     CHECK(tables[2] != VHandle::None);
+}
+
+TEST_CASE_FIXTURE(InsertFixture, "An empty line between two returns gets one empty text run") {
+    Paragraphs({L""});
+    CHECK(Insert(L"a\r\rb"));
+    CHECK(Texts() == TextList{L"a", L"", L"b", Mark()});
+    CHECK(RunsOfLine(LineOfIndex(1)) == std::vector<RunSpec>{{.Length = 0, .Format = {.Font = Font}}});
 }
