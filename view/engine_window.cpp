@@ -74,10 +74,10 @@ void TellOwedNotifications(Engine& engine) {
 
 LRESULT CALLBACK WordloomWndFn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE) return EngineOnCreate(window, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
+    if (message == WM_NCDESTROY) return EngineOnNcDestroy(window, wParam, lParam);
     const InstanceHold instance(EngineInstanceOf(window));
     if (!instance) return EngineAnswerWithoutDocument(window, message, wParam, lParam);
     Engine engine = EngineOf(window, *instance);
-    if (message == WM_NCDESTROY) return EngineOnNcDestroy(engine, *instance);
     const LRESULT result = Handle(engine, *instance, {message, wParam, lParam});
     if (instance->Depth == 1) TellOwedNotifications(engine);
     return result;

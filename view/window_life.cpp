@@ -1,8 +1,10 @@
 #include "view/window_life.h"
 
+#include "base/scoped.h"
 #include "base/user.h"
 #include "core/upcalls.h"
 #include "include/engine_notifications.h"
+#include "view/dispatch.h"
 #include "view/engine_classes.h"
 #include "view/lifecycle.h"
 #include "view/paint_marks.h"
@@ -24,7 +26,10 @@ LRESULT EngineOnCreate(HWND window, const CREATESTRUCTW& creation) {
     return 0;
 }
 
-LRESULT EngineOnNcDestroy(Engine& engine, EngineInstance& instance) {
+namespace {
+
+// The window lets go of its instance, which the outermost message in progress then frees.
+void LetGoOfInstance(Engine& engine, EngineInstance& instance) {
     EngineView& view = engine.View;
     if (view.ModeFlags.Has(ModeFlag::FieldNameShown)) {
         view.ModeFlags.Clear(ModeFlag::FieldNameShown);
@@ -36,5 +41,23 @@ LRESULT EngineOnNcDestroy(Engine& engine, EngineInstance& instance) {
     SetWindowLongPtrW(engine.Window, 0, 0);
     EngineWindowListRemove(engine.Window);
     MarkBitmapsRelease();
+}
+
+}  // namespace
+
+LRESULT EngineOnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
+    bool waiting = false;
+    HCURSOR previous = nullptr;
+    // Declared before the hold, so that the cursor comes back only after the release that ends the hold.
+    const auto restore = Finally([&] {
+        if (waiting) SetCursor(previous);
+    });
+    const InstanceHold instance(EngineInstanceOf(window));
+    if (!instance) return EngineAnswerWithoutDocument(window, WM_NCDESTROY, wParam, lParam);
+    Engine engine = EngineOf(window, *instance);
+    // The hourglass while the document is freed, except for a one-field editor, whose document is small.
+    waiting = !engine.View.StateFlags.Has(StateFlag::InputMode);
+    if (waiting) previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    LetGoOfInstance(engine, *instance);
     return 0;
 }

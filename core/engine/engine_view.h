@@ -102,6 +102,7 @@ struct EngineView {
     u16 CaretColumn = 0;
     i32 CaretX = 0;      // relative to the view
     i32 KeptCaretX = 0;  // what vertical caret movement aims at
+    u8 KeyCameUp = 0;    // 1 once a key of this window has come up
     u32 CaretLine = 0;
     u16 CaretY = 0;  // the caret line's top in the view
     u16 CaretLineOffset = 0;

@@ -164,6 +164,25 @@ TEST_CASE("a read-only view changes nothing for a key or a character, and keeps 
     for (const int code : {WLN_FAILED, WLN_INSERTKEY, WLN_NOSELECTION}) CHECK(!Contains(told, code));
 }
 
+TEST_CASE("Tab types nothing into a protected paragraph unless protected text is editable, and fails nothing") {
+    for (const bool editable : {false, true}) {
+        CAPTURE(editable);
+        FlaggedWindow flagged;
+        const EngineWindow& engine = flagged.Window;
+        engine.Send(WM_CHAR, L'a');
+        {
+            HeldRow row(engine.Window());
+            CaretLineOf(*row)->Set(LineFlag::Protected);
+        }
+        flagged.View().OptionFlags.Set(OptionFlag::ProtectedEditable, editable);
+        flagged.Window.TakeCodes();
+        engine.Send(WM_KEYDOWN, VK_TAB);
+        engine.Send(WM_KEYUP, VK_TAB);
+        CHECK(engine.Send(WLM_GETLINELENGTH, 0, 0) == (editable ? 2 : 1));
+        CHECK(!Contains(flagged.Window.TakeCodes(), WLN_FAILED));
+    }
+}
+
 TEST_CASE("a read-only view without a caret takes no part in the focus") {
     FlaggedWindow flagged;
     EngineWindow& engine = flagged.Window;

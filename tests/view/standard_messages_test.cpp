@@ -92,16 +92,19 @@ TEST_CASE("a new default printer reaches every window that shares the printer, w
     CHECK(!Contains(second.TakeCodes(), WLN_FONTINFOCHANGED));
 }
 
-TEST_CASE("new settings of the default printer reach every window that shares it, those of another printer none") {
+TEST_CASE("new settings of a printer, even the default one, change no window until a new default is named") {
     UsePrinter(kPrinter600);
     EngineWindow first;
     EngineWindow second;
+    first.TakeCodes();
     second.TakeCodes();
     UsePrinter(kPrinter300);
-    first.Send(WM_DEVMODECHANGE, 0, reinterpret_cast<LPARAM>(L"Another printer"));
-    CHECK(!Contains(second.TakeCodes(), WLN_FONTINFOCHANGED));
-    first.Send(WM_DEVMODECHANGE, 0, reinterpret_cast<LPARAM>(kPrinter600));
-    CHECK(Contains(second.TakeCodes(), WLN_FONTINFOCHANGED));
+    for (const wchar_t* device : {L"Another printer", kPrinter600, kPrinter300}) {
+        CAPTURE(std::wstring(device));
+        CHECK(first.Send(WM_DEVMODECHANGE, 0, reinterpret_cast<LPARAM>(device)) == 0);
+        CHECK(first.TakeCodes().empty());
+        CHECK(second.TakeCodes().empty());
+    }
 }
 
 TEST_CASE("after the end of the session the window paints nothing and is destroyed once") {
@@ -114,7 +117,10 @@ TEST_CASE("after the end of the session the window paints nothing and is destroy
     engine.Send(WM_PAINT);
     engine.Send(WM_KEYDOWN, VK_HOME);
     engine.Send(WM_CHAR, L'a');
+    engine.TakeCodes();
     CHECK(DestroyWindow(engine.Window()));
+    // The swap file went with the session: the destruction finds nothing left to delete and has nothing to report.
+    CHECK(!Contains(engine.TakeCodes(), WLN_SWAPDELETEFAILED));
 }
 
 TEST_CASE("a parent may destroy the window in the notification of a click, a move or the focus") {

@@ -36,6 +36,7 @@ LRESULT OnKeyUp(Engine& engine, const MessageArgs& args) {
     EngineView& view = engine.View;
     view.KeptCaretX = view.CaretX;
     view.PaneFlags.Clear(PaneFlag::KeptXTaken);
+    view.KeyCameUp = 1;
     ViewFlushNotifications(engine);
     if (EngineGone(engine)) return 0;
     view.ModeFlags.Clear(ModeFlag::KeyBusy);

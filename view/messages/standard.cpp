@@ -1,7 +1,6 @@
 // The standard window messages that the engine answers itself, other than the keys, the mouse and the focus.
 #include <windows.h>
 
-#include <array>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -203,19 +202,8 @@ LRESULT OnWinIniChange(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
-// The default device is kept as "name,driver,port".
-bool IsDefaultDevice(const wchar_t* device) {
-    std::array<wchar_t, 256> entry{};
-    GetProfileStringW(L"windows", L"device", L"", entry.data(), static_cast<DWORD>(entry.size()));
-    const std::wstring_view text = TextIn(entry);
-    const std::wstring_view name = text.substr(0, text.find(L','));
-    return !name.empty() && lstrcmpiW(std::wstring(name).c_str(), device) == 0;
-}
-
-// The settings of the default printer changed.
-LRESULT OnDevModeChange(Engine& engine, const MessageArgs& args) {
-    const auto* device = reinterpret_cast<const wchar_t*>(args.LParam);
-    if (device && IsDefaultDevice(device)) FollowDefaultPrinter(engine);
+// A printer's settings changed: the view keeps its page until the system names a new default printer.
+LRESULT OnDevModeChange(Engine&, const MessageArgs&) {
     return 0;
 }
 
