@@ -141,6 +141,40 @@ TEST_CASE("the background bitmap is the view's own copy, and goes with the next 
     CHECK(GetObjectType(kept) == 0);
 }
 
+TEST_CASE("the gray background's flag takes bit 0, and the class brush any non-zero value") {
+    const EngineWindow engine;
+    const struct {
+        WPARAM Value;
+        LRESULT Flag;
+        int Brush;
+    } cases[] = {{1, 1, LTGRAY_BRUSH}, {2, 0, LTGRAY_BRUSH}, {0, 0, WHITE_BRUSH}};
+    for (const auto& [value, flag, brush] : cases) {
+        CAPTURE(value);
+        CHECK(engine.Send(WLM_SETGRAYBACKGROUND, value) == 0);
+        CHECK(engine.Send(WLM_GETGRAYBACKGROUND) == flag);
+        CHECK(GetClassLongPtrW(engine.Window(), GCLP_HBRBACKGROUND) ==
+              reinterpret_cast<LONG_PTR>(GetStockObject(brush)));
+    }
+}
+
+TEST_CASE("while an object frame holds the class cursor, a new cursor is also the one the frame gives back") {
+    const EngineWindow engine;
+    const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    const HCURSOR cross = LoadCursorW(nullptr, IDC_CROSS);
+    const HCURSOR beam = LoadCursorW(nullptr, IDC_IBEAM);
+    {
+        HeldInstance instance(engine.Window());
+        instance->View.StateFlags.Set(StateFlag::CursorReplaced);
+        instance->View.SavedClassCursor = beam;
+    }
+    CHECK(engine.Send(WLM_SETMOUSECURSOR, reinterpret_cast<WPARAM>(arrow)) == reinterpret_cast<LRESULT>(beam));
+    CHECK(ViewOf(engine).CustomCursor == arrow);
+    CHECK(ViewOf(engine).SavedClassCursor == arrow);
+    HeldInstance(engine.Window())->View.StateFlags.Clear(StateFlag::CursorReplaced);
+    CHECK(engine.Send(WLM_SETMOUSECURSOR, reinterpret_cast<WPARAM>(cross)) == reinterpret_cast<LRESULT>(arrow));
+    CHECK(ViewOf(engine).SavedClassCursor == arrow);
+}
+
 TEST_CASE("the text area takes document units, screen pixels or the visible width, and a height") {
     const EngineWindow engine;
     engine.Send(WLM_SETTEXTWIDTH, 3000);
