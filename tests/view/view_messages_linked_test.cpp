@@ -285,3 +285,27 @@ TEST_CASE("moving the left indent moves the first-line indent by as much") {
     CHECK(units(TabKind::LeftIndent) == 1500);
     CHECK(units(TabKind::FirstLineIndent) == 700);
 }
+
+TEST_CASE("a table font is made for either side, none for a bad index; no screen-font type without screen fonts") {
+    const EngineWindow engine;
+    for (const LPARAM side : {0, 1}) {
+        CAPTURE(side);
+        const UniqueFont current(reinterpret_cast<HFONT>(engine.Send(WLM_GETFONTHANDLE, 0xFFFF, side)));
+        CHECK(current);
+        CHECK(engine.Send(WLM_GETFONTHANDLE, 999, side) == 0);
+    }
+    CHECK(engine.Send(WLM_GETSCREENFONTS) == 0);
+    CHECK(engine.Send(WLM_GETSCREENFONTTYPE, 0xFFFF) == 0);
+    CHECK(engine.Send(WLM_GETSCREENFONTTYPE, 999) == 0);
+}
+
+TEST_CASE("line spacing is set for the caret paragraph, and not while a field is edited in place") {
+    const EngineWindow engine;
+    AddParagraphs(engine, {L"one"});
+    CHECK(engine.Send(WLM_SETSPACING, 2) == 0);
+    CHECK(engine.Send(WLM_GETSPACING) == 2);
+    Lock(engine, true);
+    CHECK(engine.Send(WLM_SETSPACING, 0) == 0);
+    Lock(engine, false);
+    CHECK(engine.Send(WLM_GETSPACING) == 2);
+}
