@@ -11,17 +11,6 @@
 
 namespace {
 
-// Word wrap is on while the layout runs, so that a view without it is wrapped too.
-LayoutResult WrapAll(Engine& engine) {
-    EngineView& view = engine.View;
-    const bool wrapping = view.DisplayFlags.Has(DisplayFlag::WordWrap);
-    view.DisplayFlags.Set(DisplayFlag::WordWrap);
-    ViewCaretToStart(engine, TakeFormat::No);
-    const LayoutResult result = FormatDocument(engine, DocumentScope::All);
-    view.DisplayFlags.Set(DisplayFlag::WordWrap, wrapping);
-    return result;
-}
-
 void ShowReformatted(Engine& engine, i32 oldOffset) {
     EngineView& view = engine.View;
     ViewRepaint(engine, Erase::Yes);
@@ -35,19 +24,31 @@ void ShowReformatted(Engine& engine, i32 oldOffset) {
     StatusShowPosition(engine);
 }
 
-}  // namespace
-
-void DocReformatAll(Engine& engine) {
-    if (!GatePasses(Gate::Common, engine.View)) return;
-    const auto wait = ShowWaitCursor();
-    const i32 oldOffset = engine.View.HScrollOffset;
-    if (WrapAll(engine) == LayoutResult::Failed) {
-        engine.View.StateFlags.Clear(StateFlag::Ready);
+// The caret goes to the start before the layout, so that no caret address outlives it.
+void Reformat(Engine& engine) {
+    EngineView& view = engine.View;
+    const i32 oldOffset = view.HScrollOffset;
+    ViewCaretToStart(engine, TakeFormat::No);
+    if (FormatDocument(engine, DocumentScope::All) == LayoutResult::Failed) {
+        view.StateFlags.Clear(StateFlag::Ready);
         NotifyParent(engine, WLN_FAILED);
         return;
     }
     ViewCaretToStart(engine, TakeFormat::Yes);
-    if (engine.View.StateFlags.Has(StateFlag::Redraw)) ShowReformatted(engine, oldOffset);
+    if (view.StateFlags.Has(StateFlag::Redraw)) ShowReformatted(engine, oldOffset);
+}
+
+}  // namespace
+
+// Word wrap is on until the view is shown again, so that a view without it is wrapped too.
+void DocReformatAll(Engine& engine) {
+    if (!GatePasses(Gate::Common, engine.View)) return;
+    const auto wait = ShowWaitCursor();
+    EngineView& view = engine.View;
+    const bool wrapping = view.DisplayFlags.Has(DisplayFlag::WordWrap);
+    view.DisplayFlags.Set(DisplayFlag::WordWrap);
+    Reformat(engine);
+    if (!EngineGone(engine)) view.DisplayFlags.Set(DisplayFlag::WordWrap, wrapping);
 }
 
 void DocMarkAllLines(Engine& engine, LineEnds ends) {

@@ -83,11 +83,13 @@ void ViewSetTopMargin(Engine& engine, u16 margin) {
     ViewMarkRepaginateFromStart(engine);
 }
 
+// The parent hears of the tab stops first, and may destroy the window then.
 void ViewSetTextWidth(Engine& engine, u16 width, WidthIn in) {
     StoreTextWidth(engine, width, in);
     NotifyRulerTabs(engine);
+    if (EngineGone(engine)) return;
     if (engine.View.DisplayFlags.Has(DisplayFlag::WordWrap)) DocReformatAll(engine);
-    ViewMarkRepaginateFromStart(engine);
+    if (!EngineGone(engine)) ViewMarkRepaginateFromStart(engine);
 }
 
 void ViewSetTextHeight(Engine& engine, u16 height) {
@@ -101,7 +103,9 @@ void ViewSetTextArea(Engine& engine, u16 width, u16 height) {
     StoreTextWidth(engine, width, WidthIn::Units);
     if (height != 0) ViewSetTextHeight(engine, height);
     NotifyRulerTabs(engine);
+    if (EngineGone(engine)) return;
     if (view.DisplayFlags.Has(DisplayFlag::WordWrap)) FormatDocument(engine, DocumentScope::All);
+    if (EngineGone(engine)) return;
     ViewMarkRepaginateFromStart(engine);
     DocSetModified(engine, true);
 }

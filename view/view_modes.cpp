@@ -1,6 +1,7 @@
 #include "view/view_modes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/document/line_walks.h"
 #include "core/document/record_ref.h"
@@ -99,4 +100,20 @@ void ViewSetShowHidden(Engine& engine, bool on) {
     ViewRepaint(engine, Erase::Yes);
     CaretUpdate(engine);
     StatusShowPosition(engine);
+}
+
+void ViewSetGrayBackground(Engine& engine, WPARAM value) {
+    engine.View.DisplayFlags.Set(DisplayFlag::LightGray, (value & 1) != 0);
+    const HGDIOBJ brush = GetStockObject(value != 0 ? LTGRAY_BRUSH : WHITE_BRUSH);
+    SetClassLongPtrW(engine.Window, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush));
+    ViewRepaint(engine, Erase::Yes);
+}
+
+HCURSOR ViewSetCursorHandle(Engine& engine, HCURSOR cursor) {
+    EngineView& view = engine.View;
+    if (view.StateFlags.Has(StateFlag::CursorReplaced)) {
+        view.CustomCursor = cursor;
+        return std::exchange(view.SavedClassCursor, cursor);
+    }
+    return std::exchange(view.CustomCursor, cursor);
 }

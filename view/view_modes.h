@@ -1,5 +1,8 @@
-// Switches of a view that do more than flip their bit: read-only mode, the caret kept in it, and hidden lines.
+// Switches of a view that do more than flip their bit: read-only mode, the caret kept in it, hidden lines and the gray
+// background; and the cursor shown over the text.
 #pragma once
+
+#include <windows.h>
 
 #include "core/engine/engine.h"
 
@@ -12,3 +15,11 @@ void ViewSetReadOnlyCaret(Engine& engine, bool on);
 
 // Shows or hides the hidden lines; a caret on a line that is no longer shown moves down to the next shown line.
 void ViewSetShowHidden(Engine& engine, bool on);
+
+// The flag follows bit 0 of `value`, the window class's background brush any non-zero value; the view is repainted
+// with erase.
+void ViewSetGrayBackground(Engine& engine, WPARAM value);
+
+// Takes the cursor shown over the text and answers the one it replaces. While an object frame has replaced the class
+// cursor, the new one is also what the frame gives back, and the one that the frame was to give back is answered.
+HCURSOR ViewSetCursorHandle(Engine& engine, HCURSOR cursor);

@@ -133,3 +133,26 @@ TEST_CASE("a break at the line's end leaves an empty paragraph after the caret l
     CHECK((reply->First == 0 && reply->Second == 1));
     CHECK(Check(engine).empty());
 }
+
+TEST_CASE("the characters around the caret are low bytes, a line's end standing as 13, 10 or 0 behind its text") {
+    const EngineWindow engine;
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"a\x0142", L"cd", L"ef"});
+    {
+        HeldRow row(engine.Window());
+        LineAt(*row, lines[1])->Set(LineFlag::Wrapped);
+        LineAt(*row, lines[2])->Set(LineFlag::ParagraphEnd, false);
+    }
+    const struct {
+        size_t Line;
+        u16 Column;
+        LRESULT Chars;
+    } cases[] = {
+        {0, 0, 'a' << 8}, {0, 1, 0x42 << 8 | 'a'}, {0, 2, 13 << 8 | 0x42}, {1, 2, 10 << 8 | 'd'}, {2, 2, 'f'},
+    };
+    for (const auto& [line, column, chars] : cases) {
+        CAPTURE(line);
+        CAPTURE(column);
+        PutCaret(engine, lines[line], static_cast<u32>(line), column);
+        CHECK(engine.Send(WLM_GETCARETCHARS) == chars);
+    }
+}

@@ -264,3 +264,28 @@ TEST_CASE("a string goes in at the caret, and nothing goes in while a field is e
     CHECK(TextOfLine(engine, lines[0]) == L"01ab23");
     CHECK(Check(engine).empty());
 }
+
+TEST_CASE("select all needs a caret in read-only mode; the selected paragraphs take protection and screen-only") {
+    const EngineWindow engine;
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"one", L"two"});
+    CHECK(engine.Send(WLM_SETPARAEDITABLE, 0) == 0);
+    CHECK(engine.Send(WLM_SETPARASCREENONLY, 1) == 0);
+    CHECK((FlagsOfLine(engine, lines[0]) & (0x1000 | 0x2000)) == 0);
+
+    engine.Send(WLM_SETREADONLY, 1);
+    CHECK(engine.Send(WLM_SELECTALL) == 0);
+    CHECK(engine.Send(WLM_GETSELEXTENT) == 0);
+    engine.Send(WLM_SETREADONLYCARET, 1);
+    CHECK(engine.Send(WLM_SELECTALL) == 1);
+    engine.Send(WLM_SETREADONLYCARET, 0);
+    engine.Send(WLM_SETREADONLY, 0);
+
+    REQUIRE(engine.Send(WLM_SELECTALL) == 1);
+    CHECK(engine.Send(WLM_SETPARAEDITABLE, 0) == 1);
+    CHECK(engine.Send(WLM_SETPARASCREENONLY, 1) == 1);
+    for (const LineAddr line : lines) CHECK((FlagsOfLine(engine, line) & (0x1000 | 0x2000)) == (0x1000 | 0x2000));
+    CHECK(engine.Send(WLM_SETPARAEDITABLE, 1) == 1);
+    CHECK(engine.Send(WLM_SETPARASCREENONLY, 0) == 1);
+    for (const LineAddr line : lines) CHECK((FlagsOfLine(engine, line) & (0x1000 | 0x2000)) == 0);
+    CHECK(Check(engine).empty());
+}

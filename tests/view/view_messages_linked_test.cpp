@@ -141,6 +141,40 @@ TEST_CASE("the background bitmap is the view's own copy, and goes with the next 
     CHECK(GetObjectType(kept) == 0);
 }
 
+TEST_CASE("the gray background's flag takes bit 0, and the class brush any non-zero value") {
+    const EngineWindow engine;
+    const struct {
+        WPARAM Value;
+        LRESULT Flag;
+        int Brush;
+    } cases[] = {{1, 1, LTGRAY_BRUSH}, {2, 0, LTGRAY_BRUSH}, {0, 0, WHITE_BRUSH}};
+    for (const auto& [value, flag, brush] : cases) {
+        CAPTURE(value);
+        CHECK(engine.Send(WLM_SETGRAYBACKGROUND, value) == 0);
+        CHECK(engine.Send(WLM_GETGRAYBACKGROUND) == flag);
+        CHECK(GetClassLongPtrW(engine.Window(), GCLP_HBRBACKGROUND) ==
+              reinterpret_cast<LONG_PTR>(GetStockObject(brush)));
+    }
+}
+
+TEST_CASE("while an object frame holds the class cursor, a new cursor is also the one the frame gives back") {
+    const EngineWindow engine;
+    const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    const HCURSOR cross = LoadCursorW(nullptr, IDC_CROSS);
+    const HCURSOR beam = LoadCursorW(nullptr, IDC_IBEAM);
+    {
+        HeldInstance instance(engine.Window());
+        instance->View.StateFlags.Set(StateFlag::CursorReplaced);
+        instance->View.SavedClassCursor = beam;
+    }
+    CHECK(engine.Send(WLM_SETMOUSECURSOR, reinterpret_cast<WPARAM>(arrow)) == reinterpret_cast<LRESULT>(beam));
+    CHECK(ViewOf(engine).CustomCursor == arrow);
+    CHECK(ViewOf(engine).SavedClassCursor == arrow);
+    HeldInstance(engine.Window())->View.StateFlags.Clear(StateFlag::CursorReplaced);
+    CHECK(engine.Send(WLM_SETMOUSECURSOR, reinterpret_cast<WPARAM>(cross)) == reinterpret_cast<LRESULT>(arrow));
+    CHECK(ViewOf(engine).SavedClassCursor == arrow);
+}
+
 TEST_CASE("the text area takes document units, screen pixels or the visible width, and a height") {
     const EngineWindow engine;
     engine.Send(WLM_SETTEXTWIDTH, 3000);
@@ -250,4 +284,28 @@ TEST_CASE("moving the left indent moves the first-line indent by as much") {
     move(TabKind::LeftIndent, 1500);
     CHECK(units(TabKind::LeftIndent) == 1500);
     CHECK(units(TabKind::FirstLineIndent) == 700);
+}
+
+TEST_CASE("a table font is made for either side, none for a bad index; no screen-font type without screen fonts") {
+    const EngineWindow engine;
+    for (const LPARAM side : {0, 1}) {
+        CAPTURE(side);
+        const UniqueFont current(reinterpret_cast<HFONT>(engine.Send(WLM_GETFONTHANDLE, 0xFFFF, side)));
+        CHECK(current);
+        CHECK(engine.Send(WLM_GETFONTHANDLE, 999, side) == 0);
+    }
+    CHECK(engine.Send(WLM_GETSCREENFONTS) == 0);
+    CHECK(engine.Send(WLM_GETSCREENFONTTYPE, 0xFFFF) == 0);
+    CHECK(engine.Send(WLM_GETSCREENFONTTYPE, 999) == 0);
+}
+
+TEST_CASE("line spacing is set for the caret paragraph, and not while a field is edited in place") {
+    const EngineWindow engine;
+    AddParagraphs(engine, {L"one"});
+    CHECK(engine.Send(WLM_SETSPACING, 2) == 0);
+    CHECK(engine.Send(WLM_GETSPACING) == 2);
+    Lock(engine, true);
+    CHECK(engine.Send(WLM_SETSPACING, 0) == 0);
+    Lock(engine, false);
+    CHECK(engine.Send(WLM_GETSPACING) == 2);
 }

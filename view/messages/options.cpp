@@ -29,7 +29,7 @@ constexpr FlagAccess BitOf() {
 enum class Reading : u8 { NonZero, LowBit };
 
 // What follows a change.
-enum class After : u8 { Nothing, Repaint, RepaintErase, GrayBackground, FieldFrames };
+enum class After : u8 { Nothing, Repaint, RepaintErase, FieldFrames };
 
 struct FlagPair {
     UINT Setter;
@@ -43,8 +43,6 @@ struct FlagPair {
 constexpr FlagPair kFlagPairs[] = {
     {WLM_SETRETURNSVISIBLE, WLM_GETRETURNSVISIBLE, BitOf<&EngineView::DisplayFlags, DisplayFlag::ShowParagraphs>(),
      Gate::Unlocked, After::Repaint},
-    {WLM_SETGRAYBACKGROUND, WLM_GETGRAYBACKGROUND, BitOf<&EngineView::DisplayFlags, DisplayFlag::LightGray>(),
-     Gate::None, After::GrayBackground, Reading::LowBit},
     {WLM_SETWORDWRAP, WLM_GETWORDWRAP, BitOf<&EngineView::DisplayFlags, DisplayFlag::WordWrap>(), Gate::None,
      After::Nothing, Reading::LowBit},
     {WLM_SETFIELDSVISIBLE, WLM_GETFIELDSVISIBLE, BitOf<&EngineView::DisplayFlags, DisplayFlag::FieldBackground>(),
@@ -76,6 +74,7 @@ struct FlagGetter {
 
 constexpr FlagGetter kFlagGetters[] = {
     {WLM_GETFIELDNAMESVISIBLE, BitOf<&EngineView::DisplayFlags, DisplayFlag::ShowFieldNames>()},
+    {WLM_GETGRAYBACKGROUND, BitOf<&EngineView::DisplayFlags, DisplayFlag::LightGray>()},
     {WLM_GETSHOWHIDDEN, BitOf<&EngineView::DisplayFlags, DisplayFlag::ShowHidden>()},
     {WLM_GETREADONLY, BitOf<&EngineView::OptionFlags, OptionFlag::ReadOnly>()},
     {WLM_GETREADONLYCARET, BitOf<&EngineView::OptionFlags, OptionFlag::ReadOnlyCaret>()},
@@ -94,12 +93,6 @@ void Follow(Engine& engine, After after, bool on) {
     switch (after) {
     case After::Repaint: ViewRepaint(engine, Erase::No); break;
     case After::RepaintErase: ViewRepaint(engine, Erase::Yes); break;
-    case After::GrayBackground: {
-        const HGDIOBJ brush = GetStockObject(on ? LTGRAY_BRUSH : WHITE_BRUSH);
-        SetClassLongPtrW(engine.Window, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush));
-        ViewRepaint(engine, Erase::Yes);
-        break;
-    }
     case After::FieldFrames:
         // Without frames the caret may stand where a frame kept it off.
         if (!on) CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
@@ -167,6 +160,11 @@ LRESULT OnSetShowHidden(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
+LRESULT OnSetGrayBackground(Engine& engine, const MessageArgs& args) {
+    ViewSetGrayBackground(engine, args.WParam);
+    return 0;
+}
+
 LRESULT OnSetReadOnly(Engine& engine, const MessageArgs& args) {
     ViewSetReadOnly(engine, args.WParam != 0);
     return 0;
@@ -198,6 +196,7 @@ constexpr MessageRow kOtherRows[] = {
     {WLM_GETMARKCHAR, Gate::None, AnswerViewField<&EngineView::MarkChar>},
     {WLM_SETMARKCHAR, Gate::Own, OnSetMarkChar},
     {WLM_SETSHOWHIDDEN, Gate::Unlocked, OnSetShowHidden},
+    {WLM_SETGRAYBACKGROUND, Gate::None, OnSetGrayBackground},
     {WLM_SETREADONLY, Gate::None, OnSetReadOnly},
     {WLM_SETREADONLYCARET, Gate::None, OnSetReadOnlyCaret},
     {WLM_SETLINEREDRAW, Gate::Input, SetBit<&EngineView::ModeFlags, ModeFlag::RedrawCaretLine>},

@@ -1,6 +1,4 @@
 // Saving and restoring the state of the view.
-#include <utility>
-
 #include "core/engine/view_stack.h"
 #include "core/upcalls.h"
 #include "edit/view_commands.h"
@@ -12,6 +10,7 @@
 #include "view/paint.h"
 #include "view/paint_primitives.h"
 #include "view/scrolling.h"
+#include "view/view_modes.h"
 #include "view/view_origin.h"
 
 namespace {
@@ -34,15 +33,8 @@ LRESULT OnSetStatusWindow(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
-// While an object frame has replaced the class cursor, the new one is also what the frame gives back.
 LRESULT OnSetMouseCursor(Engine& engine, const MessageArgs& args) {
-    EngineView& view = engine.View;
-    const auto cursor = reinterpret_cast<HCURSOR>(args.WParam);
-    if (view.StateFlags.Has(StateFlag::CursorReplaced)) {
-        view.CustomCursor = cursor;
-        return reinterpret_cast<LRESULT>(std::exchange(view.SavedClassCursor, cursor));
-    }
-    return reinterpret_cast<LRESULT>(std::exchange(view.CustomCursor, cursor));
+    return reinterpret_cast<LRESULT>(ViewSetCursorHandle(engine, reinterpret_cast<HCURSOR>(args.WParam)));
 }
 
 LRESULT OnTrackDragRect(Engine& engine, const MessageArgs& args) {
