@@ -150,3 +150,7 @@ struct WrapUpMove {
 };
 
 void UndoListShiftForWrapUp(Engine& engine, const WrapUpMove& move);
+
+// In free-scroll mode, a view that was scrolled away from the caret is brought back to it, so that the caret's y says
+// again where its line is shown, and repainted. Every edit and move at the caret draws from that y.
+void ViewFollowCaret(Engine& engine);

@@ -173,15 +173,6 @@ std::optional<u16> PadToCaret(Engine& engine) {
     return pad;
 }
 
-// Free scrolling may have left the caret line out of the view; typing brings the view back to it.
-void BringViewToCaret(Engine& engine) {
-    EngineView& view = engine.View;
-    if (!view.OptionFlags.Has(OptionFlag::FreeScroll)) return;
-    if (view.CaretLine >= view.TopLine && view.CaretY < view.TextRect.bottom) return;
-    ViewCaretToScrollPos(engine);
-    ViewRepaint(engine, Erase::No);
-}
-
 // Puts the character into the text and its runs; in overwrite mode it takes the place of the one at the caret,
 // except at the end. False, with the text as it was, when the runs cannot follow.
 bool StoreCharacter(Engine& engine, wchar_t character, bool replaces, FormatChange& change) {
@@ -245,7 +236,7 @@ bool PutCharacter(Engine& engine, wchar_t character, WithUndo undo) {
     view.CurRunType = TypedRunType(view);
     const std::optional<u16> pad = PadToCaret(engine);
     if (!pad) return false;
-    BringViewToCaret(engine);
+    ViewFollowCaret(engine);
     if (undo == WithUndo::Yes) UndoAddTyping(engine, *pad);
     bool replaces = false;
     {

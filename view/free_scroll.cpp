@@ -168,6 +168,18 @@ void ViewCaretToScrollPos(Engine& engine) {
     if (engine.View.OptionFlags.Has(OptionFlag::FreeScroll)) ViewTopLineFromCaret(engine);
 }
 
+void ViewFollowCaret(Engine& engine) {
+    EngineView& view = engine.View;
+    if (!view.OptionFlags.Has(OptionFlag::FreeScroll)) return;
+    const u32 top = view.TopLine;
+    const LineAddr topAddr = view.TopLineAddr();
+    const u16 skip = view.TopLineSkip;
+    ViewTopLineFromCaret(engine);
+    if (view.TopLine == top && view.TopLineAddr() == topAddr && view.TopLineSkip == skip) return;
+    ViewRepaint(engine, Erase::No);
+    ViewSyncVScroll(engine);
+}
+
 void ViewSetFreeScroll(Engine& engine, bool on) {
     EngineView& view = engine.View;
     view.OptionFlags.Set(OptionFlag::FreeScroll, on);

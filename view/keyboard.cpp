@@ -101,6 +101,11 @@ void UndoNewest(Engine& engine) {
     StatusShowPosition(engine);
 }
 
+// The page keys of free scrolling page from the lines shown, wherever the caret is; the other keys act at the caret.
+bool PagesFromView(UINT virtualKey) {
+    return virtualKey == VK_PRIOR || virtualKey == VK_NEXT;
+}
+
 }  // namespace
 
 void KeySelectionEnd(Engine& engine) {
@@ -129,6 +134,7 @@ void KeyRemovePendingChar(const Engine& engine) {
 KeyResult KeyDownHandle(Engine& engine, UINT virtualKey) {
     const auto* row = std::ranges::find(kKeyTable, virtualKey, &KeyRow::Key);
     if (row == std::end(kKeyTable)) return KeyResult::Unknown;
+    if (!PagesFromView(virtualKey)) ViewFollowCaret(engine);
     KeyPress press{CaretSnapshotTake(engine.View), IsKeyDown(VK_SHIFT), IsKeyDown(VK_CONTROL)};
     return row->Action(engine, press);
 }
