@@ -15,7 +15,7 @@ UndoList* ActiveList(const Engine& engine) {
 template <typename Record, typename... Arguments>
 void AddRecord(Engine& engine, Arguments&&... arguments) {
     if (!UndoWanted(engine, WithUndo::Yes)) return;
-    UndoListOf(engine)->Add(engine, MakeOnHost<Record>(std::forward<Arguments>(arguments)...));
+    UndoAdd(engine, *UndoListOf(engine), MakeOnHost<Record>(std::forward<Arguments>(arguments)...));
 }
 
 // Delete keeps the character's format in its record: the run that holds it gives the current format.

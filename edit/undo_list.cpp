@@ -65,12 +65,12 @@ void UndoRecord::RestoreView(EngineView& view) const {
     view.CurColor = snapshot_.Color;
 }
 
-void UndoList::Add(Engine& engine, HostPtr<UndoRecord> record) {
-    if (undoing_ || !record) return;
-    if (!record->Capture(engine, *this)) return;
+void UndoAdd(Engine& engine, UndoList& list, HostPtr<UndoRecord> record) {
+    if (list.undoing_ || !record) return;
+    if (!record->Capture(engine, list)) return;
     // A record that cannot be linked is left out, and the edit goes on without it.
-    std::ignore = AddHead(std::move(record));
-    TrimTo(static_cast<size_t>(depth_));
+    std::ignore = list.AddHead(std::move(record));
+    list.TrimTo(static_cast<size_t>(list.depth_));
 }
 
 void UndoList::SetDepth(i16 depth) {

@@ -71,15 +71,18 @@ public:
     void SetUndoing(bool undoing) { undoing_ = undoing; }
     i16 Depth() const { return depth_; }
 
-    // Captures the record and links it at the head, then drops the oldest records beyond the depth. Nothing while
-    // undoing, and nothing for a null record.
-    void Add(Engine& engine, HostPtr<UndoRecord> record);
     // At least 1; the oldest records beyond it go.
     void SetDepth(i16 depth);
     // Deletes the oldest records until `count` are left.
     void TrimTo(size_t count);
 
 private:
+    friend void UndoAdd(Engine& engine, UndoList& list, HostPtr<UndoRecord> record);
+
     bool undoing_ = false;
     i16 depth_ = kDefaultDepth;
 };
+
+// Captures the record and links it at the head of the list, then drops the oldest records beyond the depth. Nothing
+// while the list is undoing, and nothing for a null record.
+void UndoAdd(Engine& engine, UndoList& list, HostPtr<UndoRecord> record);

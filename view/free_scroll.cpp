@@ -136,7 +136,7 @@ void ThumbPosition(Engine& engine, int thumb) {
 // The box shows at once, whatever the indicator option says; the view waits for the thumb's release.
 void ThumbTrack(Engine& engine, int thumb) {
     const EngineView& view = engine.View;
-    ScrollTipBox& tip = FreeModeTip();
+    ScrollBox& tip = FreeModeTip();
     ScrollTipPlace(engine, tip, thumb);
     if (tip.Shown()) {
         ScrollTipUpdate(engine, tip, LinePercent(view, ThumbTargetLine(view, thumb)));

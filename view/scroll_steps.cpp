@@ -32,13 +32,13 @@ unsigned LinePercent(const EngineView& view, u32 line) {
     return static_cast<unsigned>((u64{line} + 1) * kScrollPercent / std::max<u32>(view.LineCount, 1));
 }
 
-ScrollTipBox& CaretModeTip() {
-    static ScrollTipBox tip;
+ScrollBox& CaretModeTip() {
+    static ScrollBox tip;
     return tip;
 }
 
-ScrollTipBox& FreeModeTip() {
-    static ScrollTipBox tip;
+ScrollBox& FreeModeTip() {
+    static ScrollBox tip;
     return tip;
 }
 

@@ -15,8 +15,8 @@ unsigned LinePercent(const EngineView& view, u32 line);
 
 // The box of each vertical handler. Only one thumb is dragged at a time on the one thread, so one box each serves
 // every window.
-ScrollTipBox& CaretModeTip();
-ScrollTipBox& FreeModeTip();
+ScrollBox& CaretModeTip();
+ScrollBox& FreeModeTip();
 
 // Moves the pixels of `area` (logical units) by (dx, dy) on `dc`, the view's DC. Answers the strip they uncover, which
 // RepaintUncovered fills once the parent has heard of the move.

@@ -39,7 +39,7 @@ HBRUSH FaceBrush() {
     return GetSysColorBrush(COLOR_BTNFACE);
 }
 
-void DrawOutline(HDC dc, const ScrollTipBox& tip) {
+void DrawOutline(HDC dc, const ScrollBox& tip) {
     const UniquePen shadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
     const auto highlight = static_cast<HPEN>(GetStockObject(WHITE_PEN));
     {
@@ -52,7 +52,7 @@ void DrawOutline(HDC dc, const ScrollTipBox& tip) {
     }
 }
 
-void DrawPercent(HDC dc, const ScrollTipBox& tip, unsigned percent) {
+void DrawPercent(HDC dc, const ScrollBox& tip, unsigned percent) {
     const RECT inside{kFilledInset, kFilledInset, tip.Width - kFilledInset, tip.Height - kFilledInset};
     FillRect(dc, &inside, FaceBrush());
     const GdiSelection font = SelectInto(dc, GetStockObject(DEFAULT_GUI_FONT));
@@ -68,7 +68,7 @@ void DrawPercent(HDC dc, const ScrollTipBox& tip, unsigned percent) {
 }
 
 // The band of the window that the box covered at its previous top and no longer covers.
-void RestoreUncovered(HDC dc, const ScrollTipBox& tip) {
+void RestoreUncovered(HDC dc, const ScrollBox& tip) {
     const int moved = tip.Top - tip.PreviousTop;
     if (moved == 0) return;
     const int height = std::min(std::abs(moved), static_cast<int>(tip.Height));
@@ -79,7 +79,7 @@ void RestoreUncovered(HDC dc, const ScrollTipBox& tip) {
 
 }  // namespace
 
-void ScrollTipPlace(const Engine& engine, ScrollTipBox& tip, int thumb) {
+void ScrollTipPlace(const Engine& engine, ScrollBox& tip, int thumb) {
     const EngineView& view = engine.View;
     tip.Width = static_cast<i16>(GetSystemMetrics(SM_CXHTHUMB) + 2 * GetSystemMetrics(SM_CXHSCROLL));
     tip.Height = static_cast<i16>(GetSystemMetrics(SM_CYVTHUMB) + 2 * GetSystemMetrics(SM_CYVSCROLL));
@@ -90,7 +90,7 @@ void ScrollTipPlace(const Engine& engine, ScrollTipBox& tip, int thumb) {
     tip.Top = static_cast<i16>((travel + origin) * thumb / kPercent - origin);
 }
 
-void ScrollTipCreate(const Engine& engine, ScrollTipBox& tip) {
+void ScrollTipCreate(const Engine& engine, ScrollBox& tip) {
     const ViewDC dc(engine);
     if (!dc || tip.Width <= 0 || tip.Height <= 0) return;
     const int stripHeight = StripHeight(engine, dc.Get());
@@ -108,7 +108,7 @@ void ScrollTipCreate(const Engine& engine, ScrollTipBox& tip) {
     tip.PreviousTop = tip.Top;
 }
 
-void ScrollTipUpdate(const Engine& engine, ScrollTipBox& tip, unsigned percent) {
+void ScrollTipUpdate(const Engine& engine, ScrollBox& tip, unsigned percent) {
     const ViewDC dc(engine);
     if (!dc || !tip.Shown()) return;
     RestoreUncovered(dc.Get(), tip);
@@ -118,7 +118,7 @@ void ScrollTipUpdate(const Engine& engine, ScrollTipBox& tip, unsigned percent) 
     BitBlt(dc.Get(), tip.Left, tip.Top, tip.Width, tip.Height, box.Get(), 0, 0, SRCCOPY);
 }
 
-void ScrollTipDestroy(const Engine& engine, ScrollTipBox& tip) {
+void ScrollTipDestroy(const Engine& engine, ScrollBox& tip) {
     if (!tip.Shown()) return;
     tip.Box.Reset();
     const ViewDC dc(engine);

@@ -7,7 +7,7 @@
 #include "base/gdi.h"
 #include "core/engine/engine.h"
 
-struct ScrollTipBox {
+struct ScrollBox {
     // The geometry, in the view's logical units. Top follows the thumb; PreviousTop is where the box was drawn last.
     i16 Height = 0;
     i16 Width = 0;
@@ -23,12 +23,12 @@ struct ScrollTipBox {
 };
 
 // Places the box at the right edge of the view, at the height that the thumb position (0 to 100) gives.
-void ScrollTipPlace(const Engine& engine, ScrollTipBox& tip, int thumb);
+void ScrollTipPlace(const Engine& engine, ScrollBox& tip, int thumb);
 
 // Keeps the window's pixels under the box's column and draws the box's frame. Nothing is shown before the first
 // update.
-void ScrollTipCreate(const Engine& engine, ScrollTipBox& tip);
+void ScrollTipCreate(const Engine& engine, ScrollBox& tip);
 // Moves the box to its top, giving back the pixels it leaves, and shows the percentage in it.
-void ScrollTipUpdate(const Engine& engine, ScrollTipBox& tip, unsigned percent);
+void ScrollTipUpdate(const Engine& engine, ScrollBox& tip, unsigned percent);
 // Gives the window its pixels back and frees both bitmaps. Nothing when the box is not shown.
-void ScrollTipDestroy(const Engine& engine, ScrollTipBox& tip);
+void ScrollTipDestroy(const Engine& engine, ScrollBox& tip);

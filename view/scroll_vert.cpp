@@ -99,7 +99,7 @@ void ThumbPosition(Engine& engine, int thumb) {
 // that cannot be made leaves the caret following at once.
 void ThumbTrack(Engine& engine, int thumb) {
     EngineView& view = engine.View;
-    ScrollTipBox& tip = CaretModeTip();
+    ScrollBox& tip = CaretModeTip();
     ScrollTipPlace(engine, tip, thumb);
     if (!tip.Shown() && view.PaneFlags.Has(PaneFlag::ScrollIndicator)) {
         // The caret is hidden first, so that the pixels the box keeps are the text's own.

@@ -261,7 +261,7 @@ public:
     void Give(int number, bool result = true, UINT message = 0) {
         HeldInstance instance(Window());
         Engine engine = EngineOf(Window(), *instance);
-        UndoListOf(engine)->Add(engine, MakeOnHost<LoggedRecord>(number, result, message));
+        UndoAdd(engine, *UndoListOf(engine), MakeOnHost<LoggedRecord>(number, result, message));
     }
 
     bool RedrawOn() const { return HeldInstance(Window())->View.StateFlags.Has(StateFlag::Redraw); }

@@ -269,7 +269,7 @@ TEST_CASE("The box drawn over the thumb's track gives the window its pixels back
     window.Send(WLM_SETSCROLLTIP, 1);
     const Snapshot before(window.Window());
     ViewScrollVert(window.Row(), SB_THUMBTRACK, 20);
-    const ScrollTipBox& tip = CaretModeTip();
+    const ScrollBox& tip = CaretModeTip();
     REQUIRE(tip.Shown());
     const RECT box{tip.Left, tip.Top, tip.Left + tip.Width, tip.Top + tip.Height};
     CHECK(box.right == window.View().TextRect.right);

@@ -19,7 +19,7 @@ LRESULT OnNotifyTabs(Engine& engine, const MessageArgs&) {
 }
 
 // The caller owns the block.
-LRESULT OnGetParaTabs(Engine& engine, const MessageArgs& args) {
+LRESULT ParaGetTabs(Engine& engine, const MessageArgs& args) {
     auto* target = reinterpret_cast<HGLOBAL*>(args.LParam);
     const LineRef line = CaretLineOf(engine);
     if (!target || !line) return 0;
@@ -28,33 +28,33 @@ LRESULT OnGetParaTabs(Engine& engine, const MessageArgs& args) {
     return *target != nullptr;
 }
 
-LRESULT OnAddTabStop(Engine& engine, const MessageArgs& args) {
+LRESULT ViewAddTabStop(Engine& engine, const MessageArgs& args) {
     ParaRequest request{.Position = static_cast<i32>(args.LParam),
                         .Kind = static_cast<TabKind>(LOBYTE(args.WParam)),
                         .Options = {ParaRequestFlag::InUnits, ParaRequestFlag::Relayout, ParaRequestFlag::AreaChecks}};
     return SelectionForEachParagraph(engine, ParaAddTab, request);
 }
 
-LRESULT OnDeleteTabStop(Engine& engine, const MessageArgs& args) {
+LRESULT ViewDeleteTabStop(Engine& engine, const MessageArgs& args) {
     ParaRequest request{.Position = static_cast<i32>(args.LParam), .Options = ParaRequestFlag::Relayout};
     return SelectionForEachParagraph(engine, ParaDeleteTab, request);
 }
 
-LRESULT OnMoveTabStop(Engine& engine, const MessageArgs& args) {
+LRESULT ViewMoveTabStop(Engine& engine, const MessageArgs& args) {
     auto* record = reinterpret_cast<TabMoveRecord*>(args.LParam);
     if (!record) return 0;
     ParaRequest request{.Options = ParaRequestFlag::Relayout, .Move = record};
     return SelectionForEachParagraph(engine, ParaMoveTab, request);
 }
 
-LRESULT OnMoveIndent(Engine& engine, const MessageArgs& args) {
+LRESULT ViewSetIndents(Engine& engine, const MessageArgs& args) {
     auto* record = reinterpret_cast<IndentMoveRecord*>(args.LParam);
     if (!record) return 0;
     ParaRequest request{.Indent = record};
     return SelectionForEachParagraph(engine, ParaMoveIndent, request);
 }
 
-LRESULT OnSetParaTabs(Engine& engine, const MessageArgs& args) {
+LRESULT ViewSetParaTabs(Engine& engine, const MessageArgs& args) {
     ParaRequest request{.Options = {ParaRequestFlag::Relayout, ParaRequestFlag::BlockInUnits},
                         .Block = reinterpret_cast<const ParaTabBlock*>(args.LParam)};
     return SelectionForEachParagraph(engine, ParaSetTabs, request);
@@ -143,12 +143,12 @@ constexpr MessageRow kFormatRows[] = {
     {WLM_GETRUNTYPE, Gate::None, AnswerViewField<&EngineView::CurRunType>},
     {WLM_GETCURFONTINDEX, Gate::None, AnswerViewField<&EngineView::CurFont>},
     {WLM_NOTIFYTABS, Gate::None, OnNotifyTabs},
-    {WLM_GETPARATABS, Gate::Common, OnGetParaTabs},
-    {WLM_ADDTABSTOP, Gate::Common, OnAddTabStop},
-    {WLM_DELETETABSTOP, Gate::Common, OnDeleteTabStop},
-    {WLM_MOVETABSTOP, Gate::Common, OnMoveTabStop},
-    {WLM_MOVEINDENT, Gate::Common, OnMoveIndent},
-    {WLM_SETPARATABS, Gate::Common, OnSetParaTabs},
+    {WLM_GETPARATABS, Gate::Common, ParaGetTabs},
+    {WLM_ADDTABSTOP, Gate::Common, ViewAddTabStop},
+    {WLM_DELETETABSTOP, Gate::Common, ViewDeleteTabStop},
+    {WLM_MOVETABSTOP, Gate::Common, ViewMoveTabStop},
+    {WLM_MOVEINDENT, Gate::Common, ViewSetIndents},
+    {WLM_SETPARATABS, Gate::Common, ViewSetParaTabs},
     {WLM_SETDEFAULTTAB, Gate::Unlocked, OnSetDefaultTab},
     {WLM_GETFONTHANDLE, Gate::None, OnGetFontHandle},
     {WLM_GETCHARFORMAT, Gate::None, OnGetCharFormat},
