@@ -22,13 +22,15 @@ struct Candidate {
 // The runs of a line measured in a fitting mode from `start` until the device x reaches `limit` or the runs end.
 struct FitScan {
     PixelPair X;
-    u16 Measured = 0;  // characters before the point where the limit was reached, or all
+    u16 Measured = 0;  // the characters that the runs measured took
+    // The characters before the one that reached the limit, or all measured. A text run's first character counts in
+    // its run's count even when it reaches the limit, so this may be one less than Measured.
+    u16 Fitted = 0;
     bool Reached = false;
     bool Stop = false;  // the stop flag after the last run measured
     RunType LastType = RunType::Text;
     bool LastHasNext = false;
-    u16 LastStart = 0;  // the line index of the last run's first character
-    u16 LastCount = 0;  // and how many of its characters fitted
+    u16 LastCount = 0;  // how many characters of the last run its count took
 };
 
 template <typename OnBreak>
@@ -44,14 +46,16 @@ FitScan ScanRuns(Engine& engine, const LineRef& line, int start, int limit, Meas
             onBreak(Candidate{static_cast<u16>(runStart + part.Break - 1), part.Stop, !run->Next.IsNone()});
         scan.LastType = run->Type;
         scan.LastHasNext = !run->Next.IsNone();
-        scan.LastStart = runStart;
         scan.LastCount = part.Count;
         scan.Measured = static_cast<u16>(runStart + part.Count);
-        runStart = static_cast<u16>(runStart + run->Length);
+        scan.Fitted = scan.Measured;
         if (scan.X.Device >= limit) {
+            // A tab, an object or a field is a single character, which is the one that reached the limit.
+            scan.Fitted = static_cast<u16>(runStart + part.LimitAt.value_or(0));
             scan.Reached = true;
             break;
         }
+        runStart = static_cast<u16>(runStart + run->Length);
     }
     return scan;
 }
@@ -65,7 +69,7 @@ u16 RoomLeft(int available, int x) {
 bool EndsInAllowedOverhang(Engine& engine, const FitScan& scan, LineAddr at, const LineRec& line) {
     if (!scan.Reached || scan.LastHasNext) return false;
     if (scan.LastType == RunType::Tab) return true;
-    if (!IsTextRun(scan.LastType) || line.Count == 0 || scan.Measured + 1 != line.Count) return false;
+    if (!IsTextRun(scan.LastType) || line.Count == 0 || scan.Fitted + 1 != line.Count) return false;
     if (at.IsClosing()) return true;
     const VMemView<wchar_t> text = LineTextOf(engine, line);
     return line.Count <= text.Span().size() && text.Span()[line.Count - 1] == L' ';
@@ -116,8 +120,8 @@ bool KeepFitting(BreakParam& param, const FitScan& scan, const LineRec& line) {
     return true;
 }
 
-// The line breaks at the last opportunity found. Without one the word breaks after the last character that fits,
-// unless that leaves either part empty.
+// The line breaks at the last opportunity found. Without one the word breaks after the last character that fits, or
+// after the line's first character when that alone reaches the limit, unless that leaves either part empty.
 bool BreakAt(BreakParam& param, const FitScan& scan, u16 count) {
     if (param.Offset > 0) {
         param.State.Clear(BreakFlag::Forced);
@@ -125,8 +129,8 @@ bool BreakAt(BreakParam& param, const FitScan& scan, u16 count) {
         return false;
     }
     param.State.Set(BreakFlag::Forced);
-    param.Offset = scan.Measured;
-    if (param.Offset > 0 && param.Offset < count) return false;
+    param.Offset = std::max<u16>(scan.Fitted, 1);
+    if (param.Offset < count) return false;
     return KeepWhole(param);
 }
 

@@ -5,6 +5,7 @@
 // and every other run is one character of no width.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "core/document/records.h"
@@ -52,6 +53,9 @@ struct RunMeasurement {
     // In the fitting modes, one more than the run index of the first character that may begin the next line; 0 for
     // none. In DecimalTab mode, the run index of the alignment point, or kNoAlignmentPoint.
     u16 Break = 0;
+    // In the fitting modes, the run index of the character that took the device x to the limit, when one did. Fit
+    // mode counts a run's first character even when it is that one, so the count alone does not tell.
+    std::optional<u16> LimitAt;
     bool Stop = false;
     // DecimalTab mode: the widths before the alignment point, and whether a separator made it rather than a digit.
     PixelPair BeforePoint;

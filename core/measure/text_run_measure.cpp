@@ -127,6 +127,7 @@ RunMeasurement MeasureFit(TextScan& scan, MeasureMode mode) {
             breakAt = static_cast<u16>(index + 2);
         }
         if (reached) {
+            result.LimitAt = static_cast<u16>(index);
             const bool firstAlone = mode == MeasureMode::Fit && index == 0;
             result.Count = static_cast<u16>(firstAlone ? (scan.IsLineLast(0) ? 0 : 1) : index);
             break;

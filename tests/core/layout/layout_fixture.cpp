@@ -30,6 +30,19 @@ LineAddr LayoutFixture::Paragraph(const std::wstring& text) {
     return added;
 }
 
+LineAddr LayoutFixture::ParagraphOfRuns(const std::vector<std::wstring>& runs) {
+    std::wstring text;
+    std::vector<RunSpec> specs;
+    for (const std::wstring& run : runs) {
+        text += run;
+        const RunType type = run == L"\t" ? RunType::Tab : RunType::Text;
+        specs.push_back({.Type = type, .Length = static_cast<u16>(run.size()), .Format = {.Font = Font}});
+    }
+    const LineAddr added = AddParagraph(text, specs);
+    View.DocHeight += LineCalcHeight(engine, *LineAt(engine, added));
+    return added;
+}
+
 void LayoutFixture::ClosingText(const std::wstring& text) {
     const std::wstring whole = text + View.MarkChar;
     FillLine(kClosingLine, whole, {{.Length = static_cast<u16>(whole.size()), .Format = {.Font = Font}}});

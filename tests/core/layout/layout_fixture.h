@@ -26,6 +26,8 @@ public:
 
     // A paragraph of one run in front of the closing line; its height counts in DocHeight.
     LineAddr Paragraph(const std::wstring& text);
+    // A paragraph of several runs in that font, a tab making a run of its own.
+    LineAddr ParagraphOfRuns(const std::vector<std::wstring>& runs);
     // The closing line holds this text before its end mark.
     void ClosingText(const std::wstring& text);
 

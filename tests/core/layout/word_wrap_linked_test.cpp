@@ -2,6 +2,7 @@
 
 #include "core/document/record_ref.h"
 #include "core/layout/format.h"
+#include "core/measure/line_width.h"
 #include "tests/core/layout/layout_fixture.h"
 #include "tests/support/check_document.h"
 #include "tests/support/printers.h"
@@ -191,4 +192,31 @@ TEST_CASE_FIXTURE(Wrap, "A broken word at the document's end joins again and mov
     CHECK(Texts() == TextList{text + L"\xA4"});
     CHECK(View.LineCount == 1);
     Checked();
+}
+
+TEST_CASE("Where a run's first character reaches the limit, only what is before it fits") {
+    // The limit is the width of the first `reaching` characters, so the last of them reaches it; 0 puts it at 1 pixel.
+    const struct {
+        std::string Name;
+        std::vector<std::wstring> Runs;
+        u16 Reaching;
+        TextList Lines;
+    } cases[] = {
+        {"a letter before the closing blank breaks the line", {L"aaa bbb", L"b "}, 8, {L"aaa ", L"bbbb ", L"\xA4"}},
+        {"after a tab too", {L"a ", L"\t", L"b "}, 4, {L"a ", L"\t", L"b ", L"\xA4"}},
+        {"the closing blank itself may pass the limit", {L"aaa bbb", L" "}, 8, {L"aaa bbb ", L"\xA4"}},
+        {"a long word breaks before that character", {L"wwww", L"wwww"}, 5, {L"wwww", L"wwww", L"\xA4"}},
+        {"a line's first character alone is kept", {L"w", L"ww"}, 0, {L"w", L"w", L"w", L"\xA4"}},
+    };
+    for (const auto& [name, runs, reaching, lines] : cases) {
+        CAPTURE(name);
+        Wrap fixture;
+        const LineAddr line = fixture.ParagraphOfRuns(runs);
+        const int limit =
+            reaching ? LineMeasureWidth(fixture.engine, LineAt(fixture.engine, line), reaching).Device : 1;
+        fixture.WrapAt(limit);
+        FormatDocument(fixture.engine, DocumentScope::All);
+        CHECK(fixture.Texts() == lines);
+        fixture.Checked();
+    }
 }

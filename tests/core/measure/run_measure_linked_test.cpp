@@ -46,6 +46,10 @@ TEST_CASE_FIXTURE(MeasureFixture, "Fitting stops at the device limit and notes w
             CHECK(fit.Stop == (breakAt == 0));
             const size_t measured = reachedAfter < all.size() ? reachedAfter + 1 : all.size();
             CHECK(fit.Width == WidthOf(all, measured));
+            // Where the limit was reached, which the count does not tell for the first character.
+            const std::optional<u16> reached =
+                reachedAfter < all.size() ? std::optional(static_cast<u16>(reachedAfter)) : std::nullopt;
+            CHECK(fit.LimitAt == reached);
         }
     }
 }
