@@ -2,7 +2,8 @@
 //
 // The model holds the document as one string: a paragraph end is '\r', a line break inside a paragraph '\n', and a
 // soft wrap nothing at all. The caret is an offset into it, with the blanks it stands past its line's end. After
-// every action the document's text and caret must equal the model's, and its records must be sound.
+// every action the document's text and caret must equal the model's, its records must be sound, and every wrapped line
+// must fit between its indents.
 #include <doctest/doctest.h>
 
 #include <cstdlib>
@@ -11,6 +12,8 @@
 
 #include "core/document/line_storage.h"
 #include "core/document/record_ref.h"
+#include "core/measure/line_context.h"
+#include "core/measure/line_width.h"
 #include "edit/caret_places.h"
 #include "include/engine/styles.h"
 #include "include/font_param.h"
@@ -38,7 +41,7 @@ struct DocumentText {
     std::wstring Text;
     std::string Lines;  // each line's text and where the caret stands, for a failure's message
     ModelCaret Caret;
-    std::string Fault;  // what is wrong with the records
+    std::string Fault;  // what is wrong with the records or the layout
 };
 
 wchar_t SeparatorOf(const LineRec& line) {
@@ -62,6 +65,20 @@ std::string Visible(const std::wstring& text) {
     return shown;
 }
 
+// A wrapped line holds what fits before its right indent. Only its last character may pass it, when that is a blank or
+// a tab, and a first character wider than the line stays on it alone.
+std::string CheckLineWidth(Engine& engine, const LineRef& line, std::wstring_view text) {
+    if (!line->Has(LineFlag::Wrapped) || line->Has(LineFlag::ParagraphEnd)) return {};
+    const bool overhangs = !text.empty() && (text.back() == L' ' || text.back() == L'\t');
+    const size_t held = text.size() - (overhangs ? 1 : 0);
+    if (held <= 1) return {};
+    const int width = LineMeasureWidth(engine, line, static_cast<u16>(held)).Device;
+    const int room = LineContext(engine, line).Area().Device;
+    if (width < room) return {};
+    return "a wrapped line is " + std::to_string(width) + " pixels wide in " + std::to_string(room) + ": [" +
+           Visible(std::wstring(text)) + "]";
+}
+
 DocumentText ReadDocument(HWND window) {
     HeldInstance instance(window);
     Engine engine = EngineOf(window, *instance);
@@ -82,6 +99,7 @@ DocumentText ReadDocument(HWND window) {
         if (index == engine.View.CaretLine) document.Lines += "@" + std::to_string(engine.View.CaretColumn);
         document.Text += text;
         if (const wchar_t separator = SeparatorOf(*line); separator && !closing) document.Text += separator;
+        if (document.Fault.empty()) document.Fault = CheckLineWidth(engine, line, text);
         ++index;
     }
     return document;
