@@ -160,10 +160,12 @@ bool TextLineFit2(Engine& engine, BreakParam& param, LineAddr at) {
         param.State.Clear(kObjectStop.With(BreakFlag::MidWord));
         return false;
     }
-    const int start = FitStart(engine, param, *before);
+    // What moves up stands behind the text of the line before, where the room begins: a tab is measured there, at
+    // the width it will have.
+    const int start = param.Available - param.Remaining;
     Candidate last;
-    const FitScan scan = ScanRuns(engine, line, start, start + param.Remaining, MeasureMode::PullUp,
-                                  [&](Candidate found) { last = found; });
+    const FitScan scan =
+        ScanRuns(engine, line, start, param.Available, MeasureMode::PullUp, [&](Candidate found) { last = found; });
     param.Offset = last.Offset;
     bool stop = scan.Stop;
     const bool open = param.State.Has(BreakFlag::Open);

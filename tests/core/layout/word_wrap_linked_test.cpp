@@ -220,3 +220,24 @@ TEST_CASE("Where a run's first character reaches the limit, only what is before 
         fixture.Checked();
     }
 }
+
+TEST_CASE_FIXTURE(Wrap, "Text that moves up is measured where it will stand, its tab included") {
+    const LineAddr first = Paragraph(L"a ");
+    LineAt(engine, first)->Set(kHard, false);
+    LineAt(engine, first)->Set(kSoft);
+    ParagraphOfRuns({L"b", L"\t", L"c dddd"});
+    // Measured from the indent, the tab after "b" is one pixel wide; behind "a " it reaches a later stop, and "c" no
+    // longer fits. The word after it stays below either way, so the line is not fitted again after the move.
+    const int room = WidthOf(L"a ", 2).Device;
+    View.DefaultTabPx = static_cast<u16>(WidthOf(L"b", 1).Device + 1);
+    REQUIRE(room % View.DefaultTabPx != 0);
+    WrapAt(room + View.DefaultTabPx + WidthOf(L"c", 1).Device + 1);
+    FormatDocument(engine, DocumentScope::All);
+    for (LineRef& line : AllLines(engine)) {
+        if (line.Address() == kClosingLine) continue;
+        CAPTURE(QuotedText(TextOfLine(line.Address())));
+        CHECK(LineMeasureWidth(engine, line, line->Count).Device < static_cast<int>(View.TextWidthPx));
+    }
+    CHECK(Texts().front() == L"a b");
+    Checked();
+}
