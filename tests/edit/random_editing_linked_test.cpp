@@ -134,6 +134,14 @@ private:
     HWND window_;
 };
 
+// Where Delete finds the caret: at its line's end or not, whether the line ends with a typed break, and whether the
+// line after it is empty (the last line never is: it holds the end mark).
+struct LineEnd {
+    bool AtEnd = false;
+    bool HardBreak = false;
+    bool NextEmpty = false;
+};
+
 // What an edit does to the model.
 class Model {
 public:
@@ -153,14 +161,15 @@ public:
 
     // Delete at the caret: a character goes, or at a line's end the next line joins, behind the blanks that the caret
     // stands past the end when the next line has text.
-    void Delete(bool atLineEnd, bool nextEmpty) {
+    void Delete(const LineEnd& end) {
         if (caret_.Offset >= text_.size()) return;
-        if (!atLineEnd) {
+        if (!end.AtEnd) {
             text_.erase(caret_.Offset, 1);
             return;
         }
-        const bool separated = text_[caret_.Offset] == kParagraphEnd || text_[caret_.Offset] == kLineBreak;
-        if (separated) text_.erase(caret_.Offset, 1);
+        // The next line's record survives the join, with its own break.
+        if (end.HardBreak) text_.erase(caret_.Offset, 1);
+        const bool nextEmpty = end.NextEmpty;
         if (nextEmpty) return;
         // The caret keeps its column, which is now behind the blanks.
         text_.insert(caret_.Offset, caret_.Past, L' ');
@@ -224,11 +233,10 @@ public:
             keys_.Press(VK_TAB, L'\t');
             model_.Type(L'\t');
         } else if (action < 63) {
-            const bool atEnd = AtLineEnd();
-            const bool nextEmpty = NextLineEmpty();
+            const LineEnd end = CaretLineEnd();
             action_ = "delete";
             keys_.Press(VK_DELETE);
-            model_.Delete(atEnd, nextEmpty);
+            model_.Delete(end);
         } else if (action < 70) {
             const bool atStart = HeldInstanceColumn() == 0;
             action_ = "backspace";
@@ -258,20 +266,12 @@ private:
 
     u16 HeldInstanceColumn() const { return HeldInstance(engine_.Window())->View.CaretColumn; }
 
-    bool AtLineEnd() const {
-        HeldInstance instance(engine_.Window());
-        Engine engine = EngineOf(engine_.Window(), *instance);
-        const LineRef line = CaretLineOf(engine);
-        return engine.View.CaretColumn >= ReachableLength(line);
-    }
-
-    // The last line is never empty: it holds the end mark.
-    bool NextLineEmpty() const {
+    LineEnd CaretLineEnd() const {
         HeldInstance instance(engine_.Window());
         Engine engine = EngineOf(engine_.Window(), *instance);
         const LineRef line = CaretLineOf(engine);
         const LineRef next = LineAt(engine, line->Next);
-        return next->Count == 0;
+        return {engine.View.CaretColumn >= ReachableLength(line), SeparatorOf(*line) != 0, next->Count == 0};
     }
 
     void Adopt() { model_.Adopt(ReadDocument(engine_.Window()).Caret); }
