@@ -353,7 +353,10 @@ bool LineReplaceTabTable(Engine& engine, VHandle table, bool relayout) {
     }
     if (!relayout) return true;
     if (engine.View.DisplayFlags.Has(DisplayFlag::WordWrap)) {
-        return FormatParagraph(engine, ParagraphScope::Whole) != LayoutResult::Failed;
+        const LayoutResult laid = FormatParagraph(engine, ParagraphScope::Whole);
+        if (laid == LayoutResult::Failed) return false;
+        // Lines that keep their breaks are not repainted by the layout, yet their stops have changed.
+        if (laid == LayoutResult::Changed) return true;
     }
     ViewMarkRepaginateAtCaret(engine);
     CaretXFromColumn(engine);
@@ -451,13 +454,13 @@ bool ParaSetIndent(Engine& engine, IndentMoveRecord& record) {
     const i32 newPixels = PixelsOf(engine, record.NewUnits);
     StopList list = CaretStops(engine);
     const std::optional<size_t> marker = FindKind(list.Span(), kind);
+    record.FirstLinePixels = kUnsetPixels;
     if (!marker) {
         if (!AddIndentMarkers(engine, record, TabTableGetIndents(engine.View, list.Span()))) return false;
         record.Pixels = newPixels;
         return true;
     }
     MarkModified(engine);
-    record.FirstLinePixels = kUnsetPixels;
     if (kind == TabKind::LeftIndent) {
         record.FirstLinePixels = DragFirstLine(engine, list, record.NewUnits - list.Span()[*marker].Units);
     }

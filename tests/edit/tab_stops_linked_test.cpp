@@ -157,8 +157,9 @@ TEST_CASE("a stop moves to its new place in the order; a stop that is not there 
 
 TEST_CASE("moving the left indent adds the markers, and moving it again drags the first-line indent along") {
     EngineWindow engine;
-    IndentMoveRecord record{.NewUnits = 1000, .Kind = static_cast<u16>(TabKind::LeftIndent)};
+    IndentMoveRecord record{.NewUnits = 1000, .FirstLinePixels = 77, .Kind = static_cast<u16>(TabKind::LeftIndent)};
     REQUIRE(MoveIndent(engine, record) == 1);
+    CHECK(record.FirstLinePixels == 0);
     const i32 right = HeldInstance(engine.Window())->View.TextWidthPx;
     const Entries markers = ParaTabs(engine);
     REQUIRE(markers.size() == 3);
@@ -362,4 +363,15 @@ TEST_CASE("with word wrap, a walk lays the selected paragraphs out once at the e
     CHECK(instance->View.DisplayFlags.Has(DisplayFlag::WordWrap));
     CHECK(!instance->View.StateFlags.Has(StateFlag::NotifyHeld));
     CHECK(instance->View.StateFlags.Has(StateFlag::Redraw));
+}
+
+TEST_CASE("with word wrap, a stop that leaves every line break as it was still marks the pages to be laid out again") {
+    EngineWindow engine;
+    {
+        const HeldInstance instance(engine.Window());
+        instance->View.DisplayFlags.Set(DisplayFlag::WordWrap);
+        instance->View.Pages.State.Set(PaginateFlag::Idle);
+    }
+    CHECK(AddStop(engine, 1000) == Pixels(engine, 1000));
+    CHECK(!HeldInstance(engine.Window())->View.Pages.IsIdle());
 }
