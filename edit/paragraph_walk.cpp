@@ -9,6 +9,17 @@
 
 namespace {
 
+// ReportedTabs holds this until the ruler has had its first report, which must still come.
+constexpr VHandle kTabsUnreported{0xFFFFFFFF};
+
+// Every change gives the paragraph a new table, so the view follows the caret line's, lest a later table that takes
+// the freed handle pass for the one the ruler was told about.
+void KeepCaretTable(Engine& engine) {
+    EngineView& view = engine.View;
+    const LineRef line = CaretLineOf(engine);
+    if (line && view.ReportedTabs != kTabsUnreported) view.ReportedTabs = line->TabTable;
+}
+
 // The view's selection spans more than one line.
 bool SelectsLines(const Engine& engine) {
     const SelBlock& sel = engine.Selection;
@@ -128,7 +139,9 @@ void ShowCaret(Engine& engine, bool repaint) {
 LRESULT SelectionForEachParagraph(Engine& engine, ParaOperation operation, ParaRequest& request) {
     if (!SelectsLines(engine)) {
         const LRESULT result = operation(engine, request);
-        if (!EngineGone(engine)) ShowCaret(engine, false);
+        if (EngineGone(engine)) return result;
+        KeepCaretTable(engine);
+        ShowCaret(engine, false);
         return result;
     }
     EngineView& view = engine.View;
@@ -149,6 +162,8 @@ LRESULT SelectionForEachParagraph(Engine& engine, ParaOperation operation, ParaR
     }
     PointAt(engine, caret, caretIndex);
     const LRESULT result = walk.Call(engine);
+    if (EngineGone(engine)) return result;
+    KeepCaretTable(engine);
     AfterWalk(engine, wordWrap);
     if (EngineGone(engine)) return result;
     view.StateFlags.Set(StateFlag::Redraw, redraw);

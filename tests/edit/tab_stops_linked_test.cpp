@@ -375,3 +375,22 @@ TEST_CASE("with word wrap, a stop that leaves every line break as it was still m
     CHECK(AddStop(engine, 1000) == Pixels(engine, 1000));
     CHECK(!HeldInstance(engine.Window())->View.Pages.IsIdle());
 }
+
+TEST_CASE("after a change the view holds the caret paragraph's new table, not the freed one") {
+    EngineWindow engine;
+    const std::vector<LineAddr> lines = AddLines(engine, {true, true});
+    PutCaret(engine, lines[0], 0);
+    const auto reported = [&] {
+        const VHandle caret = LineTables(engine)[0];
+        CHECK(caret != VHandle::None);
+        CHECK(HeldInstance(engine.Window())->View.ReportedTabs == caret);
+    };
+    HeldInstance(engine.Window())->View.ReportedTabs = VHandle::None;
+    CHECK(AddStop(engine, 1000) == Pixels(engine, 1000));
+    reported();
+    CHECK(AddStop(engine, 2000) == Pixels(engine, 2000));
+    reported();
+    Select(engine, {1, 0}, {0, 0});
+    CHECK(engine.Send(WLM_DELETETABSTOP, 0, Pixels(engine, 2000)) == 1);
+    reported();
+}
