@@ -114,6 +114,15 @@ bool SharesPosition(TabKind existing, TabKind added) {
            (existing == TabKind::FirstLineIndent && added == TabKind::LeftIndent);
 }
 
+// Whether the table takes one more entry. One without indent markers keeps room for the three that its exchange
+// block puts around its stops, so that the block's count never passes a byte either.
+bool HasRoom(std::span<const TabStop> stops, TabKind added) {
+    constexpr size_t kIndentMarkers = 3;
+    const bool markers = IsIndentMarker(added) ||
+                         std::ranges::any_of(stops, [](const TabStop& stop) { return IsIndentMarker(stop.Kind); });
+    return stops.size() + 1 + (markers ? 0 : kIndentMarkers) <= kMaxTabStops;
+}
+
 TabStop RequestedStop(Engine& engine, const ParaRequest& request) {
     TabStop stop{.Pixels = request.Position, .Units = 0, .Kind = request.Kind, .Spare = 0};
     if (request.Position == kNoTabPosition) {
@@ -387,8 +396,8 @@ LRESULT ParaAddTab(Engine& engine, ParaRequest& request) {
     StopList list = CaretStops(engine);
     const AddScan scan = ScanForAdd(list.Span(), stop);
     request.Index = static_cast<u16>(scan.At);
-    const bool refused =
-        scan.Refused || list.Full() || (request.Options.Has(ParaRequestFlag::AreaChecks) && AreaRefuses(scan, stop));
+    const bool refused = scan.Refused || !HasRoom(list.Span(), stop.Kind) ||
+                         (request.Options.Has(ParaRequestFlag::AreaChecks) && AreaRefuses(scan, stop));
     if (!refused) {
         list.Insert(scan.At, stop);
         if (StoreStops(engine, list.Span(), Relayout(request))) {

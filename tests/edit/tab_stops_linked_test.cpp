@@ -106,6 +106,14 @@ Entries IndentsAround(const EngineWindow& engine, const Entries& stops) {
     return all;
 }
 
+// Gives the caret paragraph `count` left stops, 10 units apart from 10 units on.
+void SetLeftStops(const EngineWindow& engine, int count) {
+    auto block = std::make_unique<ParaTabBlock>();
+    block->Count = static_cast<u8>(count);
+    for (int index = 0; index < count; ++index) block->Stops[index] = {0, 10 * (index + 1), TabKind::Left, 0};
+    REQUIRE(engine.Send(WLM_SETPARATABS, 0, reinterpret_cast<LPARAM>(block.get())) == 1);
+}
+
 }  // namespace
 
 TEST_CASE("stops are added in order, a second stop at a position is refused and the ruler sees the table again") {
@@ -196,16 +204,28 @@ TEST_CASE("a whole table replaces the paragraph's in pixel order, and null remov
 
 TEST_CASE("a table holds at most 255 entries: the 256th stop is refused") {
     EngineWindow engine;
-    auto block = std::make_unique<ParaTabBlock>();
-    block->Count = kMaxTabStops;
-    for (int index = 0; index < kMaxTabStops; ++index) block->Stops[index] = {0, 10 * (index + 1), TabKind::Left, 0};
-    REQUIRE(engine.Send(WLM_SETPARATABS, 0, reinterpret_cast<LPARAM>(block.get())) == 1);
+    SetLeftStops(engine, kMaxTabStops);
     CHECK(AddStop(engine, 5000) == kNoTabPosition);
     IndentMoveRecord record{.NewUnits = 5, .Kind = static_cast<u16>(TabKind::LeftIndent)};
     CHECK(MoveIndent(engine, record) == 0);
     HeldRow row(engine.Window());
     const LineRef line = CaretLineOf(*row);
     CHECK(TabTableView(row->Heap, line->TabTable).Stops().size() == kMaxTabStops);
+}
+
+TEST_CASE("a table without indent markers keeps room for the three that its block adds, and the markers still fit") {
+    constexpr int kStops = kMaxTabStops - 3;
+    EngineWindow engine;
+    SetLeftStops(engine, kStops);
+    CHECK(AddStop(engine, 5000) == kNoTabPosition);
+    Entries entries = ParaTabs(engine);
+    REQUIRE(entries.size() == kMaxTabStops);
+    CHECK(entries[kMaxTabStops - 2] == Stop{Pixels(engine, 10 * kStops), 10 * kStops, TabKind::Left});
+    IndentMoveRecord record{.NewUnits = 5, .Kind = static_cast<u16>(TabKind::LeftIndent)};
+    CHECK(MoveIndent(engine, record) == 1);
+    entries = ParaTabs(engine);
+    CHECK(entries.size() == kMaxTabStops);
+    CHECK(std::ranges::count(entries, TabKind::RightIndent, &Stop::Kind) == 1);
 }
 
 TEST_CASE("every line of a paragraph holds the table that a change leaves, and no other paragraph does") {
