@@ -15,9 +15,8 @@ constexpr VHandle kTabsUnreported{0xFFFFFFFF};
 // Every change gives the paragraph a new table, so the view follows the caret line's, lest a later table that takes
 // the freed handle pass for the one the ruler was told about.
 void KeepCaretTable(Engine& engine) {
-    EngineView& view = engine.View;
     const LineRef line = CaretLineOf(engine);
-    if (line && view.ReportedTabs != kTabsUnreported) view.ReportedTabs = line->TabTable;
+    if (line) ViewKeepCaretTable(engine.View, line->TabTable);
 }
 
 // The view's selection spans more than one line.
@@ -135,6 +134,10 @@ void ShowCaret(Engine& engine, bool repaint) {
 }
 
 }  // namespace
+
+void ViewKeepCaretTable(EngineView& view, VHandle table) {
+    if (view.ReportedTabs != kTabsUnreported) view.ReportedTabs = table;
+}
 
 LRESULT SelectionForEachParagraph(Engine& engine, ParaOperation operation, ParaRequest& request) {
     if (!SelectsLines(engine)) {

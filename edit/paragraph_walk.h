@@ -28,3 +28,7 @@ using ParaOperation = LRESULT (*)(Engine& engine, ParaRequest& request);
 
 // Calls the operation for every paragraph of the selection, the caret paragraph last; answers its last answer.
 LRESULT SelectionForEachParagraph(Engine& engine, ParaOperation operation, ParaRequest& request);
+
+// The view takes the caret paragraph's new table as the one the ruler knows, unless the ruler still waits for its
+// first report.
+void ViewKeepCaretTable(EngineView& view, VHandle table);

@@ -98,6 +98,8 @@ bool StoreStops(Engine& engine, std::span<const TabStop> stops, bool relayout) {
         if (!fresh) return false;
     }
     const VHandle old = CaretTable(engine);
+    // Laid out again, the paragraph would otherwise report its new table as a change of paragraph.
+    ViewKeepCaretTable(engine.View, fresh.Get());
     const bool stored = LineReplaceTabTable(engine, fresh.Release(), relayout);
     if (old != VHandle::None) VMemFree(engine.Heap, old);
     return stored;

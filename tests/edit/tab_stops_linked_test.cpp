@@ -414,3 +414,16 @@ TEST_CASE("after a change the view holds the caret paragraph's new table, not th
     CHECK(engine.Send(WLM_DELETETABSTOP, 0, Pixels(engine, 2000)) == 1);
     reported();
 }
+
+TEST_CASE("with word wrap, a change tells the ruler about the new table no more often than the operation itself") {
+    EngineWindow engine;
+    HeldInstance(engine.Window())->View.DisplayFlags.Set(DisplayFlag::WordWrap);
+    engine.TakeCodes();
+    const auto rulerReports = [&] { return std::ranges::count(engine.TakeCodes(), WLN_RULERTABS); };
+    CHECK(AddStop(engine, 1000) == Pixels(engine, 1000));
+    CHECK(rulerReports() == 1);
+    CHECK(AddStop(engine, 2000) == Pixels(engine, 2000));
+    CHECK(rulerReports() == 0);
+    CHECK(engine.Send(WLM_DELETETABSTOP, 0, Pixels(engine, 2000)) == 1);
+    CHECK(rulerReports() == 0);
+}
