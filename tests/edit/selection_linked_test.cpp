@@ -101,6 +101,16 @@ TEST_CASE_FIXTURE(SelectFixture, "Selecting starts from a caret pulled back to t
     CHECK(Selection.End() == TextPos{1, 6});
 }
 
+TEST_CASE_FIXTURE(SelectFixture, "A hidden line counts in the line offset: the target is the indexed line") {
+    LineAt(engine, Lines[1])->Set(LineFlag::Hidden);
+    PlaceCaret(0, 3);
+    REQUIRE(SelectionExtendTo(engine, 5, 2));
+    CHECK(Selection.Anchor() == TextPos{2, 3});
+    PlaceCaret(2, 1);
+    REQUIRE(SelectionExtendTo(engine, 4, 1));
+    CHECK(Selection.Anchor() == TextPos{3, 0});
+}
+
 TEST_CASE_FIXTURE(SelectFixture, "Selecting to no distance only drops the selection and the consent") {
     PlaceCaret(0, 3);
     REQUIRE(SelectionExtendTo(engine, 4, 0));
