@@ -88,6 +88,8 @@ std::optional<u16> TargetOnOtherLine(Engine& engine, i16 column, i32 lines) {
     const i64 target = i64{view.CaretLine} + lines;
     if (target < 0 || target >= view.LineCount) return std::nullopt;
     const CountWalk walk = LineWalkCount(engine, lines, WalkLines::All);
+    // The walk stops at the closing line going down and at the first line going up, whatever the count said.
+    if (walk.Step != lines) return std::nullopt;
     const LineRef line = LineAt(engine, walk.Line);
     if (!line) return std::nullopt;
     const int length = ReachableLength(line);

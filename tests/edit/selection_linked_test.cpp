@@ -93,6 +93,15 @@ TEST_CASE_FIXTURE(SelectFixture, "A target outside the document or the caret lin
     }
 }
 
+TEST_CASE_FIXTURE(SelectFixture, "A target line is one the line chain reaches, whatever the line count says") {
+    View.LineCount = 10;
+    PlaceCaret(3, 0);
+    CHECK_FALSE(SelectionExtendTo(engine, 0, 1));
+    PlaceCaret(1, 0);
+    CHECK_FALSE(SelectionExtendTo(engine, 0, 3));
+    CHECK_FALSE(Selected());
+}
+
 TEST_CASE_FIXTURE(SelectFixture, "Selecting starts from a caret pulled back to the line's end") {
     PlaceCaret(1, 9);
     REQUIRE(SelectionExtendTo(engine, -2, 0));
