@@ -9,6 +9,7 @@
 #include "core/format/caret_format.h"
 #include "core/measure/line_position.h"
 #include "core/upcalls.h"
+#include "edit/selection_highlight.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void ViewCaretToEnd(Engine& engine) {
     PlaceCaretAt(engine, LineAt(engine, kClosingLine), view.CaretColumn);
 }
 
-void CaretToLineEnd(Engine& engine, Extend extend) {
+void CaretToLineEnd(Engine& engine, Extend extend, CaretSnapshot* saved) {
     EngineView& view = engine.View;
     {
         const LineRef line = CaretLineOf(engine);
@@ -127,7 +128,13 @@ void CaretToLineEnd(Engine& engine, Extend extend) {
         const u16 length = ReachableLength(line);
         if (length == 0) view.HScrollOffset = 0;
         if (extend == Extend::Yes) {
-            if (view.CaretColumn > length) PlaceCaretAt(engine, line, length);
+            if (view.CaretColumn > length) {
+                PlaceCaretAt(engine, line, length);
+                if (saved) {
+                    saved->Column = view.CaretColumn;
+                    saved->X = view.CaretX;
+                }
+            }
             StartSelectionAtCaret(engine);
         }
         PlaceCaretAt(engine, line, length);

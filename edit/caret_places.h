@@ -4,6 +4,8 @@
 #include "core/document/record_ref.h"
 #include "core/engine/engine.h"
 
+struct CaretSnapshot;
+
 // The columns the caret and a selection may reach on a line: the end mark of the document's last line is not one of
 // them.
 u16 ReachableLength(const LineRef& line);
@@ -26,5 +28,6 @@ void ViewCaretToEnd(Engine& engine);
 enum class Extend : bool { No, Yes };
 
 // The caret to the end of its line, before the end mark on the last line. Extending from a caret that has no
-// selection yet starts one with the anchor at the caret, first pulled back to the line's end.
-void CaretToLineEnd(Engine& engine, Extend extend);
+// selection yet starts one with the anchor at the caret, first pulled back to the line's end. The caller's `saved`
+// caret, when given, takes the pulled-back column and x, so that the highlight starts where the selection does.
+void CaretToLineEnd(Engine& engine, Extend extend, CaretSnapshot* saved = nullptr);

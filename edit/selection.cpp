@@ -50,12 +50,12 @@ public:
         Band(caret, view.CaretY, view.CaretColumn, ReachableLength(caret));
         int y = view.CaretY + caret->Height();
         LineRef line = CaretLineOf(engine_);
-        for (i32 step = 1; step <= lines && y < view.TextRect.bottom;) {
+        // The line offset counts every line, shown or not; only the shown ones take a band and a place in the view.
+        for (i32 step = 1; step <= lines && y < view.TextRect.bottom; ++step) {
             if (line.Address().IsClosing() || !line.MoveTo(line->Next)) return;
             if (!IsVisibleLine(engine_, *line)) continue;
             Band(line, y, 0, step == lines ? column : ReachableLength(line));
             y += line->Height();
-            ++step;
         }
     }
 
@@ -65,13 +65,12 @@ public:
         Band(caret, view.CaretY, 0, view.CaretColumn);
         int y = view.CaretY;
         LineRef line = CaretLineOf(engine_);
-        for (i32 step = 1; step <= lines;) {
+        for (i32 step = 1; step <= lines; ++step) {
             if (line->Prev.IsClosing() || !line.MoveTo(line->Prev)) return;
             if (!IsVisibleLine(engine_, *line)) continue;
             y -= line->Height();
             if (y < 0) return;
             Band(line, y, step == lines ? column : 0, ReachableLength(line));
-            ++step;
         }
     }
 
@@ -82,12 +81,15 @@ private:
     WindowDC own_;
 };
 
-// The target column on a line above or below the caret line; nothing when that line does not exist.
+// The target column on the line `lines` away from the caret line, counting hidden lines too, as the line indexes do;
+// nothing when that line does not exist.
 std::optional<u16> TargetOnOtherLine(Engine& engine, i16 column, i32 lines) {
     const EngineView& view = engine.View;
     const i64 target = i64{view.CaretLine} + lines;
     if (target < 0 || target >= view.LineCount) return std::nullopt;
-    const CountWalk walk = LineWalkCount(engine, lines, WalkLines::Shown);
+    const CountWalk walk = LineWalkCount(engine, lines, WalkLines::All);
+    // The walk stops at the closing line going down and at the first line going up, whatever the count said.
+    if (walk.Step != lines) return std::nullopt;
     const LineRef line = LineAt(engine, walk.Line);
     if (!line) return std::nullopt;
     const int length = ReachableLength(line);

@@ -157,7 +157,7 @@ KeyResult KeyHome(Engine& engine, KeyPress& press) {
 
 KeyResult KeyEnd(Engine& engine, KeyPress& press) {
     if (!press.Ctrl) {
-        CaretToLineEnd(engine, Extends(engine, press) ? Extend::Yes : Extend::No);
+        CaretToLineEnd(engine, Extends(engine, press) ? Extend::Yes : Extend::No, &press.Before);
         FollowLineMove(engine, press);
         return KeyResult::Handled;
     }

@@ -2,6 +2,7 @@
 
 #include "core/document/record_ref.h"
 #include "edit/caret_places.h"
+#include "edit/selection_highlight.h"
 #include "tests/edit/line_view_fixture.h"
 
 namespace {
@@ -81,8 +82,11 @@ TEST_CASE_FIXTURE(PlacesFixture, "A line's end, with a selection started from th
     // A caret past the text anchors at the line's end.
     View.StateFlags.Clear(StateFlag::Selection);
     PlaceCaret(0, 14);
-    CaretToLineEnd(engine, Extend::Yes);
+    CaretSnapshot saved{.Column = 14, .X = 900};
+    CaretToLineEnd(engine, Extend::Yes, &saved);
     CHECK(Selection.Anchor() == TextPos{0, 10});
+    // The caller's saved caret follows, so that the highlight starts at the text's end and not past it.
+    CHECK((saved.Column == 10 && saved.X == XOf(0, 10)));
 
     PlaceCaret(4, 0);
     CaretToLineEnd(engine, Extend::No);

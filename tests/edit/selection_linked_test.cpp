@@ -93,12 +93,31 @@ TEST_CASE_FIXTURE(SelectFixture, "A target outside the document or the caret lin
     }
 }
 
+TEST_CASE_FIXTURE(SelectFixture, "A target line is one the line chain reaches, whatever the line count says") {
+    View.LineCount = 10;
+    PlaceCaret(3, 0);
+    CHECK_FALSE(SelectionExtendTo(engine, 0, 1));
+    PlaceCaret(1, 0);
+    CHECK_FALSE(SelectionExtendTo(engine, 0, 3));
+    CHECK_FALSE(Selected());
+}
+
 TEST_CASE_FIXTURE(SelectFixture, "Selecting starts from a caret pulled back to the line's end") {
     PlaceCaret(1, 9);
     REQUIRE(SelectionExtendTo(engine, -2, 0));
     CHECK(View.CaretColumn == 6);
     CHECK(Selection.Anchor() == TextPos{1, 4});
     CHECK(Selection.End() == TextPos{1, 6});
+}
+
+TEST_CASE_FIXTURE(SelectFixture, "A hidden line counts in the line offset: the target is the indexed line") {
+    LineAt(engine, Lines[1])->Set(LineFlag::Hidden);
+    PlaceCaret(0, 3);
+    REQUIRE(SelectionExtendTo(engine, 5, 2));
+    CHECK(Selection.Anchor() == TextPos{2, 3});
+    PlaceCaret(2, 1);
+    REQUIRE(SelectionExtendTo(engine, 4, 1));
+    CHECK(Selection.Anchor() == TextPos{3, 0});
 }
 
 TEST_CASE_FIXTURE(SelectFixture, "Selecting to no distance only drops the selection and the consent") {
