@@ -44,6 +44,14 @@ bool StillUndoing(const Engine& engine, const UndoList* list) {
     return !EngineGone(engine) && UndoListOf(engine) == list && list->Undoing();
 }
 
+// While a record is undone it has already left the list, yet it is still the newest: text moved by its replay leaves
+// only that record, so every record still in the list goes.
+bool DropOlderWhileUndoing(UndoList& list) {
+    if (!list.Undoing()) return false;
+    list.RemoveAll();
+    return true;
+}
+
 }  // namespace
 
 UndoList* UndoListOf(const Engine& engine) {
@@ -147,14 +155,14 @@ void UndoClear(Engine& engine) {
 
 void UndoListShiftForWrapDown(Engine& engine, const BreakParam& param, u16 count) {
     UndoList* list = ActiveList(engine);
-    if (!list || list->empty()) return;
+    if (!list || list->empty() || DropOlderWhileUndoing(*list)) return;
     list->Head()->ShiftForWrapDown(param, count);
     list->TrimTo(1);
 }
 
 void UndoListShiftForWrapUp(Engine& engine, const WrapUpMove& move) {
     UndoList* list = ActiveList(engine);
-    if (!list || list->empty()) return;
+    if (!list || list->empty() || DropOlderWhileUndoing(*list)) return;
     list->Head()->ShiftForWrapUp(move);
     list->TrimTo(1);
 }

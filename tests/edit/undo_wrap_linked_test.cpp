@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <tuple>
+
 #include "edit/undo.h"
 #include "edit/undo_list.h"
 #include "tests/core/layout/layout_fixture.h"
@@ -45,4 +47,22 @@ TEST_CASE_FIXTURE(UndoWrap, "the newest record's caret stays on its character wh
     CHECK(Texts().size() == 2);
     CHECK(Stored() == TextPos{0, 13});
     CHECK(Caret() == TextPos{0, 13});
+}
+
+TEST_CASE_FIXTURE(UndoWrap, "text moved while a record is undone leaves no older record behind") {
+    const std::wstring text = L"aaa bbb ccc ddd";
+    Paragraph(text);
+    PutCaret(0, 13);
+    UndoAddLineAbove(engine);
+    UndoAddBreak(engine);
+    UndoList& list = *UndoListOf(engine);
+    REQUIRE(Records() == 2);
+
+    // The record being undone has left the list already; the one still in it is older.
+    std::ignore = list.RemoveHead();
+    list.SetUndoing(true);
+    WrapAt(WidthOf(text, 5).Device);
+    CHECK(FormatDocument(engine, DocumentScope::All) == LayoutResult::Changed);
+    list.SetUndoing(false);
+    CHECK(Records() == 0);
 }
