@@ -55,6 +55,7 @@ LRESULT AnswerViewField(Engine& engine, const MessageArgs&) {
 
 // The families of private messages, each defined in view/messages/.
 MessageFamily CaretMessages();
+MessageFamily ClipboardMessages();
 MessageFamily DocumentMessages();
 MessageFamily FieldMessages();
 MessageFamily FormatMessages();

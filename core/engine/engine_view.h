@@ -150,6 +150,7 @@ struct EngineView {
     HWND StatusWindow = nullptr;
     HWND PreviewWindow = nullptr;
     HWND ClipViewWindow = nullptr;
+    HWND ClipViewer = nullptr;  // the clipboard viewer that last asked this window to paint or size its data
     HWND MainWindow = nullptr;  // this window, or for a header or footer pane the window that owns it
     HWND HeaderPane = nullptr;
     HWND FooterPane = nullptr;

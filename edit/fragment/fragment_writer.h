@@ -1,0 +1,36 @@
+// Copying the selection: every range of it into one fragment, or the picture at the caret into picture handles.
+#pragma once
+
+#include <optional>
+
+#include "base/gdi.h"
+#include "core/engine/engine.h"
+#include "edit/fragment/fragment.h"
+
+// What a copy makes.
+enum class CopyWhat : u8 {
+    Text,        // the text block alone, as a plain-text copy
+    Fragment,    // the text and scrap blocks
+    Everything,  // those, or the picture handles when a picture stands selected at the caret
+};
+
+// Whether a copy made while the consent flag is set ends the selection afterwards, as a copy that a caller takes over
+// does.
+enum class EndRange : bool { No, Yes };
+
+// All that one copy hands on. Every member may be null.
+struct ClipCopy {
+    EngineFragment Fragment;
+    UniqueBitmap Bitmap;    // a selected bitmap picture, as a device-dependent bitmap
+    UniqueGlobal MetaPict;  // a selected metafile picture, as a METAFILEPICT block
+    UniqueGlobal Dib;       // a selected bitmap picture, as a packed DIB
+};
+
+// Copies the selection, or the picture at the caret. A range of no characters copies nothing and succeeds with no
+// blocks. Nothing when memory is refused; nothing is left allocated then.
+[[nodiscard]] std::optional<ClipCopy> SelectionCopy(Engine& engine, CopyWhat what, EndRange end);
+
+// Writes the plain text of `line` from column 0 to `endColumn` into `out`, as the document's text gives it: fields
+// as their texts, other objects as nothing, and CR LF and FF after a line whose end is reached. Never more than
+// `out.size() - 1` characters; a NUL follows while there is room. Answers the characters written, the NUL not counted.
+size_t LineGetText(Engine& engine, const LineRec& line, u16 endColumn, std::span<wchar_t> out);
