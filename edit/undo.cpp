@@ -109,6 +109,10 @@ void UndoAddInsertion(Engine& engine, TextPos start) {
                          .AnchorLine = start.Line,
                          .EndColumn = view.CaretColumn,
                          .EndLine = view.CaretLine};
+    UndoAddPasted(engine, range);
+}
+
+void UndoAddPasted(Engine& engine, const SelBlock& range) {
     AddRecord<UndoPasteRecord>(engine, range);
 }
 

@@ -45,6 +45,8 @@ enum class JoinKey : bool { Delete, Backspace };
 void UndoAddJoin(Engine& engine, JoinKey key, u16 pad);
 // After an insertion of text, for the range from `start` to the caret.
 void UndoAddInsertion(Engine& engine, TextPos start);
+// After a paste, for the pasted range.
+void UndoAddPasted(Engine& engine, const SelBlock& range);
 
 // Takes back the newest record and up to `further` more, with redraw off meanwhile. False when the list was empty or
 // a step failed.
