@@ -4,5 +4,8 @@
 #include "core/engine/engine.h"
 #include "include/find_options.h"
 
-// Selects the hit and answers true; false when there is none, the view is locked, or the pattern is null or empty.
+// Searches from the caret or from an edge of the document, as the FindOption bits of `options` say, selects the hit
+// with the caret at its start and keeps its line, column and length in the engine's FindContext. False, with the caret
+// and the selection as they were, when there is no hit, while a field or an object is edited in place, when the
+// pattern is null or empty, and when memory is refused (the parent is then told).
 [[nodiscard]] bool FindText(Engine& engine, u8 options, const wchar_t* pattern);

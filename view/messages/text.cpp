@@ -4,6 +4,7 @@
 #include "core/document/record_ref.h"
 #include "core/engine/selection_mode.h"
 #include "core/upcalls.h"
+#include "edit/find.h"
 #include "edit/selection.h"
 #include "edit/tab_insert.h"
 #include "edit/view_commands.h"
@@ -77,6 +78,16 @@ LRESULT OnSelectFromCaret(Engine& engine, const MessageArgs& args) {
     return selected;
 }
 
+// The search tests its own gate. An open preview shows the document, so its panel and page are drawn again.
+LRESULT OnFindText(Engine& engine, const MessageArgs& args) {
+    const bool found = FindText(engine, LOBYTE(args.WParam), reinterpret_cast<const wchar_t*>(args.LParam));
+    const HWND preview = engine.View.PreviewWindow;
+    if (!EngineGone(engine) && IsWindow(preview)) {
+        RedrawWindow(preview, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+    return found;
+}
+
 LRESULT OnSelectWord(Engine& engine, const MessageArgs&) {
     return SelectWordAtCaret(engine);
 }
@@ -131,6 +142,7 @@ constexpr MessageRow kTextRows[] = {
     {WLM_INSERTTAB, Gate::None, OnInsertTab},
     {WLM_MARKALLLINES, Gate::Common, OnMarkAllLines},
     {WLM_REFORMATALL, Gate::Common, OnReformatAll},
+    {WLM_FINDTEXT, Gate::Own, OnFindText},
     {WLM_SELECTFROMCARET, Gate::Unlocked, OnSelectFromCaret},
     {WLM_SELECTWORD, Gate::Unlocked, OnSelectWord},
     {WLM_SELECTALL, Gate::Own, OnSelectAll},
