@@ -9,4 +9,4 @@ constexpr UINT WLM_ISHEADERFOOTERACTIVE = 1416;  // -> 1 if the panes are shown 
 constexpr UINT WLM_SETEDITTARGET = 1417;         // w: target -> the previous one
 constexpr UINT WLM_GETEDITTARGET = 1418;         // -> target
 constexpr UINT WLM_GETPANEWINDOWS = 1422;        // l: HWND[2] that receives {header, footer} -> l
-constexpr UINT WLM_REPAINTPANES = 2020;
+constexpr UINT WLM_REPAINTPANES = 2020;          // draws the header and footer panes again

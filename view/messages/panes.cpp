@@ -31,11 +31,20 @@ LRESULT OnGetPaneWindows(Engine& engine, const MessageArgs& args) {
     return args.LParam;
 }
 
+// Each pane that is a window is drawn again now, background and all.
+LRESULT OnRepaintPanes(Engine& engine, const MessageArgs&) {
+    for (const HWND pane : {engine.View.HeaderPane, engine.View.FooterPane}) {
+        if (IsWindow(pane)) RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+    return 0;
+}
+
 constexpr MessageRow kPaneRows[] = {
     {WLM_ISHEADERFOOTERACTIVE, Gate::None, OnIsHeaderFooterActive},
     {WLM_SETEDITTARGET, Gate::None, OnSetEditTarget},
     {WLM_GETEDITTARGET, Gate::None, OnGetEditTarget},
     {WLM_GETPANEWINDOWS, Gate::None, OnGetPaneWindows},
+    {WLM_REPAINTPANES, Gate::None, OnRepaintPanes},
 };
 
 }  // namespace
