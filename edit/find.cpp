@@ -1,8 +1,9 @@
 #include "edit/find.h"
 
 #include <algorithm>
-#include <cwchar>
+#include <limits>
 #include <optional>
+#include <string_view>
 
 #include "core/document/line_storage.h"
 #include "core/document/line_walks.h"
@@ -18,7 +19,9 @@
 
 namespace {
 
-constexpr LinePiece kWholeLine{0, 0xFFFF};
+// A piece ends at the line's end at the latest, so this end reaches it on every line.
+constexpr u16 kLineEnd = std::numeric_limits<u16>::max();
+constexpr LinePiece kWholeLine{0, kLineEnd};
 
 bool ViewLocked(const EngineView& view) {
     return view.StateFlags.Has(StateFlag::Locked) || view.OptionFlags.Has(OptionFlag::EditPending);
@@ -47,9 +50,9 @@ WalkStart ForwardFromCaret(Engine& engine, Flags<FindOption> options, const Find
     if (line.Address().IsClosing() && column + 1 >= count) return {};
     const bool atCaret = options.Has(FindOption::NewSearch);
     if (count == 0 || column >= (atCaret ? count : count - 1)) return {std::move(line)};
-    const int step = atCaret ? 0 : query.Pattern[0] == L'*' ? 2 : 1;
-    const auto start = static_cast<u16>(std::min<int>(column + step, 0xFFFF));
-    return {std::move(line), LinePiece{start, kWholeLine.End}};
+    const int step = atCaret ? 0 : query.Pattern[0] == kPatternStar ? 2 : 1;
+    const auto start = static_cast<u16>(std::min<int>(column + step, kLineEnd));
+    return {std::move(line), LinePiece{start, kLineEnd}};
 }
 
 WalkStart BackwardFromCaret(Engine& engine) {

@@ -5,12 +5,11 @@
 
 namespace {
 
-constexpr wchar_t kStar = L'*';
-constexpr wchar_t kQuery = L'?';
+constexpr wchar_t kQuestionMark = L'?';
 
 bool IsDoubled(std::wstring_view pattern, size_t at) {
     const wchar_t c = pattern[at];
-    return (c == kStar || c == kQuery) && at + 1 < pattern.size() && pattern[at + 1] == c;
+    return (c == kPatternStar || c == kQuestionMark) && at + 1 < pattern.size() && pattern[at + 1] == c;
 }
 
 bool IsWordChar(wchar_t c) {
@@ -35,7 +34,7 @@ PatternShape PatternShapeOf(std::wstring_view pattern) {
     for (size_t at = 0; at < pattern.size(); ++at, ++shape.HitLength) {
         if (IsDoubled(pattern, at)) {
             ++at;
-        } else if (pattern[at] == kStar) {
+        } else if (pattern[at] == kPatternStar) {
             ++stars;
             shape.Star = at;
         }

@@ -10,6 +10,8 @@
 
 #include "include/integers.h"
 
+constexpr wchar_t kPatternStar = L'*';
+
 // What the stars of a pattern make of its hits.
 struct PatternShape {
     size_t Length = 0;           // characters of the pattern as written

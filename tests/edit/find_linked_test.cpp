@@ -74,6 +74,9 @@ TEST_CASE("a search selects its hit with the caret at its start, as its options 
         {L"xxab ab", 2, kAtCaret, L"ab", "0:2 to 0:4"},
         {L"xxab ab", 2, kNext, L"ab", "0:5 to 0:7"},
         {L"xxab ab", 2, Bit(FindOption::FromCaret), L"ab", "0:5 to 0:7"},
+        // A leading star may take the hit back before the caret, so the next search starts two characters on.
+        {L"a*b", 0, kNext, L"*b", nullptr},
+        {L"a*b", 0, kAtCaret, L"*b", "0:0 to 0:3"},
         // A hit covers the pattern, in which a doubled star counts once.
         {L"a**b", 0, kFromStart, L"a**b", "0:0 to 0:3"},
     };
