@@ -13,6 +13,11 @@ ProgressDisplay::ProgressDisplay(Engine& engine, UINT label, ProgressText text)
     if (text == ProgressText::Percent || engine.View.StatusWindow) StatusBeginProgress(engine, info_, label);
 }
 
+ProgressDisplay::ProgressDisplay(Engine& engine, UINT label, u32 lines)
+    : engine_(engine), lines_(lines), step_(std::max<u32>(1, lines / kPercent)) {
+    StatusBeginProgress(engine, info_, label);
+}
+
 ProgressDisplay::~ProgressDisplay() {
     StatusEndProgress(engine_, info_);
 }
@@ -20,6 +25,6 @@ ProgressDisplay::~ProgressDisplay() {
 void ProgressDisplay::LineDone() {
     ++done_;
     if (done_ % step_ != 0) return;
-    const u32 lines = std::max<u32>(1, engine_.View.LineCount);
+    const u32 lines = std::max<u32>(1, lines_ != 0 ? lines_ : engine_.View.LineCount);
     StatusShowProgress(engine_, info_, static_cast<unsigned>(std::min<u64>(u64{done_} * kPercent / lines, kPercent)));
 }

@@ -15,6 +15,8 @@ class ProgressDisplay {
 public:
     // `label` is a string of the library's string table.
     ProgressDisplay(Engine& engine, UINT label, ProgressText text = ProgressText::Percent);
+    // For an operation over `lines` lines of its own rather than over the whole document.
+    ProgressDisplay(Engine& engine, UINT label, u32 lines);
     ProgressDisplay(const ProgressDisplay&) = delete;
     ProgressDisplay& operator=(const ProgressDisplay&) = delete;
     ~ProgressDisplay();
@@ -24,7 +26,8 @@ public:
 
 private:
     Engine& engine_;
-    u32 step_ = 1;  // lines between two showings, from the line count at the start
+    u32 lines_ = 0;  // the lines that make 100 percent; 0 for the document's, as they are now
+    u32 step_ = 1;   // lines between two showings, from the line count at the start
     u32 done_ = 0;
     ProgressInfo info_;
 };

@@ -9,6 +9,7 @@
 #include "core/engine/doc_modified.h"
 #include "core/upcalls.h"
 #include "edit/caret_places.h"
+#include "edit/fragment/fragment_writer.h"
 #include "edit/range_delete.h"
 #include "edit/text_insert.h"
 #include "edit/view_commands.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr size_t kLineBreakChars = 2;  // CR LF
 constexpr size_t kPageBreakChars = 1;  // form feed
-constexpr wchar_t kFormFeed = 12;
 
 size_t PlainLength(const LineRec& line) {
     size_t length = line.Count;
@@ -26,61 +26,15 @@ size_t PlainLength(const LineRec& line) {
     return length;
 }
 
-// Writes into a buffer while room is left for a NUL behind what it holds.
-class TextCursor {
-public:
-    explicit TextCursor(std::span<wchar_t> buffer) : buffer_(buffer) {}
-
-    size_t Written() const { return written_; }
-    size_t Room() const { return buffer_.size() - written_; }
-
-    // As much of the text as leaves room for the NUL.
-    void Put(std::span<const wchar_t> text) {
-        const size_t count = std::min(text.size(), Room() > 0 ? Room() - 1 : 0);
-        std::copy_n(text.begin(), count, buffer_.begin() + static_cast<std::ptrdiff_t>(written_));
-        written_ += count;
-    }
-    void Terminate() {
-        if (Room() > 0) buffer_[written_] = L'\0';
-    }
-
-private:
-    std::span<wchar_t> buffer_;
-    size_t written_ = 0;
-};
-
-// Text and tab runs give their characters; objects and fields stand in the text by placeholders, which plain text
-// leaves out.
-void PutRuns(Engine& engine, const LineRec& line, u16 end, TextCursor& out) {
-    const VMemView<wchar_t> text = LineTextOf(engine, line);
-    const std::span<const wchar_t> chars = text.Span().first(std::min<size_t>(end, text.Span().size()));
-    size_t offset = 0;
-    for (const RunRef& run : RunsOf(engine, line)) {
-        if (offset >= chars.size()) break;
-        const size_t length = std::min<size_t>(run->Length, chars.size() - offset);
-        if (!run->IsObject()) out.Put(chars.subspan(offset, length));
-        offset += length;
-    }
-}
-
-// A line up to `end`, and when that is its whole text, its line end: CR LF for a hard break, a form feed for a page
-// break, each only while room remains for it and the NUL.
-void PutLine(Engine& engine, const LineRec& line, u16 end, TextCursor& out) {
-    constexpr wchar_t kLineEnd[] = {L'\r', L'\n'};
-    PutRuns(engine, line, end, out);
-    if (end != line.Count) return;
-    if (line.Has(LineFlag::ParagraphEnd) && out.Room() > kLineBreakChars) out.Put(kLineEnd);
-    if (line.Has(LineFlag::ManualPageBreak) && out.Room() > kPageBreakChars) out.Put({&kFormFeed, 1});
-}
-
+// Each line is written as far as it fits, with a NUL behind it that the next line overwrites.
 size_t PutDocument(Engine& engine, std::span<wchar_t> buffer) {
-    TextCursor out(buffer);
+    size_t written = 0;
     for (LineRef& line : AllLines(engine)) {
-        if (out.Room() < kLineBreakChars) break;
-        PutLine(engine, *line, ReachableLength(line), out);
+        if (buffer.size() - written < kLineBreakChars) break;
+        written += LineGetText(engine, *line, ReachableLength(line), buffer.subspan(written));
     }
-    out.Terminate();
-    return out.Written() + 1;
+    if (written < buffer.size()) buffer[written] = L'\0';
+    return written + 1;
 }
 
 struct SavedFormat {

@@ -1,0 +1,116 @@
+#include "edit/fragment/object_data.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "base/byte_reader.h"
+
+namespace {
+
+// A line-graphics object: a 16-byte record, then a chain of 22-byte segments whose first dword links to the next.
+constexpr size_t kGraphicsHeadSize = 16;
+constexpr size_t kGraphicsCountAt = 10;
+constexpr size_t kGraphicsFirstAt = 12;
+constexpr size_t kSegmentSize = 22;
+
+// Of the other objects a fragment carries the first 14 bytes, and in place of the rest a two and a zero size.
+constexpr size_t kObjectHeadSize = 14;
+constexpr u16 kObjectTailMark = 2;
+
+// The first `Size` bytes of a record; a shorter record reads as if zeros followed.
+template <size_t Size>
+std::optional<std::array<u8, Size>> RecordHead(Engine& engine, VHandle handle) {
+    const VMemView<u8> record(engine.Heap, handle);
+    if (!record) return std::nullopt;
+    std::array<u8, Size> head{};
+    const std::span<const u8> bytes = record.Span();
+    std::copy_n(bytes.begin(), std::min(Size, bytes.size()), head.begin());
+    return head;
+}
+
+template <size_t Size>
+u32 DwordAt(const std::array<u8, Size>& bytes, size_t at) {
+    ByteReader reader(bytes);
+    reader.Seek(at);
+    return reader.U32();
+}
+
+// The segments go in chain order. The count and the links are written as the chain was walked, so that a reader,
+// which follows the links, finds exactly the segments written.
+bool GraphicsWrite(Engine& engine, VHandle object, ScrapWriter& scrap) {
+    const auto head = RecordHead<kGraphicsHeadSize>(engine, object);
+    if (!head) return false;
+    ByteReader reader(*head);
+    reader.Seek(kGraphicsCountAt);
+    const u16 declared = reader.U16();
+    const size_t headAt = scrap.Position();
+    scrap.Put(*head);
+    u16 written = 0;
+    size_t lastAt = headAt + kGraphicsFirstAt;
+    for (u32 link = DwordAt(*head, kGraphicsFirstAt); link != 0 && written < declared; ++written) {
+        const auto segment = RecordHead<kSegmentSize>(engine, static_cast<VHandle>(link));
+        if (!segment) return false;
+        lastAt = scrap.Position();
+        scrap.Put(*segment);
+        link = DwordAt(*segment, 0);
+    }
+    scrap.PatchU16(headAt + kGraphicsCountAt, written);
+    scrap.PatchU32(lastAt, 0);
+    return true;
+}
+
+bool OtherObjectWrite(Engine& engine, VHandle object, ScrapWriter& scrap) {
+    const auto head = RecordHead<kObjectHeadSize>(engine, object);
+    if (!head) return false;
+    scrap.Put(*head);
+    scrap.U16(kObjectTailMark);
+    scrap.U32(0);
+    return true;
+}
+
+bool FieldHeadWrite(Engine& engine, const RunRec& run, ScrapWriter& scrap) {
+    const FieldObjView field = FieldObjOf(engine, run);
+    if (!field.Head) return false;
+    const FieldHead& head = *field.Head;
+    scrap.U8(head.Format.Style);
+    scrap.U8(head.Format.Color);
+    scrap.U16(head.Format.Font);
+    scrap.U16(head.Width);
+    // The text that goes to the text block, which a record too short for its length cuts.
+    scrap.U16(static_cast<u16>(field.Text.size()));
+    scrap.U16(head.FlagWord);
+    scrap.U8(head.Lines);
+    scrap.U8(head.Number);
+    return true;
+}
+
+}  // namespace
+
+wchar_t ObjectPlaceholder(RunType type) {
+    switch (type) {
+    case RunType::ObjectRecord: return Placeholder::Object;
+    case RunType::Picture: return Placeholder::Picture;
+    case RunType::Object: return Placeholder::OtherObject;
+    default: break;
+    }
+    return Placeholder::Field;
+}
+
+FieldObjView FieldObjOf(Engine& engine, const RunRec& run) {
+    FieldObjView field{.Head = VMemView<FieldHead>(engine.Heap, run.Object())};
+    if (!field.Head) return {};
+    const std::span<const wchar_t> text = field.Head.Trailing<wchar_t>();
+    field.Text = text.first(std::min<size_t>(text.size(), field.Head->TextLength));
+    return field;
+}
+
+bool ObjectDataWrite(Engine& engine, const RunRec& run, ScrapWriter& scrap) {
+    switch (run.Type) {
+    case RunType::ObjectRecord: return GraphicsWrite(engine, run.Object(), scrap);
+    case RunType::Object: return OtherObjectWrite(engine, run.Object(), scrap);
+    case RunType::Picture: return false;
+    default: break;
+    }
+    return IsFieldRun(run.Type) && FieldHeadWrite(engine, run, scrap);
+}
