@@ -19,8 +19,8 @@ namespace {
 constexpr size_t kLineBreakChars = 2;  // CR LF
 constexpr size_t kPageBreakChars = 1;  // form feed
 
-size_t PlainLength(const LineRec& line) {
-    size_t length = line.Count;
+size_t PlainLength(Engine& engine, const LineRec& line) {
+    size_t length = LineTextLength(engine, line);
     if (line.LineFlags().HasAny({LineFlag::Wrapped, LineFlag::ParagraphEnd})) length += kLineBreakChars;
     if (line.Has(LineFlag::ManualPageBreak)) length += kPageBreakChars;
     return length;
@@ -79,7 +79,7 @@ bool ReplaceAll(Engine& engine, std::wstring_view text) {
 // The document's last line holds the end mark and a paragraph end, which plain text leaves out.
 size_t DocGetTextLength(Engine& engine) {
     size_t length = 0;
-    for (LineRef& line : AllLines(engine)) length += PlainLength(*line);
+    for (LineRef& line : AllLines(engine)) length += PlainLength(engine, *line);
     return length >= kLineBreakChars ? length - kLineBreakChars : 0;
 }
 

@@ -34,3 +34,6 @@ struct ClipCopy {
 // as their texts, other objects as nothing, and CR LF and FF after a line whose end is reached. Never more than
 // `out.size() - 1` characters; a NUL follows while there is room. Answers the characters written, the NUL not counted.
 size_t LineGetText(Engine& engine, const LineRec& line, u16 endColumn, std::span<wchar_t> out);
+
+// The characters that LineGetText gives for the whole of the line's text, without its line end and whatever the room.
+size_t LineTextLength(Engine& engine, const LineRec& line);

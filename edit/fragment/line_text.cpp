@@ -68,3 +68,14 @@ size_t LineGetText(Engine& engine, const LineRec& line, u16 endColumn, std::span
     writer.Terminate();
     return writer.Written();
 }
+
+// Each object stands in the text by one character: a field gives its text in its place, the others nothing.
+size_t LineTextLength(Engine& engine, const LineRec& line) {
+    size_t length = line.Count;
+    for (const RunRef& run : RunsOf(engine, line)) {
+        if (!run->IsObject() || length == 0) continue;
+        --length;
+        if (IsFieldRun(run->Type)) length += FieldObjOf(engine, *run).Text.size();
+    }
+    return length;
+}

@@ -15,6 +15,7 @@
 #include "tests/edit/scrap_parse.h"
 #include "tests/support/check_document.h"
 #include "tests/view/held_instance.h"
+#include "tests/view/text_document.h"
 
 namespace {
 
@@ -30,6 +31,24 @@ struct Copied {
     ParsedScrap Scrap;
     size_t TextBytes = 0;
 };
+
+// The run `index` of a line owns an object record of these bytes.
+void GiveObject(Engine& engine, LineAddr at, size_t index, const std::vector<u8>& bytes) {
+    const VHandle object = VMemAlloc(engine.Heap, bytes.size());
+    REQUIRE(object != VHandle::None);
+    std::memcpy(VMemView<u8>(engine.Heap, object).Span().data(), bytes.data(), bytes.size());
+    const LineRef line = LineAt(engine, at);
+    RunRef run = RunAt(engine, line->FirstRun());
+    for (size_t i = 0; i < index; ++i) REQUIRE(run.MoveTo(run->Next));
+    run->ObjectHandle = object;
+}
+
+void GiveField(Engine& engine, LineAddr at, size_t index, const FieldHead& head, const std::wstring& text) {
+    std::vector<u8> bytes(sizeof head + text.size() * sizeof(wchar_t));
+    std::memcpy(bytes.data(), &head, sizeof head);
+    std::memcpy(bytes.data() + sizeof head, text.data(), text.size() * sizeof(wchar_t));
+    GiveObject(engine, at, index, bytes);
+}
 
 class CopyFixture : public EditFixture {
 public:
@@ -51,22 +70,9 @@ public:
         return copied;
     }
 
-    // The run `index` of a line owns an object record of these bytes.
-    void GiveObject(LineAddr at, size_t index, const std::vector<u8>& bytes) {
-        const VHandle object = VMemAlloc(Heap, bytes.size());
-        REQUIRE(object != VHandle::None);
-        std::memcpy(VMemView<u8>(Heap, object).Span().data(), bytes.data(), bytes.size());
-        const LineRef line = LineAt(engine, at);
-        RunRef run = RunAt(engine, line->FirstRun());
-        for (size_t i = 0; i < index; ++i) REQUIRE(run.MoveTo(run->Next));
-        run->ObjectHandle = object;
-    }
-
+    void GiveObject(LineAddr at, size_t index, const std::vector<u8>& bytes) { ::GiveObject(engine, at, index, bytes); }
     void GiveField(LineAddr at, size_t index, const FieldHead& head, const std::wstring& text) {
-        std::vector<u8> bytes(sizeof head + text.size() * sizeof(wchar_t));
-        std::memcpy(bytes.data(), &head, sizeof head);
-        std::memcpy(bytes.data() + sizeof head, text.data(), text.size() * sizeof(wchar_t));
-        GiveObject(at, index, bytes);
+        ::GiveField(engine, at, index, head, text);
     }
 
     CharFormat Plain() const { return {.Font = Font}; }
@@ -436,4 +442,26 @@ TEST_CASE("a fragment of a document with three fonts and two colours has its fir
     CHECK(std::wstring_view(scrap.Fonts[1].Font.lfFaceName) == courier->Device().Font.lfFaceName);
     CHECK(scrap.Fonts[1].Font.lfHeight == courier->Device().Font.lfHeight);
     CHECK(scrap.Fonts[1].Size == row->Doc.Fonts->At(1)->Size);
+}
+
+TEST_CASE("the document's plain text gives fields their texts and other objects nothing, and its length agrees") {
+    const EngineWindow window;
+    const std::vector<LineAddr> lines = AddParagraphs(window, {L"x"});
+    {
+        HeldRow row(window.Window());
+        const CharFormat format = row->View.CurFormat();
+        FillLineText(*row, lines[0], L"a\1\6b",
+                     {{.Length = 1, .Format = format},
+                      {.Type = static_cast<RunType>(9), .Length = 1},
+                      {.Type = RunType::Object, .Length = 1},
+                      {.Length = 1, .Format = format}});
+        GiveField(*row, lines[0], 1, {.Format = format, .TextLength = 3, .Lines = 1}, L"xyz");
+        GiveObject(*row, lines[0], 2, std::vector<u8>(14, 0));
+    }
+    const auto length = static_cast<size_t>(window.Send(WM_GETTEXTLENGTH));
+    std::vector<wchar_t> buffer(length + 1, L'#');
+    CHECK(window.Send(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data())) == 8);
+    CHECK(std::wstring(buffer.data()) == L"axyzb\r\n");
+    // The length counts the end mark too.
+    CHECK(length == 8);
 }
