@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/edit/fragment_samples.h"
 #include "tests/edit/scrap_parse.h"
@@ -64,4 +65,27 @@ TEST_CASE("without a selection the copy messages answer 0, and the handles messa
     REQUIRE(engine.Send(WLM_SELECTALL) == 1);
     CHECK(engine.Send(WLM_COPYSELECTION, 0, 0) == 0);
     CHECK(engine.Send(WLM_GETSELHANDLES, 0, 0) == 0);
+}
+
+TEST_CASE("a copy shows its progress over the lines it copies while redraw is on") {
+    EngineWindow engine;
+    REQUIRE(engine.Send(WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"a\rb\rc\rd")) == 1);
+    REQUIRE(engine.Send(WLM_SELECTALL) == 1);
+    std::vector<std::wstring> texts;
+    engine.Parent().Answer([&](Notification notification) -> LRESULT {
+        if (notification.Code == WLN_STATUSTEXT) {
+            texts.emplace_back(reinterpret_cast<const wchar_t*>(engine.Send(WLM_GETNOTIFYTEXT)));
+        }
+        return 0;
+    });
+    HGLOBAL text = nullptr;
+    REQUIRE(engine.Send(WLM_COPYSELECTION, 0, reinterpret_cast<LPARAM>(&text)) == 1);
+    GlobalFree(text);
+    CHECK(texts == std::vector<std::wstring>{L"Copy: 0%", L"Copy: 25%", L"Copy: 50%", L""});
+
+    texts.clear();
+    engine.Send(WM_SETREDRAW, 0);
+    REQUIRE(engine.Send(WLM_COPYSELECTION, 0, reinterpret_cast<LPARAM>(&text)) == 1);
+    GlobalFree(text);
+    CHECK(texts.empty());
 }
