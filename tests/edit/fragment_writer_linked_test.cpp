@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/document/line_storage.h"
+#include "core/engine/selection_mode.h"
 #include "core/fields/field_data.h"
 #include "core/fonts/font_realise.h"
 #include "core/format/color_table.h"
 #include "edit/fragment/fragment_writer.h"
+#include "include/host_shared.h"
 #include "include/tab_table.h"
 #include "tests/edit/edit_fixture.h"
 #include "tests/edit/fragment_samples.h"
@@ -200,6 +202,22 @@ TEST_CASE_FIXTURE(CopyFixture, "a range of no characters copies nothing, and so 
     copy = CopyRaw();
     REQUIRE(copy);
     CHECK_FALSE(copy->Fragment.Text);
+}
+
+TEST_CASE_FIXTURE(CopyFixture,
+                  "ranges are copied in line order, and one that ends at a line's start leaves that "
+                  "line to the next") {
+    Paragraphs({L"abc", L"def", L"ijk"});
+    Select({2, 0}, {2, 2});
+    void* memory = HostShrHeapAlloc(sizeof(SelBlock));
+    REQUIRE(memory);
+    Selection.Next = new (memory) SelBlock{.AnchorColumn = 1, .AnchorLine = 0, .EndColumn = 0, .EndLine = 1};
+    const Copied copied = Copy();
+    CHECK(copied.Text == L"bc\r\nij");
+    REQUIRE(copied.Scrap.Lines.size() == 2);
+    CHECK(copied.Scrap.Lines[0].Count == 2);
+    CHECK(copied.Scrap.Lines[1].Count == 2);
+    SelectionSetMode(engine, false);
 }
 
 TEST_CASE_FIXTURE(CopyFixture,
