@@ -29,21 +29,12 @@ std::optional<LineAddr> LineOfIndex(Engine& engine, u32 index) {
     return walk.Step == distance ? std::optional(walk.Line) : std::nullopt;
 }
 
-bool IsHeading(u8 kind) {
-    return kind == ParaKind::Heading || kind == ParaKind::LevelHeading;
-}
-
 bool CopyPart(Engine& engine, CopyOut& out, LineAddr line, LinePart part, ScrapSummary& summary) {
     {
         const LineRef record = LineAt(engine, line);
         if (!record) return false;
-        if (summary.Lines == 0) {
-            summary.FirstKind = record->Kind;
-            summary.FirstLevel = record->Level;
-        }
-        summary.AnyHeading = summary.AnyHeading || IsHeading(record->Kind);
+        summary.Add(*record);
     }
-    ++summary.Lines;
     return out.Scrap ? RangeCopyScrap(engine, *out.Scrap, out.Text, line, part)
                      : RangeCopyText(engine, out.Text, line, part);
 }

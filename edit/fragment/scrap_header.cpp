@@ -61,6 +61,15 @@ void PageWrite(Engine& engine, ScrapWriter& scrap) {
 
 }  // namespace
 
+void ScrapSummary::Add(const LineRec& line) {
+    if (Lines == 0) {
+        FirstKind = line.Kind;
+        FirstLevel = line.Level;
+    }
+    AnyHeading = AnyHeading || IsHeading(line.Kind);
+    ++Lines;
+}
+
 KindAndLevel FragmentKindOf(const Engine& engine, const ScrapSummary& summary) {
     if (!engine.View.StateFlags.Has(StateFlag::Consent)) return {};
     if (IsHeading(summary.FirstKind)) return {FragmentKind::Heading, summary.FirstLevel};

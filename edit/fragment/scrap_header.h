@@ -12,6 +12,9 @@ struct ScrapSummary {
     u8 FirstKind = 0;   // the paragraph kind of the first copied line
     u8 FirstLevel = 0;  // and its level
     bool AnyHeading = false;
+
+    // Counts one more copied line.
+    void Add(const LineRec& line);
 };
 
 struct KindAndLevel {
