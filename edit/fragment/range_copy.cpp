@@ -64,7 +64,7 @@ public:
     CopiedTable(const CopiedTable&) = delete;
     CopiedTable& operator=(const CopiedTable&) = delete;
     ~CopiedTable() {
-        if (table_ != own_) VMemFree(heap_, table_);
+        if (table_ != VHandle::None && table_ != own_) VMemFree(heap_, table_);
     }
 
     VHandle Handle() const { return table_; }
