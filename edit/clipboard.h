@@ -15,8 +15,13 @@ UINT RtfClipFormat();
 
 // Empties the clipboard and puts every part of the copy that is there; the clipboard owns them afterwards. A text
 // and a fragment also go to the clipboard companion, which shows them. False when the clipboard could not be opened
-// or closed; the copy is then freed and the remembered handles are left as they were.
+// or closed; when it could not be opened the copy is freed and the remembered handles are left as they were. The
+// caller tells the parent.
 [[nodiscard]] bool ClipboardPutAll(Engine& engine, ClipCopy copy);
+
+// The selection, or the picture at the caret, copied with all it has onto the clipboard. False when the copy or the
+// clipboard failed.
+[[nodiscard]] bool ClipboardCopySelection(Engine& engine);
 
 // What the open clipboard holds in the formats a paste takes. The clipboard keeps every handle.
 struct ClipboardContents {
@@ -35,6 +40,9 @@ struct ClipboardCache {
     HGLOBAL Rtf = nullptr;
 };
 const ClipboardCache& ClipboardCached();
+
+// The clipboard companion, when there is one, pastes the remembered fragment, which it then shows.
+void ClipboardShowInCompanion(const EngineView& view);
 
 // WM_RENDERFORMAT: puts the remembered handle of the format.
 void ClipboardRenderFormat(UINT format);

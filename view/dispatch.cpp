@@ -32,7 +32,8 @@ const RowTable& Table() {
     return table;
 }
 
-constexpr MessageFamily (*kStandardFamilies[])() = {StandardMessages, FocusMessages, InputMessages};
+constexpr MessageFamily (*kStandardFamilies[])() = {StandardMessages, ClipboardWindowMessages, FocusMessages,
+                                                    InputMessages};
 
 const MessageRow* StandardRow(UINT message) {
     for (const auto family : kStandardFamilies) {

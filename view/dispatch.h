@@ -70,6 +70,7 @@ MessageFamily ViewMessages();
 
 // The standard messages that the engine answers itself; the rest go to DefWindowProcW.
 MessageFamily StandardMessages();
+MessageFamily ClipboardWindowMessages();
 MessageFamily FocusMessages();
 MessageFamily InputMessages();
 

@@ -2,7 +2,9 @@
 #include "base/scoped.h"
 #include "core/upcalls.h"
 #include "edit/caret_lookup.h"
+#include "edit/clipboard.h"
 #include "edit/delete_keys.h"
+#include "edit/paste.h"
 #include "edit/range_delete.h"
 #include "edit/tab_insert.h"
 #include "edit/typing.h"
@@ -71,8 +73,7 @@ KeyResult KeyBackspace(Engine& engine, KeyPress& press) {
     return Outcome(TextDeleteBackward(engine, WithUndo::Yes));
 }
 
-// A picture at the caret is copied to the clipboard before it goes unless cut-on-replace is on. That copy needs the
-// clipboard's fragment writer, so without cut-on-replace the key leaves the picture alone.
+// A picture at the caret is copied to the clipboard before it goes unless cut-on-replace is on.
 KeyResult KeyDeleteForward(Engine& engine, KeyPress& press) {
     const EngineView& view = engine.View;
     if (IsReadOnly(view)) return KeyResult::Handled;
@@ -81,7 +82,7 @@ KeyResult KeyDeleteForward(Engine& engine, KeyPress& press) {
     if ((!AtText(view) && !picture) || !view.IsReady()) return Beep();
     if (press.Shift || press.Ctrl) return KeyResult::Handled;
     if (!picture) return Outcome(TextDeleteForward(engine, WithUndo::Yes));
-    if (!view.OptionFlags.Has(OptionFlag::CutOnReplace)) return KeyResult::Unknown;
+    if (!view.OptionFlags.Has(OptionFlag::CutOnReplace) && !ClipboardCopySelection(engine)) return KeyResult::Failed;
     return Outcome(TextDeleteChar(engine, WithUndo::Yes, ObjectSide::AfterCaret));
 }
 
@@ -122,14 +123,16 @@ KeyResult KeyEscape(Engine& engine, KeyPress&) {
     return KeyResult::Handled;
 }
 
-// Shift+Insert pastes and Ctrl+Insert copies, which needs the clipboard's fragment writer and reader: the table
-// answers only what needs neither. Insert alone tells the parent, which decides whether to overwrite.
+// Shift+Insert pastes and Ctrl+Insert copies. Insert alone tells the parent, which decides whether to overwrite.
 KeyResult KeyInsert(Engine& engine, KeyPress& press) {
     const EngineView& view = engine.View;
-    if (press.Shift) return IsReadOnly(view) ? KeyResult::Handled : KeyResult::Unknown;
+    if (press.Shift) {
+        if (IsReadOnly(view) || !view.IsReady()) return KeyResult::Handled;
+        return Outcome(ClipboardPaste(engine));
+    }
     if (press.Ctrl) {
         if (!view.IsReady() || IsCaretless(view)) return KeyResult::Handled;
-        if (HasSelection(view) || view.CurRunType == RunType::Picture) return KeyResult::Unknown;
+        if (HasSelection(view) || view.CurRunType == RunType::Picture) return Outcome(ClipboardCopySelection(engine));
         NotifyParent(engine, WLN_NOSELECTION);
         return KeyResult::Handled;
     }

@@ -1,17 +1,9 @@
 #include "include/engine/styles.h"
 #include "tests/edit/held_keys.h"
 #include "tests/view/engine_window.h"
+#include "tests/view/typed_keys.h"
 
 namespace {
-
-void Type(const EngineWindow& engine, std::wstring_view text) {
-    for (const wchar_t character : text) engine.Send(WM_CHAR, character);
-}
-
-void Press(const EngineWindow& engine, UINT key) {
-    engine.Send(WM_KEYDOWN, key);
-    engine.Send(WM_KEYUP, key);
-}
 
 LRESULT LengthOfLine(const EngineWindow& engine, u32 line) {
     return engine.Send(WLM_GETLINELENGTH, 0, static_cast<LPARAM>(line));

@@ -12,12 +12,6 @@
 
 namespace {
 
-// The caller's pair of handles: the text block first, then the fragment's scrap.
-struct HandlePair {
-    HGLOBAL Text;
-    HGLOBAL Scrap;
-};
-
 HandlePair* PairAt(const MessageArgs& args) {
     return reinterpret_cast<HandlePair*>(args.LParam);
 }

@@ -18,6 +18,7 @@
 #include "include/control_ids.h"
 #include "include/engine_notifications.h"
 #include "view/background.h"
+#include "view/clip_view.h"
 #include "view/dispatch.h"
 #include "view/document_text.h"
 #include "view/page_setup.h"
@@ -128,6 +129,7 @@ LRESULT OnEraseBackground(Engine& engine, const MessageArgs& args) {
 
 LRESULT OnDestroy(Engine& engine, const MessageArgs&) {
     static_cast<void>(ViewEndPendingEdit(engine));
+    ClipViewDestroy(engine.View);
     return 0;
 }
 

@@ -1,0 +1,200 @@
+#include <string>
+#include <string_view>
+
+#include "include/engine/option_messages.h"
+#include "tests/edit/held_keys.h"
+#include "tests/support/snapshot.h"
+#include "tests/view/clipboard_data.h"
+#include "tests/view/engine_window.h"
+#include "tests/view/typed_keys.h"
+
+namespace {
+
+std::wstring TextOf(const EngineWindow& engine) {
+    std::wstring text(256, L'\0');
+    const LRESULT written = engine.Send(WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(written > 0 ? static_cast<size_t>(written - 1) : 0);
+    return text;
+}
+
+// Nothing that an engine window put on the clipboard before stays remembered.
+void EmptyClipboardAs(HWND owner) {
+    const OpenedForTest open(owner);
+    EmptyClipboard();
+}
+
+HWND CompanionOf(const EngineWindow& engine) {
+    return GetDlgItem(engine.Window(), IDC_CLIPBOARDCOMPANION);
+}
+
+struct Pair {
+    HGLOBAL Text;
+    HGLOBAL Scrap;
+};
+
+LRESULT PasteHandles(const EngineWindow& engine, Pair pair) {
+    return engine.Send(WLM_PASTEHANDLES, 1, reinterpret_cast<LPARAM>(&pair));
+}
+
+}  // namespace
+
+TEST_CASE("a paste and Shift+Insert put the clipboard's text at the caret, and an empty clipboard only beeps") {
+    EngineWindow engine;
+    Type(engine, L"ab");
+    PutClipboardText(engine.Parent().Handle(), L"x\r\ny");
+    engine.Send(WM_PASTE);
+    CHECK(TextOf(engine) == L"abx\r\ny");
+    {
+        const HeldKeys shift{VK_SHIFT};
+        Press(engine, VK_INSERT);
+    }
+    CHECK(TextOf(engine) == L"abx\r\nyx\r\ny");
+    EmptyClipboardAs(engine.Parent().Handle());
+    engine.TakeCodes();
+    engine.Send(WM_PASTE);
+    CHECK(TextOf(engine) == L"abx\r\nyx\r\ny");
+    CHECK(!Contains(engine.TakeCodes(), WLN_FAILED));
+}
+
+TEST_CASE("a read-only view pastes nothing, by message or by key") {
+    EngineWindow engine;
+    PutClipboardText(engine.Parent().Handle(), L"x");
+    engine.Send(WLM_SETREADONLY, 1);
+    engine.Send(WM_PASTE);
+    const HeldKeys shift{VK_SHIFT};
+    Press(engine, VK_INSERT);
+    CHECK(TextOf(engine) == L"");
+}
+
+TEST_CASE("a clipboard that another window holds open pastes nothing, the parent hears so and editing goes on") {
+    EngineWindow engine;
+    PutClipboardText(engine.Parent().Handle(), L"x");
+    engine.TakeCodes();
+    {
+        const OpenedForTest held(engine.Parent().Handle());
+        engine.Send(WM_PASTE);
+    }
+    CHECK(engine.TakeCodes() == Codes{WLN_FAILED});
+    Type(engine, L"a");
+    CHECK(TextOf(engine) == L"a");
+}
+
+TEST_CASE("the paste of handed blocks takes a text block, which the caller keeps, and with none does nothing") {
+    EngineWindow engine;
+    const HGLOBAL text = TextBlock(L"handed");
+    CHECK(PasteHandles(engine, {text, nullptr}) == 1);
+    CHECK(TextOf(engine) == L"handed");
+    CHECK(GlobalSize(text) > 0);
+    GlobalFree(text);
+    CHECK(PasteHandles(engine, {nullptr, nullptr}) == 1);
+    CHECK(engine.Send(WLM_PASTEHANDLES, 1, 0) == 0);
+    CHECK(TextOf(engine) == L"handed");
+}
+
+TEST_CASE("cut, copy and clear need a selection, clear deletes it, and a read-only view cuts and clears nothing") {
+    struct Case {
+        UINT Message;
+        bool ReadOnly;
+        bool Selected;
+        std::wstring_view Left;
+        bool ToldNoSelection;
+    };
+    const Case cases[] = {
+        {WM_CUT, false, false, L"abc", true},   {WM_COPY, false, false, L"abc", true},
+        {WM_CLEAR, false, false, L"abc", true}, {WM_CLEAR, false, true, L"", false},
+        {WM_CLEAR, true, true, L"abc", false},  {WM_CUT, true, true, L"abc", false},
+    };
+    for (const Case& test : cases) {
+        CAPTURE(test.Message);
+        CAPTURE(test.ReadOnly);
+        EngineWindow engine;
+        Type(engine, L"abc");
+        if (test.Selected) engine.Send(WLM_SELECTALL);
+        engine.Send(WLM_SETREADONLY, test.ReadOnly);
+        engine.TakeCodes();
+        engine.Send(test.Message);
+        CHECK(TextOf(engine) == test.Left);
+        const Codes told = engine.TakeCodes();
+        CHECK(Contains(told, WLN_NOSELECTION) == test.ToldNoSelection);
+        CHECK(!Contains(told, WLN_FAILED));
+    }
+}
+
+TEST_CASE("Ctrl+Insert without a selection tells the parent and changes nothing on the clipboard") {
+    EngineWindow engine;
+    Type(engine, L"abc");
+    PutClipboardText(engine.Parent().Handle(), L"kept");
+    engine.TakeCodes();
+    const HeldKeys ctrl{VK_CONTROL};
+    Press(engine, VK_INSERT);
+    CHECK(Contains(engine.TakeCodes(), WLN_NOSELECTION));
+    CHECK(ClipboardText() == L"kept");
+}
+
+TEST_CASE("a viewer that asks for a painting gets a hidden companion that paints into the viewer's DC") {
+    EngineWindow engine;
+    EmptyClipboardAs(engine.Parent().Handle());
+    const HWND viewer = engine.Parent().CreateChild(L"Static", 77, {420, 0, 720, 200}, SS_BLACKRECT);
+    const Snapshot before(viewer);
+    const COLORREF black = before.At(0, 0);
+    REQUIRE(before.Count(black) == before.Width() * before.Height());
+    PAINTSTRUCT paint{};
+    paint.hdc = GetDC(viewer);
+    GetClientRect(viewer, &paint.rcPaint);
+    const HGLOBAL block = RecordBlock(paint);
+    engine.Send(WM_PAINTCLIPBOARD, reinterpret_cast<WPARAM>(viewer), reinterpret_cast<LPARAM>(block));
+    ReleaseDC(viewer, paint.hdc);
+    const HWND companion = CompanionOf(engine);
+    REQUIRE(companion);
+    CHECK(!IsWindowVisible(companion));
+    CHECK(Snapshot(viewer).Count(black) < before.Count(black) / 2);
+    // A second painting uses the same companion.
+    engine.Send(WM_PAINTCLIPBOARD, reinterpret_cast<WPARAM>(viewer), reinterpret_cast<LPARAM>(block));
+    CHECK(CompanionOf(engine) == companion);
+    GlobalFree(block);
+}
+
+TEST_CASE("with nothing remembered a viewer's size makes no companion and ends none") {
+    EngineWindow engine;
+    EmptyClipboardAs(engine.Parent().Handle());
+    const HWND viewer = engine.Parent().CreateChild(L"Static", 77, {420, 0, 720, 200});
+    for (const RECT size : {RECT{0, 0, 300, 200}, RECT{}}) {
+        const HGLOBAL block = RecordBlock(size);
+        engine.Send(WM_SIZECLIPBOARD, reinterpret_cast<WPARAM>(viewer), reinterpret_cast<LPARAM>(block));
+        GlobalFree(block);
+        CHECK(!CompanionOf(engine));
+    }
+}
+
+TEST_CASE("the companion's scroll bars are the viewer's: their ranges, and the positions it asks for") {
+    EngineWindow engine;
+    const HWND viewer = engine.Parent().CreateChild(L"Static", 77, {420, 0, 720, 200}, WS_VSCROLL | WS_HSCROLL);
+    PAINTSTRUCT paint{};
+    const HGLOBAL block = RecordBlock(paint);
+    engine.Send(WM_PAINTCLIPBOARD, reinterpret_cast<WPARAM>(viewer), reinterpret_cast<LPARAM>(block));
+    GlobalFree(block);
+    const HWND companion = CompanionOf(engine);
+    REQUIRE(companion);
+    int low = -1;
+    int high = -1;
+    GetScrollRange(viewer, SB_VERT, &low, &high);
+    CHECK((low == 0 && high == 100));
+    GetScrollRange(viewer, SB_HORZ, &low, &high);
+    CHECK(high == LOWORD(SendMessageW(companion, WLM_GETHSCROLLRANGE, 0, 0)));
+    CHECK(high > 0);
+    const auto command = [&](WORD code) {
+        return engine.Send(WM_COMMAND, MAKEWPARAM(IDC_CLIPBOARDCOMPANION, code), reinterpret_cast<LPARAM>(companion));
+    };
+    SetScrollPos(viewer, SB_VERT, 40, FALSE);
+    SetScrollPos(viewer, SB_HORZ, 7, FALSE);
+    CHECK(command(WLN_VSCROLLQUERY) == 40);
+    CHECK(command(WLN_HSCROLLQUERY) == 7);
+    CHECK(command(WLN_FAILED) == 0);
+    // The companion stands at its start, where the viewer's bars go when it says so.
+    CHECK(command(WLN_VSCROLLPOS) == 0);
+    CHECK(command(WLN_HSCROLLPOS) == 0);
+    CHECK(GetScrollPos(viewer, SB_VERT) == 0);
+    CHECK(GetScrollPos(viewer, SB_HORZ) == 0);
+    // A command of another child is not the clipboard's.
+    CHECK(engine.Send(WM_COMMAND, MAKEWPARAM(IDC_HEADERPANE, WLN_VSCROLLQUERY), 0) == 0);
+}
