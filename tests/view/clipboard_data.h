@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/view/engine_window.h"
+
 inline UINT FragmentFormat() {
     return RegisterClipboardFormatW(L"Wordloom");
 }
@@ -70,4 +72,14 @@ HGLOBAL RecordBlock(const Record& record) {
     std::memcpy(GlobalLock(block), &record, sizeof(Record));
     GlobalUnlock(block);
     return block;
+}
+
+// Empties the clipboard as `owner`, so that no engine window remembers a copy any longer.
+inline void EmptyClipboardAs(HWND owner) {
+    const OpenedForTest open(owner);
+    EmptyClipboard();
+}
+
+inline HWND CompanionOf(const EngineWindow& engine) {
+    return GetDlgItem(engine.Window(), IDC_CLIPBOARDCOMPANION);
 }

@@ -17,16 +17,6 @@ std::wstring TextOf(const EngineWindow& engine) {
     return text;
 }
 
-// Nothing that an engine window put on the clipboard before stays remembered.
-void EmptyClipboardAs(HWND owner) {
-    const OpenedForTest open(owner);
-    EmptyClipboard();
-}
-
-HWND CompanionOf(const EngineWindow& engine) {
-    return GetDlgItem(engine.Window(), IDC_CLIPBOARDCOMPANION);
-}
-
 struct Pair {
     HGLOBAL Text;
     HGLOBAL Scrap;

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <doctest/doctest.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -41,6 +43,15 @@ private:
     ParentWindow parent_;
     HWND window_;
 };
+
+// The record that a message fills at lParam, when it answers the record's address.
+template <typename Record>
+Record FilledBy(const EngineWindow& engine, UINT message) {
+    Record record{};
+    const LRESULT answer = engine.Send(message, 0, reinterpret_cast<LPARAM>(&record));
+    CHECK(answer == reinterpret_cast<LRESULT>(&record));
+    return record;
+}
 
 // Whether `part` occurs in `codes` in this order, with other codes between.
 inline bool InOrder(const Codes& codes, const Codes& part) {

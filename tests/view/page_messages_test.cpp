@@ -17,9 +17,7 @@ struct DevNames {
 };
 
 DevNames TakeDevNames(const EngineWindow& engine) {
-    DevNames blocks;
-    CHECK(engine.Send(WLM_GETDEVNAMES, 0, reinterpret_cast<LPARAM>(&blocks)) == reinterpret_cast<LRESULT>(&blocks));
-    return blocks;
+    return FilledBy<DevNames>(engine, WLM_GETDEVNAMES);
 }
 
 void Free(const DevNames& blocks) {
