@@ -185,6 +185,18 @@ TEST_CASE("the companion's scroll bars are the viewer's: their ranges, and the p
     CHECK(command(WLN_HSCROLLPOS) == 0);
     CHECK(GetScrollPos(viewer, SB_VERT) == 0);
     CHECK(GetScrollPos(viewer, SB_HORZ) == 0);
+    // The viewer's scrolling moves the companion up from the end of its text. It is lent the viewer's DC, and so
+    // takes no focus, and its new place goes to the viewer's bar.
+    std::wstring lines;
+    for (int line = 0; line < 30; ++line) lines += L"line\r\n";
+    SendMessageW(companion, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lines.c_str()));
+    SetFocus(engine.Window());
+    engine.Send(WM_VSCROLLCLIPBOARD, reinterpret_cast<WPARAM>(viewer), SB_PAGEUP);
+    engine.Send(WM_HSCROLLCLIPBOARD, reinterpret_cast<WPARAM>(viewer), SB_LINERIGHT);
+    CHECK(GetFocus() == engine.Window());
+    const int scrolled = GetScrollPos(viewer, SB_VERT);
+    CHECK((scrolled > 0 && scrolled < 100));
+    CHECK(GetScrollPos(viewer, SB_VERT) == LOWORD(SendMessageW(companion, WLM_GETVSCROLLPOS, 0, 0)));
     // A command of another child is not the clipboard's.
     CHECK(engine.Send(WM_COMMAND, MAKEWPARAM(IDC_HEADERPANE, WLN_VSCROLLQUERY), 0) == 0);
 }
