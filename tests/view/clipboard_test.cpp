@@ -81,6 +81,23 @@ TEST_CASE("the paste of handed blocks takes a text block, which the caller keeps
     CHECK(TextOf(engine) == L"handed");
 }
 
+TEST_CASE(
+    "a fragment that cannot be pasted fails the paste: the parent hears so and the document takes no more edits") {
+    EngineWindow engine;
+    {
+        const OpenedForTest open(engine.Parent().Handle());
+        EmptyClipboard();
+        REQUIRE(SetClipboardData(CF_UNICODETEXT, TextBlock(L"text")));
+        REQUIRE(SetClipboardData(FragmentFormat(), TextBlock(L"?")));
+    }
+    engine.TakeCodes();
+    engine.Send(WM_PASTE);
+    CHECK(Contains(engine.TakeCodes(), WLN_FAILED));
+    Type(engine, L"a");
+    CHECK(TextOf(engine).empty());
+    EmptyClipboardAs(engine.Parent().Handle());
+}
+
 TEST_CASE("cut, copy and clear need a selection, clear deletes it, and a read-only view cuts and clears nothing") {
     struct Case {
         UINT Message;
