@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -22,11 +23,62 @@ struct Pair {
     HGLOBAL Scrap;
 };
 
+// WM_COPY, or Ctrl+Insert.
+void Copy(const EngineWindow& engine, bool byKey) {
+    if (!byKey) {
+        engine.Send(WM_COPY);
+        return;
+    }
+    const HeldKeys ctrl{VK_CONTROL};
+    Press(engine, VK_INSERT);
+}
+
 LRESULT PasteHandles(const EngineWindow& engine, Pair pair) {
     return engine.Send(WLM_PASTEHANDLES, 1, reinterpret_cast<LPARAM>(&pair));
 }
 
 }  // namespace
+
+TEST_CASE("a copy of text, by message or by Ctrl+Insert, puts the fragment, owner-display data and the text") {
+    for (const bool byKey : {false, true}) {
+        CAPTURE(byKey);
+        EngineWindow engine;
+        EmptyClipboardAs(engine.Parent().Handle());
+        Type(engine, L"hello");
+        engine.Send(WLM_SELECTALL);
+        engine.TakeCodes();
+        Copy(engine, byKey);
+        CHECK(!Contains(engine.TakeCodes(), WLN_FAILED));
+        const std::set<UINT> formats = ClipboardFormats();
+        for (const UINT format : {FragmentFormat(), UINT{CF_OWNERDISPLAY}, UINT{CF_UNICODETEXT}}) {
+            CAPTURE(format);
+            CHECK(formats.contains(format));
+        }
+        CHECK(!formats.contains(RtfFormat()));
+        CHECK(ClipboardText() == L"hello");
+        CHECK(engine.Send(WLM_GETSELSTART) != 0);
+        EmptyClipboardAs(engine.Parent().Handle());
+    }
+}
+
+TEST_CASE("a copy while another window holds the clipboard open tells the parent and leaves the clipboard alone") {
+    for (const bool byKey : {false, true}) {
+        CAPTURE(byKey);
+        EngineWindow engine;
+        PutClipboardText(engine.Parent().Handle(), L"kept");
+        Type(engine, L"hello");
+        engine.Send(WLM_SELECTALL);
+        engine.TakeCodes();
+        {
+            const OpenedForTest held(engine.Parent().Handle());
+            Copy(engine, byKey);
+        }
+        CHECK(Contains(engine.TakeCodes(), WLN_FAILED));
+        CHECK(ClipboardText() == L"kept");
+        CHECK(!ClipboardFormats().contains(FragmentFormat()));
+        EmptyClipboardAs(engine.Parent().Handle());
+    }
+}
 
 TEST_CASE("a paste and Shift+Insert put the clipboard's text at the caret, and an empty clipboard only beeps") {
     EngineWindow engine;
