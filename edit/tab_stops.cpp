@@ -80,21 +80,11 @@ void MarkModified(Engine& engine) {
     DocSetModified(engine, true);
 }
 
-// A table in the heap holding the stops.
-UniqueVMem NewTable(Engine& engine, std::span<const TabStop> stops) {
-    UniqueVMem fresh = VMemAllocate(engine.Heap, offsetof(ParaTabBlock, Stops) + stops.size() * sizeof(TabStop));
-    const VMemView<u8> bytes(engine.Heap, fresh.Get());
-    if (!bytes) return {};
-    bytes.Span()[0] = static_cast<u8>(stops.size());
-    std::memcpy(bytes.Span().data() + offsetof(ParaTabBlock, Stops), stops.data(), stops.size_bytes());
-    return fresh;
-}
-
 // Stores the stops as the caret paragraph's new table and frees the old one only once no line holds it.
 bool StoreStops(Engine& engine, std::span<const TabStop> stops, bool relayout) {
     UniqueVMem fresh;
     if (!stops.empty()) {
-        fresh = NewTable(engine, stops);
+        fresh = TabTableMake(engine, stops);
         if (!fresh) return false;
     }
     const VHandle old = CaretTable(engine);
@@ -345,7 +335,7 @@ VHandle LineCopyTabTable(Engine& engine, const LineRec& line) {
     for (const TabStop& stop : stops) {
         if (stop.Kind != TabKind::AreaStart && stop.Kind != TabKind::AreaEnd) kept.Insert(kept.Count(), stop);
     }
-    return kept.Count() == 0 ? VHandle::None : NewTable(engine, kept.Span()).Release();
+    return kept.Count() == 0 ? VHandle::None : TabTableMake(engine, kept.Span()).Release();
 }
 
 bool LineReplaceTabTable(Engine& engine, VHandle table, bool relayout) {
@@ -501,4 +491,13 @@ void ViewSetDefaultTab(Engine& engine, u16 units) {
     NotifyParent(engine, WLN_TABWIDTHCHANGED);
     if (EngineGone(engine)) return;
     if (view.DisplayFlags.Has(DisplayFlag::WordWrap)) FormatDocument(engine, DocumentScope::All);
+}
+
+UniqueVMem TabTableMake(Engine& engine, std::span<const TabStop> stops) {
+    UniqueVMem fresh = VMemAllocate(engine.Heap, offsetof(ParaTabBlock, Stops) + stops.size() * sizeof(TabStop));
+    const VMemView<u8> bytes(engine.Heap, fresh.Get());
+    if (!bytes) return {};
+    bytes.Span()[0] = static_cast<u8>(stops.size());
+    std::memcpy(bytes.Span().data() + offsetof(ParaTabBlock, Stops), stops.data(), stops.size_bytes());
+    return fresh;
 }

@@ -31,6 +31,9 @@ bool TabTableMoveStop(std::span<TabStop> stops, size_t index, i32 newPixels, i32
 // The indent markers in document units; without them, 0, the view's text width and 0.
 Indents TabTableGetIndentUnits(Engine& engine, std::span<const TabStop> stops);
 
+// A new table holding the stops. Empty when memory is refused.
+UniqueVMem TabTableMake(Engine& engine, std::span<const TabStop> stops);
+
 // A new allocation holding the table's count byte, zero byte and stops. Empty when memory is refused.
 UniqueVMem TabTableCopy(VMemHeap& heap, VHandle table);
 

@@ -1,0 +1,210 @@
+#include "edit/fragment/fragment_layout.h"
+
+#include <algorithm>
+
+namespace {
+
+// Where the fields of a header lie before version 2.1.
+constexpr size_t kOldResolutionAt = 16;
+constexpr size_t kOldFontCountAt = 44;
+constexpr size_t kOldFontsAt = 48;
+
+constexpr size_t kLegacyLineCountAt = 2;
+constexpr size_t kLegacyHeaderSize = 10;
+
+constexpr u16 kLegacyMarker = 0;
+constexpr u16 kOldestMajor = 1;
+
+// The minor versions of major 1 that changed a part of the line records.
+constexpr u8 kMinorRun12 = 13;
+constexpr u8 kMinorHeader10 = 14;
+constexpr u8 kMinorColourByValue = 20;
+constexpr u8 kMinorTab10 = 91;
+
+constexpr RecordForm kLegacyForm{.HeaderSize = 6, .TabEntrySize = 4, .RunSize = 9, .Extra = false, .Legacy = true};
+
+RecordForm FormOf(FragmentVersion version) {
+    RecordForm form;
+    if (version.IsMajor1Before(kMinorHeader10)) form.HeaderSize = 8;
+    if (version.IsMajor1Before(kMinorTab10)) form.TabEntrySize = 4;
+    if (version.IsMajor1Before(kMinorRun12)) form.RunSize = 11;
+    form.Extra = version.AtLeast21();
+    return form;
+}
+
+u16 U16At(ByteReader& reader, size_t at) {
+    reader.Seek(at);
+    return reader.U16();
+}
+
+// The colour table follows the font entries: a count in a 4-byte slot, then the COLORREFs.
+void PlaceTables(ByteReader& reader, FragmentHeader& header, size_t fontCountAt, size_t fontsAt) {
+    header.Fonts = U16At(reader, fontCountAt);
+    header.FontsAt = fontsAt;
+    const size_t colourCountAt = fontsAt + size_t{header.Fonts} * kFragmentFontEntrySize;
+    header.Colours = U16At(reader, colourCountAt);
+    header.ColoursAt = colourCountAt + sizeof(u32);
+    header.LinesAt = header.ColoursAt + size_t{header.Colours} * sizeof(COLORREF);
+}
+
+std::optional<FragmentHeader> CurrentHeader(ByteReader& reader) {
+    FragmentHeader header;
+    reader.Seek(ScrapField::LineCount);
+    header.Lines = reader.U32();
+    header.Version = FragmentVersion::Of(reader.U32());
+    if (header.Version.Major < kOldestMajor) return std::nullopt;
+    if (header.Version.AtLeast21()) {
+        header.Kind = static_cast<FragmentKind>(reader.U8());
+        header.Resolution = U16At(reader, ScrapField::ResolutionX);
+        PlaceTables(reader, header, ScrapField::FontCount, ScrapField::Fonts);
+    } else {
+        header.Kind = reader.U16() != 0 ? FragmentKind::Heading : FragmentKind::Flat;
+        header.Resolution = U16At(reader, kOldResolutionAt);
+        PlaceTables(reader, header, kOldFontCountAt, kOldFontsAt);
+    }
+    header.Colour = header.Version.IsMajor1Before(kMinorColourByValue) ? ColourRule::ByIndex : ColourRule::ByValue;
+    header.Form = FormOf(header.Version);
+    reader.Seek(header.LinesAt);
+    return reader.Ok() ? std::optional(header) : std::nullopt;
+}
+
+std::optional<FragmentHeader> LegacyHeader(ByteReader& reader) {
+    FragmentHeader header{.Legacy = true, .Colour = ColourRule::Legacy, .Form = kLegacyForm};
+    reader.Seek(kLegacyLineCountAt);
+    header.Lines = reader.U32();
+    header.Fonts = kLegacyFontSlots;
+    header.FontsAt = kLegacyHeaderSize;
+    header.LinesAt = kLegacyHeaderSize + kLegacyFontSlots * kLegacyFontSlotSize;
+    reader.Seek(header.LinesAt);
+    return reader.Ok() ? std::optional(header) : std::nullopt;
+}
+
+void ReadTabs(ByteReader& reader, const RecordForm& form, FragmentLine& line) {
+    if (!line.Has(LineFlag::HasTabTable)) return;
+    line.TabCount = reader.U8();
+    reader.Skip(1);
+    line.Tabs = reader.Bytes(size_t{line.TabCount} * form.TabEntrySize);
+}
+
+void ReadExtra(ByteReader& reader, FragmentLine& line) {
+    if (!line.Has(LineFlag::HasExtra)) return;
+    const u32 size = reader.U32();
+    line.Extra = reader.Bytes(size);
+}
+
+void ReadHead(ByteReader& reader, const RecordForm& form, FragmentLine& line) {
+    line.Count = reader.U16();
+    if (form.Legacy) {
+        reader.Skip(sizeof(u16));
+    } else {
+        reader.Skip(2 * sizeof(u16));  // ascent and descent, which the line's own layout gives again
+    }
+    line.FlagWord = reader.U16();
+    if (form.HeaderSize == kFragmentLineHeaderSize) {
+        line.Level = reader.U8();
+        line.Kind = reader.U8();
+    }
+    if (!form.Extra) line.FlagWord &= static_cast<u16>(~static_cast<u16>(LineFlag::HasExtra));
+}
+
+// The segments of a line-graphics object run up to the first whose link is 0, when the object has any.
+std::span<const u8> ReadSegments(ByteReader& reader, std::span<const u8> object) {
+    ByteReader head(object);
+    head.Seek(12);
+    if (head.U32() == 0) return {};
+    const size_t start = reader.Position();
+    std::span<const u8> last;
+    do {
+        last = reader.Bytes(kLineSegmentSize);
+    } while (reader.Ok() && ByteReader(last).U32() != 0);
+    if (!reader.Ok()) return {};
+    const size_t end = reader.Position();
+    reader.Seek(start);
+    return reader.Bytes(end - start);
+}
+
+// The data behind an object run; false for a type that the form cannot carry.
+bool ReadObject(ByteReader& reader, const RecordForm& form, FragmentRun& run) {
+    if (form.Legacy) return false;
+    if (run.Type == RunType::ObjectRecord) {
+        run.Object = reader.Bytes(kLineGraphicsSize);
+        run.Segments = reader.Ok() ? ReadSegments(reader, run.Object) : std::span<const u8>();
+        return true;
+    }
+    // Only the current run records carry objects of this type with their data.
+    if (run.Type != RunType::Object || form.RunSize != kFragmentRunSize) return false;
+    run.Object = reader.Bytes(kEmbeddedObjectSize);
+    reader.Skip(sizeof(u16));
+    reader.Skip(reader.U32());
+    return true;
+}
+
+constexpr bool IsCarriedText(RunType type) {
+    return type == RunType::Text || type == RunType::Tab || type == RunType::MarkedText;
+}
+
+// One run record; false at a type the reader does not know.
+bool ReadRun(ByteReader& reader, const RecordForm& form, FragmentRun& run, bool& last) {
+    reader.Skip(sizeof(u16));
+    last = reader.U16() == 0;
+    run.Type = static_cast<RunType>(form.RunSize == kFragmentRunSize ? reader.U16() : reader.U8());
+    run.Length = reader.U16();
+    run.Format.Style = reader.U8();
+    run.Format.Color = reader.U8();
+    if (!form.Legacy) run.Format.Font = reader.U16();
+    if (!reader.Ok()) return false;
+    return IsCarriedText(run.Type) || ReadObject(reader, form, run);
+}
+
+}  // namespace
+
+std::optional<FragmentHeader> FragmentReadHeader(std::span<const u8> scrap) {
+    ByteReader reader(scrap);
+    const u16 marker = reader.U16();
+    if (!reader.Ok()) return std::nullopt;
+    if (marker == kLegacyMarker) return LegacyHeader(reader);
+    return marker == kFragmentMarker ? CurrentHeader(reader) : std::nullopt;
+}
+
+LOGFONTW ReadLogFont(ByteReader& reader) {
+    LOGFONTW font{};
+    for (LONG* field : {&font.lfHeight, &font.lfWidth, &font.lfEscapement, &font.lfOrientation, &font.lfWeight}) {
+        *field = reader.I32();
+    }
+    for (BYTE* field : {&font.lfItalic, &font.lfUnderline, &font.lfStrikeOut, &font.lfCharSet, &font.lfOutPrecision,
+                        &font.lfClipPrecision, &font.lfQuality, &font.lfPitchAndFamily}) {
+        *field = reader.U8();
+    }
+    reader.Utf16(font.lfFaceName);
+    // A face name may fill its array without a terminator.
+    font.lfFaceName[LF_FACESIZE - 1] = 0;
+    return font;
+}
+
+TabStop ReadTabEntry(ByteReader& tabs, const RecordForm& form) {
+    TabStop stop{};
+    if (form.TabEntrySize == kFragmentTabEntrySize) {
+        stop.Pixels = tabs.I32();
+        stop.Units = tabs.I32();
+        stop.Kind = static_cast<TabKind>(tabs.U8());
+        stop.Spare = tabs.U8();
+    } else {
+        stop.Pixels = tabs.U16();
+        stop.Kind = static_cast<TabKind>(tabs.U8());
+        tabs.Skip(1);
+    }
+    return stop;
+}
+
+bool FragmentReadLine(ByteReader& scrap, const FragmentHeader& header, FragmentLine& line) {
+    const RecordForm& form = header.Form;
+    line = {};
+    ReadHead(scrap, form, line);
+    ReadTabs(scrap, form, line);
+    ReadExtra(scrap, line);
+    for (bool last = false; !last;) {
+        FragmentRun run;
+        if (!ReadRun(scrap, form, run, last) || !scrap.Ok() || !line.Runs.Append(run)) return false;
+    }
+    return scrap.Ok();
+}

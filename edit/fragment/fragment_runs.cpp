@@ -1,0 +1,210 @@
+#include "edit/fragment/fragment_runs.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/document/line_storage.h"
+#include "core/fonts/font_find.h"
+#include "core/fonts/font_table.h"
+#include "core/format/run_format.h"
+#include "core/upcalls.h"
+#include "edit/line_chars.h"
+#include "edit/line_content.h"
+#include "include/engine_notifications.h"
+
+namespace {
+
+// Where an object record keeps what the paste rewrites.
+constexpr size_t kObjectColourAt = 1;
+constexpr size_t kObjectFontAt = 2;
+constexpr size_t kEmbeddedValueAt = 10;
+constexpr size_t kFirstSegmentAt = 12;
+
+void SetCurrent(EngineView& view, RunType type, CharFormat format) {
+    view.CurRunType = type;
+    view.CurStyle = format.Style;
+    view.CurColor = format.Color;
+    view.CurFont = format.Font;
+}
+
+// The characters go in at the caret column in the current format, and the column moves behind them.
+bool PutChars(Engine& engine, LineAddr at, std::span<const wchar_t> chars) {
+    EngineView& view = engine.View;
+    const u16 column = view.CaretColumn;
+    const auto count = static_cast<u16>(chars.size());
+    if (count == 0) {
+        // An empty record gives an empty line its format.
+        const LineRef line = LineAt(engine, at);
+        return !line || line->Count != 0 || RunInsertFormatted(engine, at, 0);
+    }
+    if (!LineTextInsert(engine, at, column, {chars.data(), chars.size()})) return false;
+    if (!RunInsertFormatted(engine, at, count)) {
+        LineCloseText(engine, at, column, count);
+        return false;
+    }
+    view.CaretColumn = static_cast<u16>(column + count);
+    return true;
+}
+
+void StoreU16(std::span<u8> bytes, size_t at, u16 value) {
+    bytes[at] = static_cast<u8>(value);
+    bytes[at + 1] = static_cast<u8>(value >> 8);
+}
+
+void StoreU32(std::span<u8> bytes, size_t at, u32 value) {
+    for (size_t i = 0; i < sizeof value; ++i) bytes[at + i] = static_cast<u8>(value >> (8 * i));
+}
+
+u32 LoadU32(std::span<const u8> bytes, size_t at) {
+    ByteReader reader(bytes);
+    reader.Seek(at);
+    return reader.U32();
+}
+
+void FreeSegments(VMemHeap& heap, u32 first) {
+    for (auto segment = static_cast<VHandle>(first); segment != VHandle::None;) {
+        u32 next = 0;
+        if (const VMemView<u8> bytes{heap, segment}) next = LoadU32(bytes.Span(), 0);
+        VMemFree(heap, segment);
+        segment = static_cast<VHandle>(next);
+    }
+}
+
+// Each segment goes to the front of the chain, so the chain holds them in the reverse of the fragment's order.
+bool ChainSegments(Engine& engine, std::span<u8> record, std::span<const u8> segments) {
+    u32 first = 0;
+    for (size_t at = 0; at + kLineSegmentSize <= segments.size(); at += kLineSegmentSize) {
+        UniqueVMem segment = VMemCopyOf(engine.Heap, segments.subspan(at, kLineSegmentSize));
+        const VMemView<u8> bytes(engine.Heap, segment.Get());
+        if (!bytes) {
+            FreeSegments(engine.Heap, first);
+            return false;
+        }
+        StoreU32(bytes.Span(), 0, first);
+        first = static_cast<u32>(segment.Release());
+    }
+    StoreU32(record, kFirstSegmentAt, first);
+    return true;
+}
+
+// A copy of the object's record with the document's colour and font; the record of an embedded object holds no
+// value of its own yet.
+UniqueVMem ObjectRecordOf(Engine& engine, const FragmentRun& run, CharFormat format) {
+    UniqueVMem record = VMemCopyOf(engine.Heap, run.Object);
+    const VMemView<u8> bytes(engine.Heap, record.Get());
+    if (!bytes) return {};
+    bytes.Span()[kObjectColourAt] = format.Color;
+    StoreU16(bytes.Span(), kObjectFontAt, format.Font);
+    if (run.Type == RunType::Object) StoreU32(bytes.Span(), kEmbeddedValueAt, 0);
+    if (run.Type == RunType::ObjectRecord) {
+        StoreU32(bytes.Span(), kFirstSegmentAt, 0);
+        if (!ChainSegments(engine, bytes.Span(), run.Segments)) return {};
+    }
+    return record;
+}
+
+void FreeObjectRecord(Engine& engine, RunType type, VHandle record) {
+    if (type == RunType::ObjectRecord) {
+        if (const VMemView<u8> bytes{engine.Heap, record})
+            FreeSegments(engine.Heap, LoadU32(bytes.Span(), kFirstSegmentAt));
+    }
+    VMemFree(engine.Heap, record);
+}
+
+wchar_t PlaceholderOf(RunType type) {
+    return type == RunType::ObjectRecord ? Placeholder::Object : Placeholder::OtherObject;
+}
+
+// The run made for the object's placeholder takes the record; a run without one would free a handle of nothing.
+bool PutObject(Engine& engine, FragmentSource& source, LineAddr at, const FragmentRun& run) {
+    if (!source.Text.Take(1)) return false;
+    ByteReader head(run.Object);
+    CharFormat format{.Style = head.U8()};
+    format.Color = source.Maps.Colour(head.U8());
+    format.Font = source.Maps.Font(head.U16());
+    UniqueVMem record = ObjectRecordOf(engine, run, format);
+    if (!record) return false;
+    EngineView& view = engine.View;
+    const u16 column = view.CaretColumn;
+    SetCurrent(view, run.Type, format);
+    const wchar_t placeholder = PlaceholderOf(run.Type);
+    if (!PutChars(engine, at, {&placeholder, 1})) {
+        FreeObjectRecord(engine, run.Type, record.Release());
+        return false;
+    }
+    const LineRef line = LineAt(engine, at);
+    RunRef made = line ? RunAt(engine, LineFindRun(engine, *line, column).Run) : RunRef();
+    if (!made || made->Type != run.Type) {
+        FreeObjectRecord(engine, run.Type, record.Release());
+        return false;
+    }
+    made->ObjectHandle = record.Release();
+    return true;
+}
+
+// How the runs of a layout name their formats.
+using FormatOf = bool (*)(Engine&, const FragmentMaps&, const FragmentRun&, CharFormat&);
+
+bool CurrentFormat(Engine&, const FragmentMaps& maps, const FragmentRun& run, CharFormat& format) {
+    format = {run.Format.Style, maps.Colour(run.Format.Color), maps.Font(run.Format.Font)};
+    return true;
+}
+
+// A legacy run with style bits takes that style's variant of its slot's font; a full table leaves the font itself.
+bool LegacyFormat(Engine& engine, const FragmentMaps& maps, const FragmentRun& run, CharFormat& format) {
+    const u8 attribute = run.Format.Style;
+    format = {FragmentMaps::LegacyStyle(attribute), maps.Colour(run.Format.Color), maps.LegacyFont(attribute)};
+    const Flags<CharStyle> variant = Flags<CharStyle>::FromBits(format.Style).Only(kVariantStyles);
+    if (variant.IsEmpty()) return true;
+    engine.View.CurFont = format.Font;
+    const u16 found = FontTableFindOrAdd(engine, nullptr, variant, FontSizeMode::DevicePixels);
+    if (found != kFontFailed) {
+        format.Font = found;
+        return true;
+    }
+    NotifyParent(engine, WLN_FONTTABLEFULL);
+    return !EngineGone(engine);
+}
+
+// Marked text stays marked only behind an opening mark of the same line.
+struct MarkState {
+    bool Opened = false;
+    bool Demoted = false;
+
+    RunType TypeOf(RunType type) {
+        if (type != RunType::MarkedText || Opened) return type;
+        Demoted = true;
+        return RunType::Text;
+    }
+};
+
+bool PutText(Engine& engine, FragmentSource& source, LineAddr at, const FragmentRun& run, FormatOf formatOf,
+             MarkState& marks) {
+    const std::optional<std::span<const wchar_t>> chars = source.Text.Take(run.Length);
+    CharFormat format;
+    if (!chars || !formatOf(engine, source.Maps, run, format)) return false;
+    if (run.Type == RunType::Tab && !chars->empty() && chars->front() == Placeholder::MarkOpen) marks.Opened = true;
+    SetCurrent(engine.View, marks.TypeOf(run.Type), format);
+    return PutChars(engine, at, *chars);
+}
+
+LoadedRuns LoadRuns(Engine& engine, FragmentSource& source, LineAddr target, const FragmentLine& line,
+                    FormatOf formatOf) {
+    MarkState marks;
+    for (const FragmentRun& run : line.Runs) {
+        const bool put = IsObjectRun(run.Type) ? PutObject(engine, source, target, run)
+                                               : PutText(engine, source, target, run, formatOf, marks);
+        if (!put) return {};
+    }
+    return {.Ok = true, .MarkedDemoted = marks.Demoted};
+}
+
+}  // namespace
+
+LoadedRuns ClipFragmentLoadRun(Engine& engine, FragmentSource& source, LineAddr target, const FragmentLine& line) {
+    return LoadRuns(engine, source, target, line, CurrentFormat);
+}
+
+LoadedRuns FragmentCopyRuns(Engine& engine, FragmentSource& source, LineAddr target, const FragmentLine& line) {
+    return LoadRuns(engine, source, target, line, LegacyFormat);
+}

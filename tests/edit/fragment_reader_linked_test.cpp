@@ -1,0 +1,393 @@
+#include <doctest/doctest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/document/line_storage.h"
+#include "core/fonts/font_table.h"
+#include "core/format/color_table.h"
+#include "core/units.h"
+#include "edit/fragment/fragment_reader.h"
+#include "edit/text_insert.h"
+#include "tests/edit/edit_fixture.h"
+#include "tests/edit/fragment_builder.h"
+#include "tests/support/check_document.h"
+#include "tests/support/printers.h"
+
+namespace {
+
+using TextList = std::vector<std::wstring>;
+
+constexpr Flags<LineFlag> kParagraph{LineFlag::Shown, LineFlag::ParagraphEnd};
+constexpr Flags<LineFlag> kPartial{LineFlag::Shown, LineFlag::Wrapped};
+constexpr COLORREF kRed = 0x0000FF;
+constexpr u8 kRedIndex = 5;
+
+class PasteFixture : public EditFixture {
+public:
+    PasteFixture() { REQUIRE(ColorTableReset(engine)); }
+
+    bool PasteBytes(const std::vector<u8>& scrap, const std::wstring& text) {
+        const FragmentBlocks blocks = BlocksOf(scrap, text);
+        const bool done = ClipFragmentInsert(engine, blocks.Text.Get(), blocks.Scrap.Get(), Announce::No, WithUndo::No);
+        CHECK_SOUND(*this);
+        return done;
+    }
+    bool Paste(const FragmentBuilder& fragment) { return PasteBytes(fragment.Scrap(), fragment.Text()); }
+
+    TextPos CaretPos() const { return {View.CaretLine, View.CaretColumn}; }
+
+    u32 IndexOf(LineAddr at) {
+        u32 index = 0;
+        for (LineRef& line : AllLines(engine)) {
+            if (line.Address() == at) break;
+            ++index;
+        }
+        return index;
+    }
+    u16 Fonts() const { return Doc.Fonts->Count(); }
+
+    std::vector<TabStop> TabsOf(LineAddr at) {
+        const LineRef line = LineAt(engine, at);
+        const VMemView<u8> table(Heap, line->TabTable);
+        if (!line->Has(LineFlag::HasTabTable) || !table) return {};
+        std::vector<TabStop> stops(table.Span()[0]);
+        std::memcpy(stops.data(), table.Span().data() + 2, stops.size() * sizeof(TabStop));
+        return stops;
+    }
+
+    std::vector<u8> ObjectBytes(LineAddr at, size_t runIndex, size_t size) {
+        RunAddr run = LineAt(engine, at)->FirstRun();
+        while (runIndex-- > 0) run = RunAt(engine, run)->Next;
+        const VMemView<u8> object(Heap, RunAt(engine, run)->ObjectHandle);
+        REQUIRE(object.Span().size() >= size);
+        return {object.Span().begin(), object.Span().begin() + static_cast<std::ptrdiff_t>(size)};
+    }
+};
+
+// A fragment of two paragraphs' parts, as a copy from the middle of one line to the middle of the next gives.
+FragmentBuilder TwoLines(u32 version = WLF_VERSION) {
+    FragmentBuilder fragment(version);
+    fragment.Font({}).Colour(kRed).Line({.Text = L"XY", .Flags = kParagraph}).Line({.Text = L"Z", .Flags = kPartial});
+    return fragment;
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(PasteFixture, "A line goes in at the caret, which stays in front of it, with fonts merged") {
+    const std::vector<LineAddr> lines = Paragraphs({L"abcd"});
+    Caret(0, 2);
+    const u16 fonts = Fonts();
+    FragmentBuilder fragment;
+    fragment.Font({}).Font({.Face = L"Courier New", .QuarterPoints = 48}).Colour(kRed).Colour(0x123456);
+    fragment.Line({.Text = L"XYZW",
+                   .Flags = kPartial,
+                   .Runs = {{.Length = 2, .Format = {.Style = 1, .Color = 0, .Font = 0}},
+                            {.Length = 1, .Format = {.Color = 1, .Font = 1}},
+                            {.Length = 1, .Format = {.Style = 1, .Color = 40, .Font = 77}}}});
+    REQUIRE(Paste(fragment));
+    CHECK(Texts() == TextList{L"abXYZWcd", Mark()});
+    CHECK(CaretPos() == TextPos{0, 2});
+    CHECK(Selection.End() == TextPos{0, 2});
+    CHECK(Selection.Anchor() == TextPos{0, 6});
+    CHECK_FALSE(View.StateFlags.Has(StateFlag::Selection));
+    // The font the document has already adds no entry; the other adds one.
+    REQUIRE(Fonts() == fonts + 1);
+    const std::vector<RunSpec> runs = RunsOfLine(lines[0]);
+    REQUIRE(runs.size() == 5);
+    CHECK(runs[1] == RunSpec{.Length = 2, .Format = {.Style = 1, .Color = kRedIndex, .Font = Font}});
+    // A colour the document lacks becomes colour 0, and so do indexes past the fragment's tables, fonts too.
+    CHECK(runs[2] == RunSpec{.Length = 1, .Format = {.Color = 0, .Font = fonts}});
+    CHECK(runs[3] == RunSpec{.Length = 1, .Format = {.Style = 1, .Color = 0, .Font = 0}});
+    CHECK(View.StateFlags.Has(StateFlag::Modified));
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "A caret past the end of the text is reached with blanks first") {
+    Paragraphs({L"ab"});
+    Caret(0, 4);
+    REQUIRE(Paste(FragmentBuilder().Font({}).Line({.Text = L"X", .Flags = kPartial})));
+    CHECK(Texts() == TextList{L"ab  X", Mark()});
+    CHECK(Selection.Anchor() == TextPos{0, 5});
+
+    ClosingText(L"cd");
+    Caret(1, 3);
+    REQUIRE(Paste(FragmentBuilder().Font({}).Line({.Text = L"Y", .Flags = kPartial})));
+    CHECK(Texts() == TextList{L"ab  X", L"cd Y" + Mark()});
+}
+
+TEST_CASE_FIXTURE(PasteFixture,
+                  "A line that the paste would fill splits at the caret first, and one too long is refused") {
+    const std::wstring head(4000, L'a');
+    const std::wstring tail(4170, L'b');
+    Paragraphs({head + tail});
+    Caret(0, 4000);
+    REQUIRE(Paste(FragmentBuilder().Font({}).Line({.Text = L"0123456789", .Flags = kPartial})));
+    CHECK(Texts() == TextList{head + L"0123456789", tail, Mark()});
+    CHECK(CaretPos() == TextPos{0, 4000});
+    CHECK(View.LineCount == 3);
+
+    Caret(1, 4170);
+    FragmentBuilder tooLong;
+    tooLong.Font({}).Line({.Text = std::wstring(4100, L'c'), .Flags = kPartial});
+    CHECK_FALSE(Paste(tooLong));
+    CHECK(Texts() == TextList{head + L"0123456789", tail, Mark()});
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "Several lines split the caret line around them, without the break before the last") {
+    const std::vector<LineAddr> lines = Paragraphs({L"abcd"});
+    Caret(0, 2);
+    REQUIRE(Paste(TwoLines()));
+    CHECK(Texts() == TextList{L"abXY", L"Zcd", Mark()});
+    CHECK(CaretPos() == TextPos{0, 2});
+    CHECK(Selection.End() == TextPos{0, 2});
+    CHECK(Selection.Anchor() == TextPos{1, 1});
+
+    Caret(1, 1);
+    const u16 pages = View.PageCount;
+    FragmentBuilder fragment;
+    fragment.Font({})
+        .Line({.Text = L"1", .Flags = kParagraph})
+        .Line({.Text = L"22", .Flags = kParagraph})
+        .Line({.Text = L"33", .Flags = kParagraph.With(LineFlag::ManualPageBreak)})
+        .Line({.Text = L"", .Flags = kPartial});
+    REQUIRE(Paste(fragment));
+    CHECK(Texts() == TextList{L"abXY", L"Z1", L"22", L"33", L"cd", Mark()});
+    CHECK(CaretPos() == TextPos{1, 1});
+    CHECK(Selection.Anchor() == TextPos{4, 0});
+    CHECK_FALSE(LineAt(engine, LineOfIndex(3))->Has(LineFlag::ManualPageBreak));
+    CHECK(View.PageCount == pages);
+    CHECK(View.LineCount == 6);
+    CHECK(LineAt(engine, lines[0])->Has(LineFlag::ParagraphEnd));
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "Tab stops are scaled to the device's resolution and gain a first-line indent") {
+    SwitchPrinter(kPrinter300);
+    struct Case {
+        u16 Writer;
+        i32 Pixels;
+    };
+    for (const Case& each : {Case{600, 300}, Case{300, 600}, Case{0, 600}}) {
+        CAPTURE(each.Writer);
+        const std::vector<LineAddr> lines = Paragraphs({L"ab", L"cd"});
+        Caret(IndexOf(lines[0]), 2);
+        FragmentBuilder fragment;
+        fragment.Font({}).Resolution(each.Writer);
+        fragment.Line({.Text = L"X",
+                       .Flags = kParagraph.With(LineFlag::HasTabTable),
+                       .Tabs = {{.Pixels = 600, .Units = 1000, .Kind = TabKind::LeftIndent, .Spare = 0},
+                                {.Pixels = 1200, .Units = 2000, .Kind = TabKind::Left, .Spare = 0}}});
+        fragment.Line({.Text = L"", .Flags = kPartial});
+        REQUIRE(Paste(fragment));
+        // The line in front of the caret line's record took the part before the caret, and the paste.
+        const std::vector<TabStop> stops = TabsOf(LineAt(engine, lines[0])->Prev);
+        REQUIRE(stops.size() == 3);
+        CHECK(stops[0].Pixels == each.Pixels);
+        CHECK(stops[1].Kind == TabKind::FirstLineIndent);
+        CHECK(stops[1].Pixels == each.Pixels);
+        CHECK(stops[1].Units == 1000);
+        CHECK(stops[2].Pixels == 2 * each.Pixels);
+        CHECK(TabsOf(lines[0]).empty());
+    }
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "Fragments of older versions are read in their own forms") {
+    struct Case {
+        u32 Version;
+        u8 Colour;  // what the fragment's colour 1 becomes
+        bool ShortTabs;
+    };
+    // Before 1.20 a colour byte is the document's own index; the tables and records were narrower before.
+    const Case cases[] = {{0x00020000, 0, false},
+                          {0x00015B00, 0, false},
+                          {0x00011500, 0, true},
+                          {0x00010D00, 1, true},
+                          {0x00010B00, 1, true}};
+    for (const Case& each : cases) {
+        CAPTURE(each.Version);
+        const LineAddr line = Paragraphs({L"ab"})[0];
+        Caret(IndexOf(line), 0);
+        FragmentBuilder fragment(each.Version);
+        fragment.Font({}).Colour(kRed).Colour(0x654321);
+        fragment.Line({.Text = L"XY",
+                       .Flags = kParagraph.With({LineFlag::HasTabTable, LineFlag::Protected}),
+                       .Runs = {{.Length = 2, .Format = {.Color = 1}}},
+                       .Tabs = {{.Pixels = 600, .Units = 7, .Kind = TabKind::Right, .Spare = 0}}});
+        fragment.Line({.Text = L"Z", .Flags = kPartial});
+        REQUIRE(Paste(fragment));
+        const LineAddr first = LineAt(engine, line)->Prev;
+        CHECK(TextOfLine(first) == L"XY");
+        CHECK(TextOfLine(line) == L"Zab");
+        CHECK(RunsOfLine(first).back().Format.Color == each.Colour);
+        const std::vector<TabStop> stops = TabsOf(first);
+        REQUIRE(stops.size() == 1);
+        CHECK(stops[0].Units == (each.ShortTabs ? DevToUnitsX(View.Unit, engine.Device().Scale(), 600) : 7));
+        // The empty line took the record's flags; version 1.11 had another meaning for the protection flag.
+        CHECK(LineAt(engine, first)->Has(LineFlag::Protected) == (each.Version != 0x00010B00));
+    }
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "The legacy layout names fonts by slot and colours by their old codes") {
+    const std::vector<LineAddr> lines = Paragraphs({L"ab"});
+    Caret(0, 1);
+    const u16 fonts = Fonts();
+    FragmentBuilder fragment;
+    fragment.Font({}).Font({.Face = L"Courier New", .QuarterPoints = 48});
+    constexpr u8 kSlot1Bold = (1 << 6) | 1;
+    fragment.Line({.Text = L"XY",
+                   .Flags = kParagraph.With(LineFlag::HasTabTable),
+                   .Runs = {{.Length = 1, .Format = {.Style = 0, .Color = 1}},
+                            {.Length = 1, .Format = {.Style = kSlot1Bold, .Color = 0}}},
+                   .Tabs = {{.Pixels = 600, .Units = 0, .Kind = TabKind::LeftIndent, .Spare = 0}}});
+    fragment.Line({.Text = L"Z", .Flags = kPartial});
+    REQUIRE(PasteBytes(fragment.LegacyScrap(), fragment.Text()));
+    CHECK(Texts() == TextList{L"aXY", L"Zb", Mark()});
+    const LineAddr first = LineAt(engine, lines[0])->Prev;
+    const std::vector<RunSpec> runs = RunsOfLine(first);
+    REQUIRE(runs.size() == 3);
+    CHECK(runs[1].Format.Color == kRedIndex);
+    CHECK(runs[2].Format.Style == 1);
+    // The second slot's font has a bold variant of its own.
+    CHECK(Fonts() > fonts);
+    const FontEntry* bold = Doc.Fonts->At(runs[2].Format.Font);
+    REQUIRE(bold);
+    CHECK(bold->Variant == Flags<CharStyle>(CharStyle::Bold));
+    CHECK(FaceOfAtom(bold->Face).data() == std::wstring(L"Courier New"));
+    const std::vector<TabStop> stops = TabsOf(first);
+    REQUIRE(stops.size() == 2);
+    CHECK(stops[1].Kind == TabKind::FirstLineIndent);
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "Objects come with records of their own, in the document's colours and fonts") {
+    const std::vector<LineAddr> lines = Paragraphs({L"ab"});
+    Caret(0, 1);
+    FragmentBuilder fragment;
+    fragment.Font({}).Colour(kRed);
+    const CharFormat red{.Style = 0, .Color = 0, .Font = 0};
+    fragment.Line({.Text = std::wstring{L'x', Placeholder::OtherObject, Placeholder::Object},
+                   .Flags = kPartial,
+                   .Runs = {{.Length = 1},
+                            {.Type = RunType::Object, .Length = 1, .Object = EmbeddedObjectData(red, 12, 4)},
+                            {.Type = RunType::ObjectRecord, .Length = 1, .Object = LineGraphicsData(red, 8, 2, 3)}}});
+    REQUIRE(Paste(fragment));
+    const std::vector<RunSpec> runs = RunsOfLine(lines[0]);
+    REQUIRE(runs.size() == 5);
+    CHECK(runs[2].Type == RunType::Object);
+    CHECK(runs[3].Type == RunType::ObjectRecord);
+    CHECK(TextOfLine(lines[0]) == std::wstring{L'a', L'x', Placeholder::OtherObject, Placeholder::Object, L'b'});
+    const std::vector<u8> embedded = ObjectBytes(lines[0], 2, 14);
+    CHECK(embedded[1] == kRedIndex);
+    CHECK(embedded[10] == 0);  // the object's value is not carried
+    // The segments are chained in the reverse of their order in the fragment.
+    const std::vector<u8> graphics = ObjectBytes(lines[0], 3, 16);
+    u32 segment = 0;
+    std::memcpy(&segment, graphics.data() + 12, sizeof segment);
+    std::vector<u16> order;
+    while (segment != 0) {
+        const VMemView<u8> bytes(Heap, static_cast<VHandle>(segment));
+        REQUIRE(bytes.Span().size() >= 22);
+        order.push_back(static_cast<u16>(bytes.Span()[20] | (bytes.Span()[21] << 8)));
+        std::memcpy(&segment, bytes.Span().data(), sizeof segment);
+    }
+    CHECK(order == std::vector<u16>{2, 1, 0});
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "A damaged fragment is refused and leaves the document as it was, still editable") {
+    using Mutation = std::function<void(std::vector<u8> & scrap, std::wstring & text)>;
+    // Offsets into the fragment of TwoLines(): one font, one colour, then the first line record at 160.
+    constexpr size_t kLines = 56 + 100 + 4;
+    const auto setU16 = [](std::vector<u8>& scrap, size_t at, u16 value) {
+        scrap[at] = static_cast<u8>(value);
+        scrap[at + 1] = static_cast<u8>(value >> 8);
+    };
+    struct Case {
+        const char* Name;
+        Mutation Damage;
+    };
+    const Case cases[] = {
+        {"the scrap ends early", [](auto& scrap, auto&) { scrap.pop_back(); }},
+        {"more lines than records", [&](auto& scrap, auto&) { setU16(scrap, 4, 3); }},
+        {"a marker of nothing", [&](auto& scrap, auto&) { setU16(scrap, 0, 0x1234); }},
+        {"no major version", [&](auto& scrap, auto&) { setU16(scrap, 10, 0); }},
+        {"fonts beyond the scrap", [&](auto& scrap, auto&) { setU16(scrap, 48, 900); }},
+        {"colours beyond the scrap", [&](auto& scrap, auto&) { setU16(scrap, 152, 900); }},
+        {"a count that the runs do not cover", [&](auto& scrap, auto&) { setU16(scrap, kLines, 3); }},
+        {"a run longer than its line", [&](auto& scrap, auto&) { setU16(scrap, kLines + 16, 5); }},
+        {"a line longer than a line can be", [&](auto& scrap, auto&) { setU16(scrap, kLines, 9000); }},
+        {"text shorter than its lines", [](auto&, auto& text) { text.resize(3); }},
+        {"a tab table that is not there",
+         [&](auto& scrap, auto&) { setU16(scrap, kLines + 6, (kParagraph.With(LineFlag::HasTabTable)).Bits()); }},
+        {"a picture", [&](auto& scrap, auto&) { setU16(scrap, kLines + 14, 6); }},
+        {"an input field", [&](auto& scrap, auto&) { setU16(scrap, kLines + 14, 9); }},
+        {"a run type of nothing", [&](auto& scrap, auto&) { setU16(scrap, kLines + 14, 3); }},
+    };
+    const FragmentBuilder fragment = TwoLines();
+    for (const Case& each : cases) {
+        CAPTURE(each.Name);
+        Paragraphs({L"abcd"});
+        Caret(0, 2);
+        const TextList before = Texts();
+        const u32 lines = View.LineCount;
+        std::vector<u8> scrap = fragment.Scrap();
+        std::wstring text = fragment.Text();
+        each.Damage(scrap, text);
+        CHECK_FALSE(PasteBytes(scrap, text));
+        CHECK(Texts() == before);
+        CHECK(View.LineCount == lines);
+        CHECK(TextInsertString(engine, L"!", {}));
+        CHECK_SOUND(*this);
+    }
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "Tab stops and objects that the document cannot hold are refused") {
+    struct Case {
+        const char* Name;
+        FragmentLineSpec Line;
+    };
+    const std::vector<u8> graphics = LineGraphicsData({}, 1, 1, 2);
+    const Case cases[] = {
+        {
+            "a tab kind of nothing",
+            {.Text = L"X",
+             .Flags = kParagraph.With(LineFlag::HasTabTable),
+             .Tabs = {{.Pixels = 10, .Units = 0, .Kind = static_cast<TabKind>(12), .Spare = 0}}},
+        },
+        {
+            "tab stops out of order",
+            {.Text = L"X",
+             .Flags = kParagraph.With(LineFlag::HasTabTable),
+             .Tabs = {{.Pixels = 20, .Units = 0, .Kind = TabKind::Left, .Spare = 0},
+                      {.Pixels = 10, .Units = 0, .Kind = TabKind::Left, .Spare = 0}}},
+        },
+        {
+            "a tab run of two characters",
+            {.Text = L"\t\t", .Flags = kPartial, .Runs = {{.Type = RunType::Tab, .Length = 2}}},
+        },
+        {
+            "an object of two characters",
+            {.Text = L"xx",
+             .Flags = kPartial,
+             .Runs = {{.Type = RunType::Object, .Length = 2, .Object = EmbeddedObjectData({}, 1, 1)}}},
+        },
+        {
+            "segments that never end",
+            {.Text = L"x",
+             .Flags = kPartial,
+             .Runs = {{.Type = RunType::ObjectRecord,
+                       .Length = 1,
+                       .Object = std::vector<u8>(graphics.begin(), graphics.end() - 22)}}},
+        },
+    };
+    for (const Case& each : cases) {
+        CAPTURE(each.Name);
+        Paragraphs({L"ab"});
+        Caret(0, 1);
+        FragmentBuilder fragment;
+        fragment.Font({}).Line(each.Line);
+        if (each.Line.Flags.Has(LineFlag::ParagraphEnd)) fragment.Line({.Text = L"", .Flags = kPartial});
+        const TextList before = Texts();
+        CHECK_FALSE(Paste(fragment));
+        CHECK(Texts() == before);
+    }
+}
