@@ -11,10 +11,16 @@
 #include "core/units.h"
 #include "edit/fragment/fragment_reader.h"
 #include "edit/text_insert.h"
+#include "edit/undo_list.h"
+#include "edit/view_commands.h"
+#include "include/engine/styles.h"
+#include "include/engine/undo_messages.h"
 #include "tests/edit/edit_fixture.h"
 #include "tests/edit/fragment_builder.h"
 #include "tests/support/check_document.h"
 #include "tests/support/printers.h"
+#include "tests/view/engine_window.h"
+#include "tests/view/held_instance.h"
 
 namespace {
 
@@ -390,4 +396,66 @@ TEST_CASE_FIXTURE(PasteFixture, "Tab stops and objects that the document cannot 
         CHECK_FALSE(Paste(fragment));
         CHECK(Texts() == before);
     }
+}
+
+TEST_CASE_FIXTURE(PasteFixture,
+                  "The selection is replaced, a protected caret line is left alone, and wrapping follows") {
+    const std::vector<LineAddr> lines = Paragraphs({L"abcd", L"efgh"});
+    Select({0, 1}, {0, 3});
+    FragmentBuilder one;
+    one.Font({}).Line({.Text = L"Q", .Flags = kPartial});
+    REQUIRE(Paste(one));
+    CHECK(Texts() == TextList{L"aQd", L"efgh", Mark()});
+    CHECK(CaretPos() == TextPos{0, 1});
+    CHECK_FALSE(View.StateFlags.Has(StateFlag::Selection));
+
+    LineAt(engine, lines[1])->Set(LineFlag::Protected);
+    Caret(1, 2);
+    CHECK(Paste(one));
+    CHECK(Texts() == TextList{L"aQd", L"efgh", Mark()});
+
+    View.DisplayFlags.Set(DisplayFlag::WordWrap);
+    WrapAt(WidthOf(L"aQd wwww", 8).Device);
+    Caret(0, 3);
+    FragmentBuilder words;
+    words.Font({}).Line({.Text = L" wwww xxxx", .Flags = kPartial});
+    REQUIRE(Paste(words));
+    CHECK(Texts() == TextList{L"aQd ", L"wwww ", L"xxxx", L"efgh", Mark()});
+    CHECK(CaretPos() == TextPos{0, 3});
+}
+
+namespace {
+
+// A window with undo, whose row the paste is given as a message would give it.
+class UndoWindow : public EngineWindow {
+public:
+    UndoWindow() : EngineWindow(WLS_UNDO) {}
+
+    bool Paste(const FragmentBuilder& fragment, TextPos at) {
+        const FragmentBlocks blocks = BlocksOf(fragment.Scrap(), fragment.Text());
+        HeldRow row(Window());
+        REQUIRE(ViewCaretToLineCol(*row, at.Column, at.Line));
+        const bool done = ClipFragmentInsert(*row, blocks.Text.Get(), blocks.Scrap.Get(), Announce::No, WithUndo::Yes);
+        CHECK(CheckDocument(*row) == "");
+        return done;
+    }
+
+    std::wstring Text() {
+        std::wstring text(64, L'\0');
+        Send(WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+        return text.c_str();
+    }
+};
+
+}  // namespace
+
+TEST_CASE("A paste with undo is taken back as an inserted range") {
+    UndoWindow window;
+    window.Send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"abcd"));
+    window.Send(WLM_CLEARUNDO);
+    REQUIRE(window.Paste(TwoLines(), {0, 2}));
+    CHECK(window.Text() == L"abXY\r\nZcd");
+    CHECK(window.Send(WLM_GETUNDOTYPE) == static_cast<LRESULT>(UndoType::Insertion));
+    CHECK(window.Send(WLM_UNDO));
+    CHECK(window.Text() == L"abcd");
 }
