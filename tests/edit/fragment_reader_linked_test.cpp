@@ -10,6 +10,7 @@
 #include "core/format/color_table.h"
 #include "core/units.h"
 #include "edit/fragment/fragment_reader.h"
+#include "edit/fragment/fragment_writer.h"
 #include "edit/text_insert.h"
 #include "edit/undo_list.h"
 #include "edit/view_commands.h"
@@ -458,4 +459,30 @@ TEST_CASE("A paste with undo is taken back as an inserted range") {
     CHECK(window.Send(WLM_GETUNDOTYPE) == static_cast<LRESULT>(UndoType::Insertion));
     CHECK(window.Send(WLM_UNDO));
     CHECK(window.Text() == L"abcd");
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "What a copy writes pastes back with its runs and tab stops") {
+    const LineAddr first = ParagraphOfRuns({L"one", L"\t", L"two"});
+    Paragraphs({L"three", L"four"});
+    GiveTabs(first, {{.Pixels = 600, .Units = 1000, .Kind = TabKind::Left, .Spare = 0}});
+    Select({0, 2}, {2, 2});
+    const std::optional<ClipCopy> copy = SelectionCopy(engine, CopyWhat::Fragment, EndRange::No);
+    REQUIRE(copy);
+    REQUIRE(copy->Fragment.Scrap);
+    View.StateFlags.Clear(StateFlag::Selection);
+    Caret(2, 4);
+    REQUIRE(
+        ClipFragmentInsert(engine, copy->Fragment.Text.Get(), copy->Fragment.Scrap.Get(), Announce::No, WithUndo::No));
+    CHECK_SOUND(*this);
+    CHECK(Texts() == TextList{L"one\ttwo", L"three", L"foure\ttwo", L"three", L"fo", Mark()});
+    CHECK(CaretPos() == TextPos{2, 4});
+    CHECK(Selection.Anchor() == TextPos{4, 2});
+    const LineAddr pasted = LineOfIndex(2);
+    CHECK(RunsOfLine(pasted) == std::vector<RunSpec>{{.Length = 5, .Format = {.Font = Font}},
+                                                     {.Type = RunType::Tab, .Length = 1, .Format = {.Font = Font}},
+                                                     {.Length = 3, .Format = {.Font = Font}}});
+    const std::vector<TabStop> stops = TabsOf(pasted);
+    REQUIRE(stops.size() == 1);
+    CHECK(stops[0].Pixels == 600);
+    CHECK(stops[0].Units == 1000);
 }
