@@ -122,6 +122,9 @@ TEST_CASE_FIXTURE(PasteFixture, "A caret past the end of the text is reached wit
     Caret(1, 3);
     REQUIRE(Paste(FragmentBuilder().Font({}).Line({.Text = L"Y", .Flags = kPartial})));
     CHECK(Texts() == TextList{L"ab  X", L"cd Y" + Mark()});
+    // The caret stayed in front of the "Y" pasted last, which follows the second line of this paste.
+    REQUIRE(Paste(TwoLines()));
+    CHECK(Texts() == TextList{L"ab  X", L"cd XY", L"ZY" + Mark()});
 }
 
 TEST_CASE_FIXTURE(PasteFixture,
@@ -217,8 +220,9 @@ TEST_CASE_FIXTURE(PasteFixture, "Fragments of older versions are read in their o
         Caret(IndexOf(line), 0);
         FragmentBuilder fragment(each.Version);
         fragment.Font({}).Colour(kRed).Colour(0x654321);
+        // Older versions carried no paragraph data, whatever the flags say.
         fragment.Line({.Text = L"XY",
-                       .Flags = kParagraph.With({LineFlag::HasTabTable, LineFlag::Protected}),
+                       .Flags = kParagraph.With({LineFlag::HasTabTable, LineFlag::Protected, LineFlag::HasExtra}),
                        .Runs = {{.Length = 2, .Format = {.Color = 1}}},
                        .Tabs = {{.Pixels = 600, .Units = 7, .Kind = TabKind::Right, .Spare = 0}}});
         fragment.Line({.Text = L"Z", .Flags = kPartial});
@@ -232,6 +236,7 @@ TEST_CASE_FIXTURE(PasteFixture, "Fragments of older versions are read in their o
         CHECK(stops[0].Units == (each.ShortTabs ? DevToUnitsX(View.Unit, engine.Device().Scale(), 600) : 7));
         // The empty line took the record's flags; version 1.11 had another meaning for the protection flag.
         CHECK(LineAt(engine, first)->Has(LineFlag::Protected) == (each.Version != 0x00010B00));
+        CHECK_FALSE(LineAt(engine, first)->Has(LineFlag::HasExtra));
     }
 }
 
@@ -485,4 +490,38 @@ TEST_CASE_FIXTURE(PasteFixture, "What a copy writes pastes back with its runs an
     REQUIRE(stops.size() == 1);
     CHECK(stops[0].Pixels == 600);
     CHECK(stops[0].Units == 1000);
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "Marked text stays marked behind its opening mark, and paragraph data comes along") {
+    Paragraphs({L"ab"});
+    Caret(0, 1);
+    const std::vector<u8> extra{8, 0, 0, 0, 'p', 0, 'q', 0};
+    const std::wstring marked{Placeholder::MarkOpen, L'm', Placeholder::MarkClose};
+    FragmentBuilder fragment;
+    fragment.Font({});
+    fragment.Line({.Text = marked,
+                   .Flags = kParagraph.With({LineFlag::HasTabTable, LineFlag::HasExtra}),
+                   .Runs = {{.Type = RunType::Tab, .Length = 1},
+                            {.Type = RunType::MarkedText, .Length = 1},
+                            {.Type = RunType::Tab, .Length = 1}},
+                   .Tabs = {{.Pixels = 50, .Units = 0, .Kind = TabKind::Left, .Spare = 0}},
+                   .Extra = extra});
+    fragment.Line({.Text = L"n",
+                   .Flags = kParagraph.With(LineFlag::HasTabTable),
+                   .Runs = {{.Type = RunType::MarkedText, .Length = 1}},
+                   .Tabs = {{.Pixels = 70, .Units = 0, .Kind = TabKind::Left, .Spare = 0}}});
+    fragment.Line({.Text = L"", .Flags = kPartial});
+    REQUIRE(Paste(fragment));
+    const LineAddr first = LineOfIndex(0);
+    const LineAddr second = LineOfIndex(1);
+    CHECK(Texts() == TextList{L"a" + marked, L"n", L"b", Mark()});
+    CHECK(RunsOfLine(first)[2].Type == RunType::MarkedText);
+    CHECK(RunsOfLine(second)[0].Type == RunType::Text);
+    CHECK(TabsOf(first).size() == 1);
+    // Marked text made plain keeps the paragraph from taking the record's table.
+    CHECK(TabsOf(second).empty());
+    const LineRef line = LineAt(engine, first);
+    REQUIRE(line->Has(LineFlag::HasExtra));
+    const VMemView<u8> data(Heap, line->Extra);
+    CHECK(std::vector<u8>(data.Span().begin(), data.Span().end()) == extra);
 }
