@@ -35,7 +35,8 @@ bool PutChars(Engine& engine, LineAddr at, std::span<const wchar_t> chars) {
     if (count == 0) {
         // An empty record gives an empty line its format.
         const LineRef line = LineAt(engine, at);
-        return !line || line->Count != 0 || RunInsertFormatted(engine, at, 0);
+        if (!line) return false;
+        return line->Count != 0 || RunInsertFormatted(engine, at, 0);
     }
     if (!LineTextInsert(engine, at, column, {chars.data(), chars.size()})) return false;
     if (!RunInsertFormatted(engine, at, count)) {
