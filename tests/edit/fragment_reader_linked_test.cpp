@@ -525,3 +525,71 @@ TEST_CASE_FIXTURE(PasteFixture, "Marked text stays marked behind its opening mar
     const VMemView<u8> data(Heap, line->Extra);
     CHECK(std::vector<u8>(data.Span().begin(), data.Span().end()) == extra);
 }
+
+TEST_CASE_FIXTURE(PasteFixture, "No byte of a fragment changed, nor its text cut short, leaves the document unsound") {
+    const auto fill = [](FragmentBuilder& fragment, bool objects) {
+        fragment.Font({}).Colour(kRed);
+        fragment.Line({.Text = L"a\tb",
+                       .Flags = kParagraph.With({LineFlag::HasTabTable, LineFlag::HasExtra}),
+                       .Runs = {{.Length = 1}, {.Type = RunType::Tab, .Length = 1}, {.Length = 1}},
+                       .Tabs = {{.Pixels = 50, .Units = 70, .Kind = TabKind::LeftIndent, .Spare = 0}},
+                       .Extra = {6, 0, 0, 0, 'e', 0}});
+        FragmentLineSpec second{.Text = L"c", .Flags = kParagraph, .Runs = {{.Length = 1, .Format = {.Style = 1}}}};
+        if (objects) {
+            second.Text += Placeholder::Object;
+            second.Runs.push_back(
+                {.Type = RunType::ObjectRecord, .Length = 1, .Object = LineGraphicsData({}, 4, 2, 2)});
+        }
+        fragment.Line(second).Line({.Text = L"d", .Flags = kPartial});
+    };
+    FragmentBuilder current;
+    FragmentBuilder old(0x00010B00);
+    FragmentBuilder legacy;
+    fill(current, true);
+    fill(old, true);
+    fill(legacy, false);
+    // The font descriptions are left alone: any bytes there describe some font, and each would be realised.
+    struct Form {
+        const char* Name;
+        std::vector<u8> Scrap;
+        std::wstring Text;
+        size_t FontsFrom;
+        size_t FontsTo;
+    };
+    const Form forms[] = {{"current", current.Scrap(), current.Text(), 54, 152},
+                          {"1.11", old.Scrap(), old.Text(), 50, 148},
+                          {"legacy", legacy.LegacyScrap(), legacy.Text(), 10, 382}};
+    // Changed flags may protect what went in.
+    View.OptionFlags.Set(OptionFlag::ProtectedEditable);
+    for (const Form& form : forms) {
+        CAPTURE(form.Name);
+        size_t taken = 0;
+        for (size_t at = 0; at < form.Scrap.size(); at = at + 1 == form.FontsFrom ? form.FontsTo : at + 1) {
+            for (const u8 value : {u8{0}, u8{0xFF}, static_cast<u8>(form.Scrap[at] ^ 1)}) {
+                CAPTURE(at);
+                CAPTURE(value);
+                std::vector<u8> damaged = form.Scrap;
+                damaged[at] = value;
+                Caret(0, 1);
+                Selection = {};
+                if (!PasteBytes(damaged, form.Text)) continue;
+                ++taken;
+                // What went in can be taken out again, which keeps the document small.
+                if (Selection.Anchor() == Selection.End()) continue;
+                View.StateFlags.Set(StateFlag::Selection);
+                CHECK(TextDeleteRange(engine, Announce::No, WithUndo::No) == DeleteOutcome::Done);
+                CHECK_SOUND(*this);
+            }
+        }
+        // The block's NUL can stand for the last character, so the text is cut by two at least.
+        for (size_t length = 0; length + 1 < form.Text.size(); ++length) {
+            CAPTURE(length);
+            Caret(0, 1);
+            CHECK_FALSE(PasteBytes(form.Scrap, form.Text.substr(0, length)));
+        }
+        // Many a change falls on bytes that no reader looks at.
+        CHECK(taken > 0);
+    }
+    CHECK(TextInsertString(engine, L"!", {}));
+    CHECK_SOUND(*this);
+}
