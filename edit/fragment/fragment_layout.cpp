@@ -114,8 +114,11 @@ std::span<const u8> ReadSegments(ByteReader& reader, std::span<const u8> object)
     if (head.U32() == 0) return {};
     const size_t start = reader.Position();
     std::span<const u8> last;
+    size_t count = 0;
     do {
         last = reader.Bytes(kLineSegmentSize);
+        // The record counts its segments in 16 bits.
+        if (++count > UINT16_MAX) reader.Fail();
     } while (reader.Ok() && ByteReader(last).U32() != 0);
     if (!reader.Ok()) return {};
     const size_t end = reader.Position();

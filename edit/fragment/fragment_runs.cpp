@@ -18,6 +18,7 @@ namespace {
 constexpr size_t kObjectColourAt = 1;
 constexpr size_t kObjectFontAt = 2;
 constexpr size_t kEmbeddedValueAt = 10;
+constexpr size_t kSegmentCountAt = 10;
 constexpr size_t kFirstSegmentAt = 12;
 
 void SetCurrent(EngineView& view, RunType type, CharFormat format) {
@@ -71,10 +72,12 @@ void FreeSegments(VMemHeap& heap, u32 first) {
     }
 }
 
-// Each segment goes to the front of the chain, so the chain holds them in the reverse of the fragment's order.
+// Each segment goes to the front of the chain, so the chain holds them in the reverse of the fragment's order. The
+// record counts the segments its chain holds, whatever the fragment said.
 bool ChainSegments(Engine& engine, std::span<u8> record, std::span<const u8> segments) {
     u32 first = 0;
-    for (size_t at = 0; at + kLineSegmentSize <= segments.size(); at += kLineSegmentSize) {
+    u16 count = 0;
+    for (size_t at = 0; at + kLineSegmentSize <= segments.size(); at += kLineSegmentSize, ++count) {
         UniqueVMem segment = VMemCopyOf(engine.Heap, segments.subspan(at, kLineSegmentSize));
         const VMemView<u8> bytes(engine.Heap, segment.Get());
         if (!bytes) {
@@ -85,6 +88,7 @@ bool ChainSegments(Engine& engine, std::span<u8> record, std::span<const u8> seg
         first = static_cast<u32>(segment.Release());
     }
     StoreU32(record, kFirstSegmentAt, first);
+    StoreU16(record, kSegmentCountAt, count);
     return true;
 }
 

@@ -277,11 +277,13 @@ TEST_CASE_FIXTURE(PasteFixture, "Objects come with records of their own, in the 
     FragmentBuilder fragment;
     fragment.Font({}).Colour(kRed);
     const CharFormat red{.Style = 0, .Color = 0, .Font = 0};
+    std::vector<u8> graphicsData = LineGraphicsData(red, 8, 2, 3);
+    graphicsData[10] = 9;  // a count that the chain does not hold
     fragment.Line({.Text = std::wstring{L'x', Placeholder::OtherObject, Placeholder::Object},
                    .Flags = kPartial,
                    .Runs = {{.Length = 1},
                             {.Type = RunType::Object, .Length = 1, .Object = EmbeddedObjectData(red, 12, 4)},
-                            {.Type = RunType::ObjectRecord, .Length = 1, .Object = LineGraphicsData(red, 8, 2, 3)}}});
+                            {.Type = RunType::ObjectRecord, .Length = 1, .Object = graphicsData}}});
     REQUIRE(Paste(fragment));
     const std::vector<RunSpec> runs = RunsOfLine(lines[0]);
     REQUIRE(runs.size() == 5);
@@ -293,6 +295,7 @@ TEST_CASE_FIXTURE(PasteFixture, "Objects come with records of their own, in the 
     CHECK(embedded[10] == 0);  // the object's value is not carried
     // The segments are chained in the reverse of their order in the fragment.
     const std::vector<u8> graphics = ObjectBytes(lines[0], 3, 16);
+    CHECK(graphics[10] == 3);
     u32 segment = 0;
     std::memcpy(&segment, graphics.data() + 12, sizeof segment);
     std::vector<u16> order;
