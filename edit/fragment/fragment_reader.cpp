@@ -28,15 +28,19 @@ struct BlockCopies {
 };
 
 template <typename T>
-bool CopyBlock(HGLOBAL block, HostVector<T>& copy) {
+FragmentOutcome CopyBlock(HGLOBAL block, HostVector<T>& copy) {
     const GlobalView<const T> view(block);
-    return view && copy.Append(view.Span());
+    if (!view) return FragmentOutcome::Refused;
+    return copy.Append(view.Span()) ? FragmentOutcome::Done : FragmentOutcome::Failed;
 }
 
-std::optional<BlockCopies> CopyBlocks(HGLOBAL text, HGLOBAL scrap) {
-    BlockCopies copies;
-    if (!CopyBlock(scrap, copies.Scrap) || !CopyBlock(text, copies.Text)) return std::nullopt;
-    return copies;
+FragmentOutcome CopyBlocks(HGLOBAL text, HGLOBAL scrap, BlockCopies& copies) {
+    const FragmentOutcome copied = CopyBlock(scrap, copies.Scrap);
+    return copied == FragmentOutcome::Done ? CopyBlock(text, copies.Text) : copied;
+}
+
+FragmentOutcome OutcomeOf(bool done) {
+    return done ? FragmentOutcome::Done : FragmentOutcome::Failed;
 }
 
 bool CaretLineLocked(Engine& engine) {
@@ -87,43 +91,50 @@ bool FinishPaste(Engine& engine, WithUndo undo) {
     return true;
 }
 
-bool InsertChecked(Engine& engine, const BlockCopies& blocks, const FragmentHeader& header, const FragmentShape& shape,
-                   WithUndo undo) {
+FragmentOutcome InsertChecked(Engine& engine, const BlockCopies& blocks, const FragmentHeader& header,
+                              const FragmentShape& shape, WithUndo undo) {
     EngineView& view = engine.View;
     if (!FragmentFitsCaretLine(engine, shape)) {
         MessageBeep(MB_OK);
-        return false;
+        return FragmentOutcome::Refused;
     }
     const PasteStart start = PasteStartOf(view);
     DocSetModified(engine, true);
-    if (EngineGone(engine)) return true;
+    if (EngineGone(engine)) return FragmentOutcome::Done;
     const std::optional<FragmentMaps> maps = FragmentMaps::Make(engine, header, blocks.Scrap.Span());
-    if (!maps) return false;
-    if (EngineGone(engine)) return true;
+    if (!maps) return FragmentOutcome::Failed;
+    if (EngineGone(engine)) return FragmentOutcome::Done;
     FragmentSource source{header, *maps, ByteReader(blocks.Scrap.Span()), FragmentText(blocks.Text.Span())};
     source.Scrap.Seek(header.LinesAt);
     const bool placed = FragmentPlaceLines(engine, source, shape, start);
-    if (EngineGone(engine)) return true;
+    if (EngineGone(engine)) return FragmentOutcome::Done;
     PasteRestoreCaret(view, start);
-    return placed && FinishPaste(engine, undo);
+    return OutcomeOf(placed && FinishPaste(engine, undo));
 }
 
 }  // namespace
 
-bool ClipFragmentInsert(Engine& engine, HGLOBAL text, HGLOBAL scrap, Announce announce, WithUndo undo) {
+FragmentOutcome ClipFragmentPaste(Engine& engine, HGLOBAL text, HGLOBAL scrap, Announce announce, WithUndo undo) {
     EngineView& view = engine.View;
-    if (CaretLineLocked(engine)) return true;
+    if (CaretLineLocked(engine)) return FragmentOutcome::Done;
     const auto cursor = WaitCursorUnlessInput(view);
-    const std::optional<BlockCopies> blocks = CopyBlocks(text, scrap);
-    if (!blocks) return false;
-    const std::optional<FragmentHeader> header = FragmentReadHeader(blocks->Scrap.Span());
-    if (!header) return false;
-    const std::optional<FragmentShape> shape = FragmentCheck(*header, blocks->Scrap.Span(), blocks->Text.Span());
-    if (!shape) return false;
+    BlockCopies blocks;
+    const FragmentOutcome copied = CopyBlocks(text, scrap, blocks);
+    if (copied != FragmentOutcome::Done) return copied;
+    const std::optional<FragmentHeader> header = FragmentReadHeader(blocks.Scrap.Span());
+    const std::optional<FragmentShape> shape =
+        header ? FragmentCheck(*header, blocks.Scrap.Span(), blocks.Text.Span()) : std::nullopt;
+    if (!shape) return FragmentOutcome::Refused;
     const DeleteOutcome deleted = DeleteSelection(engine, announce, undo);
-    if (deleted != DeleteOutcome::Done) return deleted == DeleteOutcome::Refused;
+    if (deleted != DeleteOutcome::Done) {
+        return deleted == DeleteOutcome::Refused ? FragmentOutcome::Done : FragmentOutcome::Failed;
+    }
     view.StateFlags.Clear(StateFlag::Consent);
     SelectionSetMode(engine, false);
-    if (header->Lines == 0) return true;
-    return InsertChecked(engine, *blocks, *header, *shape, undo);
+    if (header->Lines == 0) return FragmentOutcome::Done;
+    return InsertChecked(engine, blocks, *header, *shape, undo);
+}
+
+bool ClipFragmentInsert(Engine& engine, HGLOBAL text, HGLOBAL scrap, Announce announce, WithUndo undo) {
+    return ClipFragmentPaste(engine, text, scrap, announce, undo) == FragmentOutcome::Done;
 }

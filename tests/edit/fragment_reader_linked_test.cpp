@@ -36,11 +36,15 @@ class PasteFixture : public EditFixture {
 public:
     PasteFixture() { REQUIRE(ColorTableReset(engine)); }
 
-    bool PasteBytes(const std::vector<u8>& scrap, const std::wstring& text) {
+    FragmentOutcome PasteOutcome(const std::vector<u8>& scrap, const std::wstring& text) {
         const FragmentBlocks blocks = BlocksOf(scrap, text);
-        const bool done = ClipFragmentInsert(engine, blocks.Text.Get(), blocks.Scrap.Get(), Announce::No, WithUndo::No);
+        const FragmentOutcome outcome =
+            ClipFragmentPaste(engine, blocks.Text.Get(), blocks.Scrap.Get(), Announce::No, WithUndo::No);
         CHECK_SOUND(*this);
-        return done;
+        return outcome;
+    }
+    bool PasteBytes(const std::vector<u8>& scrap, const std::wstring& text) {
+        return PasteOutcome(scrap, text) == FragmentOutcome::Done;
     }
     bool Paste(const FragmentBuilder& fragment) { return PasteBytes(fragment.Scrap(), fragment.Text()); }
 
@@ -141,7 +145,7 @@ TEST_CASE_FIXTURE(PasteFixture,
     Caret(1, 4170);
     FragmentBuilder tooLong;
     tooLong.Font({}).Line({.Text = std::wstring(4100, L'c'), .Flags = kPartial});
-    CHECK_FALSE(Paste(tooLong));
+    CHECK(PasteOutcome(tooLong.Scrap(), tooLong.Text()) == FragmentOutcome::Refused);
     CHECK(Texts() == TextList{head + L"0123456789", tail, Mark()});
 }
 
@@ -347,7 +351,7 @@ TEST_CASE_FIXTURE(PasteFixture, "A damaged fragment is refused and leaves the do
         std::vector<u8> scrap = fragment.Scrap();
         std::wstring text = fragment.Text();
         each.Damage(scrap, text);
-        CHECK_FALSE(PasteBytes(scrap, text));
+        CHECK(PasteOutcome(scrap, text) == FragmentOutcome::Refused);
         CHECK(Texts() == before);
         CHECK(View.LineCount == lines);
         CHECK(TextInsertString(engine, L"!", {}));
@@ -402,7 +406,7 @@ TEST_CASE_FIXTURE(PasteFixture, "Tab stops and objects that the document cannot 
         fragment.Font({}).Line(each.Line);
         if (each.Line.Flags.Has(LineFlag::ParagraphEnd)) fragment.Line({.Text = L"", .Flags = kPartial});
         const TextList before = Texts();
-        CHECK_FALSE(Paste(fragment));
+        CHECK(PasteOutcome(fragment.Scrap(), fragment.Text()) == FragmentOutcome::Refused);
         CHECK(Texts() == before);
     }
 }
@@ -575,7 +579,10 @@ TEST_CASE_FIXTURE(PasteFixture, "No byte of a fragment changed, nor its text cut
                 damaged[at] = value;
                 Caret(0, 1);
                 Selection = {};
-                if (!PasteBytes(damaged, form.Text)) continue;
+                const FragmentOutcome outcome = PasteOutcome(damaged, form.Text);
+                // A damaged fragment is refused before anything changes, or it goes in whole.
+                CHECK(outcome != FragmentOutcome::Failed);
+                if (outcome != FragmentOutcome::Done) continue;
                 ++taken;
                 // What went in can be taken out again, which keeps the document small.
                 if (Selection.Anchor() == Selection.End()) continue;
@@ -588,7 +595,7 @@ TEST_CASE_FIXTURE(PasteFixture, "No byte of a fragment changed, nor its text cut
         for (size_t length = 0; length + 1 < form.Text.size(); ++length) {
             CAPTURE(length);
             Caret(0, 1);
-            CHECK_FALSE(PasteBytes(form.Scrap, form.Text.substr(0, length)));
+            CHECK(PasteOutcome(form.Scrap, form.Text.substr(0, length)) == FragmentOutcome::Refused);
         }
         // Many a change falls on bytes that no reader looks at.
         CHECK(taken > 0);
