@@ -41,6 +41,7 @@ public:
         const FragmentOutcome outcome =
             ClipFragmentPaste(engine, blocks.Text.Get(), blocks.Scrap.Get(), Announce::No, WithUndo::No);
         CHECK_SOUND(*this);
+        CHECK(View.DocHeight == HeightSum());
         return outcome;
     }
     bool PasteBytes(const std::vector<u8>& scrap, const std::wstring& text) {
