@@ -604,3 +604,19 @@ TEST_CASE_FIXTURE(PasteFixture, "No byte of a fragment changed, nor its text cut
     CHECK(TextInsertString(engine, L"!", {}));
     CHECK_SOUND(*this);
 }
+
+TEST_CASE_FIXTURE(PasteFixture, "A line pasted into a heading that goes on ends the paragraph before the heading") {
+    const std::vector<LineAddr> lines = Paragraphs({L"ab", L"cd"});
+    {
+        LineRef before = LineAt(engine, lines[0]);
+        before->Set(LineFlag::ParagraphEnd, false);
+        before->Set(LineFlag::Wrapped);
+        LineRef heading = LineAt(engine, lines[1]);
+        heading->Set(LineFlag::ParagraphEnd, false);
+        heading->Kind = ParaKind::Heading;
+    }
+    Caret(1, 1);
+    REQUIRE(Paste(FragmentBuilder().Font({}).Line({.Text = L"X", .Flags = kPartial})));
+    CHECK(Texts() == TextList{L"ab", L"cXd", Mark()});
+    CHECK(LineAt(engine, lines[0])->EndsParagraph());
+}
