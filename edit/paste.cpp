@@ -35,6 +35,16 @@ Pasted Outcome(bool done) {
     return done ? Pasted::Done : Pasted::Failed;
 }
 
+// A fragment that does not hold together is refused before anything changes, and the document stays as it was.
+Pasted PasteFragment(Engine& engine, HGLOBAL text, HGLOBAL scrap, WithUndo undo) {
+    switch (ClipFragmentPaste(engine, text, scrap, Announce::Yes, undo)) {
+    case FragmentOutcome::Done: return Pasted::Done;
+    case FragmentOutcome::Refused: return Pasted::NotPasted;
+    case FragmentOutcome::Failed: break;
+    }
+    return Pasted::Failed;
+}
+
 // The text goes in up to its NUL, or to the block's end when it has none.
 Pasted PasteText(Engine& engine, HGLOBAL block, WithUndo undo) {
     const GlobalView<const wchar_t> text(block);
@@ -52,9 +62,7 @@ Pasted PasteText(Engine& engine, HGLOBAL block, WithUndo undo) {
 // The first format that the clipboard holds decides. Pictures are pasted once the document takes them, so a clipboard
 // whose best format is a picture pastes nothing.
 Pasted PasteContents(Engine& engine, const ClipboardContents& contents) {
-    if (contents.Fragment) {
-        return Outcome(ClipFragmentInsert(engine, contents.Text, contents.Fragment, Announce::Yes, WithUndo::Yes));
-    }
+    if (contents.Fragment) return PasteFragment(engine, contents.Text, contents.Fragment, WithUndo::Yes);
     if (contents.Text) return PasteText(engine, contents.Text, WithUndo::Yes);
     if (contents.Dib || contents.Bitmap || contents.MetaPict) return Pasted::NotPasted;
     MessageBeep(0);
@@ -91,7 +99,7 @@ bool PasteFromHandles(Engine& engine, HGLOBAL text, HGLOBAL scrap, WithUndo undo
     if (!MayPaste(engine.View, ReadOnlyCounts::No)) return false;
     Pasted pasted = Pasted::Done;
     if (scrap) {
-        pasted = Outcome(ClipFragmentInsert(engine, text, scrap, Announce::Yes, undo));
+        pasted = PasteFragment(engine, text, scrap, undo);
     } else if (text) {
         pasted = PasteText(engine, text, undo);
     }

@@ -134,7 +134,7 @@ TEST_CASE("the paste of handed blocks takes a text block, which the caller keeps
 }
 
 TEST_CASE(
-    "a fragment that cannot be pasted fails the paste: the parent hears so and the document takes no more edits") {
+    "a fragment that does not hold together is refused: the parent hears so and the document is edited as before") {
     EngineWindow engine;
     {
         const OpenedForTest open(engine.Parent().Handle());
@@ -145,8 +145,9 @@ TEST_CASE(
     engine.TakeCodes();
     engine.Send(WM_PASTE);
     CHECK(Contains(engine.TakeCodes(), WLN_FAILED));
-    Type(engine, L"a");
     CHECK(TextOf(engine).empty());
+    Type(engine, L"a");
+    CHECK(TextOf(engine) == L"a");
     EmptyClipboardAs(engine.Parent().Handle());
 }
 
