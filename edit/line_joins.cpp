@@ -40,10 +40,12 @@ void CarryPageBreak(Engine& engine, LineAddr from, LineAddr into) {
 KeyResult JoinLineAbove(Engine& engine, WithUndo undo, const LineAbove& above) {
     EngineView& view = engine.View;
     const LineAddr caret = view.CaretLineAddr();
+    Flags<LineFlag> removedEnd;
     {
         LineRef line = CaretLineOf(engine);
         const LineRef previous = LineAt(engine, above.Line);
         if (!line || !previous) return KeyResult::Failed;
+        removedEnd = previous->LineFlags();
         if (!line->Has(LineFlag::HasTabTable) && previous->Has(LineFlag::HasTabTable)) {
             line->TabTable = previous->TabTable;
             line->Set(LineFlag::HasTabTable);
@@ -54,12 +56,13 @@ KeyResult JoinLineAbove(Engine& engine, WithUndo undo, const LineAbove& above) {
         view.CaretColumn = above.Length;
         if (!LineMoveTextRuns(engine, above.Line, caret, 0, 0, above.Length)) return KeyResult::Failed;
     }
-    if (UndoWanted(engine, undo)) UndoAddJoin(engine, JoinKey::Backspace, 0);
     const RemovedLine removed = LineRecUnlinkPrev(engine, caret);
     view.DocHeight -= removed.Height;
     --view.LineCount;
     RaiseCaret(engine, above.Height, above.UnderFirst);
     --view.CaretLine;
+    // The record takes the caret where the seam now is, and the format from before the join.
+    if (UndoWanted(engine, undo)) UndoAddJoin(engine, JoinKey::Backspace, 0, removedEnd);
     TakeCaretFormat(engine);
     CaretXFromColumn(engine);
     return KeyResult::Changed;
@@ -74,6 +77,7 @@ KeyResult JoinNextLine(Engine& engine, WithUndo undo) {
     u16 length = 0;
     u16 nextLength = 0;
     bool breaksPage = false;
+    Flags<LineFlag> removedEnd;
     {
         const LineRef line = CaretLineOf(engine);
         const LineRef following = line ? LineAt(engine, line->Next) : LineRef();
@@ -82,12 +86,13 @@ KeyResult JoinNextLine(Engine& engine, WithUndo undo) {
         length = line->Count;
         nextLength = following->Count;
         breaksPage = line->BreaksPage();
+        removedEnd = line->LineFlags();
     }
     const u16 pad = view.CaretColumn > length && nextLength > 0 ? static_cast<u16>(view.CaretColumn - length) : 0;
     if (!LineFits(i32{length} + pad + nextLength)) return Refused();
     if (!MarkModified(engine)) return KeyResult::Settled;
     if (breaksPage) LowerPageCount(view);
-    if (UndoWanted(engine, undo)) UndoAddJoin(engine, JoinKey::Delete, pad);
+    if (UndoWanted(engine, undo)) UndoAddJoin(engine, JoinKey::Delete, pad, removedEnd);
     if (length + nextLength > 0) {
         if (!LinePad(engine, caret, length, pad)) return KeyResult::Failed;
         if (!LineMoveTextRuns(engine, caret, next, 0, 0, static_cast<u16>(length + pad))) return KeyResult::Failed;

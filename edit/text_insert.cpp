@@ -316,10 +316,12 @@ void PlaceCaretAfter(Engine& engine) {
     ViewTopLineFromCaret(engine);
 }
 
-// Lays out, has pagination resume where the insertion began, and shows the result.
+// Lays out, has pagination resume where the insertion began, and shows the result. The undo record is added before
+// the layout, which moves both ends of its range with the text it wraps.
 bool FinishInsert(Engine& engine, const InsertStart& start, WithUndo undo) {
     EngineView& view = engine.View;
     PlaceCaretAfter(engine);
+    if (UndoWanted(engine, undo)) UndoAddInsertion(engine, start.Start);
     if (view.DisplayFlags.Has(DisplayFlag::WordWrap) &&
         FormatParagraph(engine, ParagraphScope::AroundCaret) == LayoutResult::Failed) {
         return false;
@@ -330,7 +332,6 @@ bool FinishInsert(Engine& engine, const InsertStart& start, WithUndo undo) {
         ViewSyncVScroll(engine);
         StatusShowPosition(engine);
     }
-    if (UndoWanted(engine, undo)) UndoAddInsertion(engine, start.Start);
     return true;
 }
 

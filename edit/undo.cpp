@@ -1,5 +1,6 @@
 #include "edit/undo.h"
 
+#include "base/scoped.h"
 #include "core/document/line_storage.h"
 #include "core/layout/break_param.h"
 #include "core/upcalls.h"
@@ -52,6 +53,23 @@ bool DropOlderWhileUndoing(UndoList& list) {
     return true;
 }
 
+// The result of the last record taken back, and whether undoing had to stop short because the window or the list went.
+struct Replayed {
+    bool Result = false;
+    bool Stopped = false;
+};
+
+// Every record takes back an edit that inserted or removed text, and replays its reverse the same way: in overwrite
+// mode Delete would only blank what typing had put there.
+Replayed ReplayRecords(Engine& engine, UndoList& list, u32 further) {
+    const auto insert = OverrideFlags(engine.View.DisplayFlags, DisplayFlag::Insert, true);
+    for (u32 step = 0;; ++step) {
+        const bool result = list.RemoveHead()->Undo(engine);
+        if (!StillUndoing(engine, &list)) return {result, true};
+        if (!result || step == further || list.empty()) return {result, false};
+    }
+}
+
 }  // namespace
 
 UndoList* UndoListOf(const Engine& engine) {
@@ -61,7 +79,7 @@ UndoList* UndoListOf(const Engine& engine) {
 
 void UndoListSetUp(Engine& engine) {
     engine.Doc.Undo.reset();
-    if (engine.View.OptionFlags.Has(OptionFlag::UndoEnabled)) engine.Doc.Undo = MakeOnHost<UndoList>();
+    if (engine.View.OptionFlags.Has(OptionFlag::UndoEnabled)) engine.Doc.Undo = UndoListCreate();
 }
 
 bool UndoIsOn(const Engine& engine) {
@@ -99,8 +117,8 @@ void UndoAddLineAbove(Engine& engine) {
     AddRecord<UndoLineAboveRecord>(engine);
 }
 
-void UndoAddJoin(Engine& engine, JoinKey key, u16 pad) {
-    AddRecord<UndoJoinRecord>(engine, key, pad);
+void UndoAddJoin(Engine& engine, JoinKey key, u16 pad, Flags<LineFlag> removedEnd) {
+    AddRecord<UndoJoinRecord>(engine, key, pad, removedEnd);
 }
 
 void UndoAddInsertion(Engine& engine, TextPos start) {
@@ -122,15 +140,11 @@ bool UndoPerform(Engine& engine, u32 further) {
     if (!list || list->empty() || list->Undoing()) return false;
     list->SetUndoing(true);
     ViewSetRedraw(engine, false);
-    bool result = false;
-    for (u32 step = 0;; ++step) {
-        result = list->RemoveHead()->Undo(engine);
-        if (!StillUndoing(engine, list)) return result;
-        if (!result || step == further || list->empty()) break;
-    }
+    const Replayed replayed = ReplayRecords(engine, *list, further);
+    if (replayed.Stopped) return replayed.Result;
     list->SetUndoing(false);
     ViewSetRedraw(engine, true);
-    return result;
+    return replayed.Result;
 }
 
 bool UndoCanUndo(const Engine& engine) {
@@ -161,12 +175,12 @@ void UndoListShiftForWrapDown(Engine& engine, const BreakParam& param, u16 count
     UndoList* list = ActiveList(engine);
     if (!list || list->empty() || DropOlderWhileUndoing(*list)) return;
     list->Head()->ShiftForWrapDown(param, count);
-    list->TrimTo(1);
+    UndoTrimToOne(*list);
 }
 
 void UndoListShiftForWrapUp(Engine& engine, const WrapUpMove& move) {
     UndoList* list = ActiveList(engine);
     if (!list || list->empty() || DropOlderWhileUndoing(*list)) return;
     list->Head()->ShiftForWrapUp(move);
-    list->TrimTo(1);
+    UndoTrimToOne(*list);
 }

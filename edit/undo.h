@@ -33,16 +33,17 @@ void UndoAddTyping(Engine& engine, u16 pad);
 void UndoAddTab(Engine& engine, u16 pad);
 // Before Delete takes the character at the caret.
 void UndoAddDeleteChar(Engine& engine, wchar_t character);
-// Before Backspace takes the character before the caret.
+// Before Backspace takes the character before the caret; the record keeps the place of that character.
 void UndoAddBackspace(Engine& engine, wchar_t character);
 // After Enter, with the caret at the start of the second part.
 void UndoAddBreak(Engine& engine);
 // Before Ctrl+N opens a line above the caret line.
 void UndoAddLineAbove(Engine& engine);
-// As two lines are joined: Delete adds before the join, the caret at or `pad` blanks past the first line's end;
-// Backspace adds with the caret column at the first line's length, while the caret line's index is still the second's.
+// As two lines are joined, with the caret where the seam is: Delete adds before the join, the caret at or `pad` blanks
+// past the first line's end; Backspace adds once the lines are one. `removedEnd` is how the first line ended (its
+// Wrapped and ParagraphEnd flags), which the undo puts back.
 enum class JoinKey : bool { Delete, Backspace };
-void UndoAddJoin(Engine& engine, JoinKey key, u16 pad);
+void UndoAddJoin(Engine& engine, JoinKey key, u16 pad, Flags<LineFlag> removedEnd);
 // After an insertion of text, for the range from `start` to the caret.
 void UndoAddInsertion(Engine& engine, TextPos start);
 // After a paste, for the pasted range.

@@ -65,6 +65,10 @@ void UndoRecord::RestoreView(EngineView& view) const {
     view.CurColor = snapshot_.Color;
 }
 
+HostPtr<UndoList> UndoListCreate() {
+    return MakeOnHost<UndoList>();
+}
+
 void UndoAdd(Engine& engine, UndoList& list, HostPtr<UndoRecord> record) {
     if (list.undoing_ || !record) return;
     if (!record->Capture(engine, list)) return;
@@ -80,4 +84,8 @@ void UndoList::SetDepth(i16 depth) {
 
 void UndoList::TrimTo(size_t count) {
     while (size() > count) RemoveTail();
+}
+
+void UndoTrimToOne(UndoList& list) {
+    list.TrimTo(1);
 }

@@ -83,6 +83,12 @@ private:
     i16 depth_ = kDefaultDepth;
 };
 
+// A list with the default depth, not undoing; null when memory is refused.
+HostPtr<UndoList> UndoListCreate();
+
 // Captures the record and links it at the head of the list, then drops the oldest records beyond the depth. Nothing
 // while the list is undoing, and nothing for a null record.
 void UndoAdd(Engine& engine, UndoList& list, HostPtr<UndoRecord> record);
+
+// Deletes the oldest records until only the newest is left.
+void UndoTrimToOne(UndoList& list);

@@ -67,9 +67,14 @@ bool UndoDeleteCharRecord::Undo(Engine& engine) {
     return true;
 }
 
+bool UndoBackspaceRecord::Capture(Engine& engine, UndoList& list) {
+    UndoRecord::Capture(engine, list);
+    if (snapshot_.Caret.Column > 0) --snapshot_.Caret.Column;
+    return true;
+}
+
 bool UndoBackspaceRecord::Undo(Engine& engine) {
-    if (snapshot_.Caret.Column == 0) return false;
-    if (!CaretTo(engine, {snapshot_.Caret.Line, static_cast<u16>(snapshot_.Caret.Column - 1)})) return false;
+    if (!CaretTo(engine, snapshot_.Caret)) return false;
     RestoreView(engine.View);
     return TypeAgain(engine);
 }
@@ -88,16 +93,30 @@ bool UndoLineAboveRecord::Undo(Engine& engine) {
     return true;
 }
 
-// The join is split again where the seam was. After Backspace the joined line is the one above the captured caret.
+// The join is split again where the seam was; after Delete the caret goes back in front of it.
 bool UndoJoinRecord::Undo(Engine& engine) {
     engine.View.CaretY = snapshot_.CaretY;
-    const bool backspace = key_ == JoinKey::Backspace;
-    const TextPos seam{backspace ? snapshot_.Caret.Line - 1 : snapshot_.Caret.Line, snapshot_.Caret.Column};
-    if (!CaretTo(engine, seam)) return false;
-    const bool split = TextInsertBreak(engine, BreakOptions{});
-    if (backspace || !split) return split;
+    if (!CaretTo(engine, snapshot_.Caret)) return false;
+    const bool split = SplitAgain(engine);
+    if (key_ == JoinKey::Backspace || !split) return split;
     if (!CaretTo(engine, snapshot_.Caret)) return false;
     return pad_ == 0 || DropPad(engine);
+}
+
+// A typed break is typed again. A wrap is split as a paragraph end would be, and the first part then ends as layout
+// had ended it, so that no key seems to have broken the line. A split refused in a protected paragraph changes nothing.
+bool UndoJoinRecord::SplitAgain(Engine& engine) const {
+    const bool typed = removedEnd_.Has(LineFlag::ParagraphEnd);
+    const BreakOptions options{.ParagraphEnd = !removedEnd_.Has(LineFlag::Wrapped)};
+    const u32 lines = engine.View.LineCount;
+    if (!TextInsertBreak(engine, options)) return false;
+    if (typed || engine.View.LineCount == lines) return true;
+    const LineRef second = CaretLineOf(engine);
+    LineRef first = second ? LineAt(engine, second->Prev) : LineRef();
+    if (!first) return false;
+    first->Set(kLineEndFlags, false);
+    first->Set(removedEnd_);
+    return true;
 }
 
 // The blanks that Delete put between the two lines end the first line now. Only blanks go, so that a line changed

@@ -54,11 +54,13 @@ public:
     bool Undo(Engine& engine) override;
 };
 
-// The character that Backspace took before the caret.
+// The character that Backspace took before the caret. The record keeps the place the character had, which layout
+// moves with the text as it moves the places of other records.
 class UndoBackspaceRecord : public UndoCharRecord {
 public:
     using UndoCharRecord::UndoCharRecord;
 
+    bool Capture(Engine& engine, UndoList& list) override;
     UndoType Type() const override { return UndoType::Backspace; }
     bool Undo(Engine& engine) override;
 };
@@ -78,19 +80,26 @@ public:
 };
 
 // Two lines joined by Delete at the end of the first, with `pad` blanks between them when the caret stood past its
-// end, or by Backspace at the start of the second, captured with the caret where the seam is.
+// end, or by Backspace at the start of the second, captured with the caret where the seam is. The first line's end
+// comes back as it was: a paragraph end, a line break within the paragraph, or a wrap that no key had typed.
 class UndoJoinRecord : public UndoRecord {
 public:
-    UndoJoinRecord(JoinKey key, u16 pad) : key_(key), pad_(pad) {}
+    UndoJoinRecord(JoinKey key, u16 pad, Flags<LineFlag> removedEnd)
+        : key_(key), pad_(pad), removedEnd_(removedEnd.Only(kLineEndFlags)) {}
 
     UndoType Type() const override { return UndoType::Join; }
     bool Undo(Engine& engine) override;
 
+    // The flags that say how a line ends.
+    static constexpr Flags<LineFlag> kLineEndFlags{LineFlag::Wrapped, LineFlag::ParagraphEnd};
+
 private:
+    bool SplitAgain(Engine& engine) const;
     bool DropPad(Engine& engine);
 
     JoinKey key_;
     u16 pad_;
+    Flags<LineFlag> removedEnd_;
 };
 
 // A record that keeps a range of text besides the caret; layout moves both of its ends as well.

@@ -97,7 +97,7 @@ TEST_CASE_FIXTURE(UndoFixture, "the depth keeps the newest records, and clearing
     CHECK(UndoGetDepth(engine) == 10);
     UndoSetDepth(engine, 3);
     UndoAddBreak(engine);
-    UndoAddJoin(engine, JoinKey::Delete, 0);
+    UndoAddJoin(engine, JoinKey::Delete, 0, LineFlag::ParagraphEnd);
     UndoAddTyping(engine, 0);
     UndoAddLineAbove(engine);
     UndoAddDeleteChar(engine, L'x');
@@ -145,7 +145,7 @@ TEST_CASE_FIXTURE(UndoFixture, "a record keeps the caret and the format that the
     View.CurColor = 2;
     View.CurSpacing = LineSpacing::Double;
     View.CurAlign = Alignment::Centre;
-    UndoAddBackspace(engine, L'q');
+    UndoAddBreak(engine);
     const UndoSnapshot& taken = List()->Head()->Snapshot();
     CHECK(taken.Caret == TextPos{4, 7});
     CHECK(taken.CaretY == 60);
@@ -154,6 +154,10 @@ TEST_CASE_FIXTURE(UndoFixture, "a record keeps the caret and the format that the
     CHECK(taken.Color == 2);
     CHECK(taken.Spacing == LineSpacing::Double);
     CHECK(taken.Align == Alignment::Centre);
+
+    // Backspace keeps the place of the character it took, in front of the caret.
+    UndoAddBackspace(engine, L'q');
+    CHECK(List()->Head()->Snapshot().Caret == TextPos{4, 6});
 }
 
 TEST_CASE("text that layout moves takes the stored places with it") {
@@ -205,14 +209,14 @@ TEST_CASE("text that layout moves takes the stored places with it") {
 }
 
 TEST_CASE_FIXTURE(UndoFixture, "a wrap moves the newest record's caret and drops the older records") {
-    UndoAddJoin(engine, JoinKey::Backspace, 0);
+    UndoAddJoin(engine, JoinKey::Backspace, 0, LineFlag::ParagraphEnd);
     CaretAt(3, 8);
     UndoAddBreak(engine);
     UndoListShiftForWrapDown(engine, BreakParam{.Line = 3, .Offset = 6}, 4);
     CHECK(Types() == std::vector<u16>{kBreak});
     CHECK(List()->Head()->Snapshot().Caret == TextPos{4, 2});
 
-    UndoAddJoin(engine, JoinKey::Delete, 0);
+    UndoAddJoin(engine, JoinKey::Delete, 0, LineFlag::ParagraphEnd);
     UndoListShiftForWrapUp(engine, {.Line = 9, .Moved = 1, .PreviousLength = 3});
     CHECK(Types() == std::vector<u16>{kJoin});
 

@@ -88,6 +88,29 @@ public:
     bool Clean() {
         return With([](Engine& engine) { return CheckDocument(engine).empty(); });
     }
+
+    // How each line ends: its Wrapped and ParagraphEnd flags.
+    std::vector<Flags<LineFlag>> Ends() {
+        return With([](Engine& engine) {
+            std::vector<Flags<LineFlag>> ends;
+            for (LineRef& line : AllLines(engine))
+                ends.push_back(line->LineFlags().Only(UndoJoinRecord::kLineEndFlags));
+            return ends;
+        });
+    }
+
+    // Wraps the text at the first width, in document units, whose layout `fits` accepts, and answers it.
+    template <typename Fits>
+    WPARAM WrapWhere(Fits fits) {
+        Send(WLM_SETWORDWRAP, 1);
+        for (WPARAM width = 200; width < 8000; width += 10) {
+            Send(WLM_SETTEXTWIDTH, width);
+            Send(WLM_REFORMATALL);
+            if (fits(Lines())) return width;
+        }
+        FAIL("no width lays the text out as asked");
+        return 0;
+    }
 };
 
 using EditStep = std::function<bool(Engine&)>;
@@ -106,6 +129,9 @@ TEST_CASE("typed characters are one record while the caret goes on behind them")
     CHECK(editor.Send(WLM_GETUNDOTYPE) == static_cast<LRESULT>(UndoType::Typing));
     CHECK(editor.Send(WLM_GETUNDOTYPE, 1) == -1);
     CHECK(editor.NewestCount() == 3);
+    CHECK(editor.Send(WLM_UNDO) == 1);
+    CHECK(editor.Lines() == Texts{L""});
+    editor.Type(L"abc");
 
     editor.CaretTo(0, 1);
     editor.Type(L"xy");
@@ -274,4 +300,114 @@ TEST_CASE("after a line break that wraps the lines below, only its record is lef
     CHECK(Joined(editor.Lines()) == typed);
     CHECK(editor.Lines()[0] == before[0]);
     CHECK(editor.Clean());
+}
+
+TEST_CASE("undoing a join puts back the line end it removed: a paragraph end, a line break or a wrap") {
+    using Ends = std::vector<Flags<LineFlag>>;
+    struct Case {
+        const char* Name;
+        Flags<LineFlag> End;  // of the first line
+        TextPos Caret;
+    };
+    const Flags<LineFlag> paragraph = LineFlag::ParagraphEnd;
+    const Flags<LineFlag> lineBreak{LineFlag::Wrapped, LineFlag::ParagraphEnd};
+    const Flags<LineFlag> wrap = LineFlag::Wrapped;
+    const Case cases[] = {
+        {"Delete at a paragraph end", paragraph, {0, 2}},
+        {"Backspace after a paragraph end", paragraph, {1, 0}},
+        {"Delete at a line break", lineBreak, {0, 2}},
+        {"Backspace after a line break", lineBreak, {1, 0}},
+        {"Delete at a wrap", wrap, {0, 2}},
+        {"Backspace after a wrap", wrap, {1, 0}},
+        {"Delete at a break inside a word", {}, {0, 2}},
+        {"Backspace after a break inside a word", {}, {1, 0}},
+    };
+    for (const Case& test : cases) {
+        CAPTURE(test.Name);
+        UndoEditor editor;
+        editor.Write(L"ab\rcd");
+        // Without word wrap nothing lays the lines out again, so the first line keeps the end it is given.
+        editor.With([&](Engine& engine) {
+            LineRef first = LineAt(engine, CaretLineOf(engine)->Prev);
+            first->Set(UndoJoinRecord::kLineEndFlags, false);
+            first->Set(test.End);
+            return 0;
+        });
+        const Ends before = editor.Ends();
+        editor.CaretTo(test.Caret.Line, test.Caret.Column);
+        editor.With([&](Engine& engine) {
+            const bool joined = test.Caret.Line == 0 ? TextDeleteForward(engine, WithUndo::Yes)
+                                                     : TextDeleteBackward(engine, WithUndo::Yes);
+            REQUIRE(joined);
+            return 0;
+        });
+        REQUIRE(editor.Lines() == Texts{L"abcd"});
+        CHECK(editor.Send(WLM_UNDO) == 1);
+        CHECK(editor.Lines() == Texts{L"ab", L"cd"});
+        CHECK(editor.Ends() == before);
+        CHECK(editor.Caret() == test.Caret);
+        CHECK(editor.Clean());
+    }
+}
+
+TEST_CASE("in overwrite mode undo takes typed characters and opened lines out again") {
+    struct Case {
+        const char* Name;
+        EditStep Edit;
+        Texts After;  // undone
+    };
+    const Case cases[] = {
+        {"typing over characters",
+         [](Engine& e) { return TypeChar(e, L'x', WithUndo::Yes) && TypeChar(e, L'y', WithUndo::Yes); },
+         {L"adef", L"gh"}},
+        {"a line above", [](Engine& e) { return TextInsertLineAbove(e, WithUndo::Yes); }, {L"abcdef", L"gh"}},
+    };
+    for (const Case& test : cases) {
+        CAPTURE(test.Name);
+        UndoEditor editor;
+        editor.Write(L"abcdef\rgh");
+        editor.CaretTo(0, 1);
+        editor.With([&](Engine& engine) {
+            engine.View.DisplayFlags.Clear(DisplayFlag::Insert);
+            REQUIRE(test.Edit(engine));
+            return 0;
+        });
+        CHECK(editor.Send(WLM_UNDO) == 1);
+        CHECK(editor.Lines() == test.After);
+        CHECK(editor.Send(WLM_GETINSERTMODE) == 0);
+        CHECK(editor.Clean());
+    }
+}
+
+TEST_CASE("the records of Backspace and of an insertion follow the text that layout moves after the edit") {
+    SUBCASE("Backspace lets the rest of a word up onto the line above") {
+        UndoEditor editor;
+        editor.Write(L"aaaa bb cccc");
+        // The widest layout that keeps "bb" on the second line: one "b" less fits on the first.
+        const WPARAM width = editor.WrapWhere([](const Texts& lines) { return lines[0].starts_with(L"aaaa bb"); }) - 10;
+        editor.Send(WLM_SETTEXTWIDTH, width);
+        editor.Send(WLM_REFORMATALL);
+        const Texts before = editor.Lines();
+        REQUIRE(before[0] == L"aaaa ");
+        editor.CaretTo(1, 2);
+        editor.With([](Engine& engine) { return TextDeleteBackward(engine, WithUndo::Yes); });
+        REQUIRE(editor.Lines()[0] == L"aaaa b ");
+        CHECK(editor.Send(WLM_UNDO) == 1);
+        CHECK(editor.Lines() == before);
+        CHECK(editor.Clean());
+    }
+    SUBCASE("an insertion wraps the word it went into down") {
+        UndoEditor editor;
+        editor.Write(L"aaaa bbbb cccc");
+        editor.WrapWhere([](const Texts& lines) { return lines[0] == L"aaaa bbbb "; });
+        const Texts before = editor.Lines();
+        editor.CaretTo(0, 7);
+        editor.With([](Engine& engine) {
+            return TextInsertString(engine, L"xx", {.WrapWidth = kNoWrap, .Undo = WithUndo::Yes});
+        });
+        REQUIRE(editor.Lines()[1].starts_with(L"bbxxbb"));
+        CHECK(editor.Send(WLM_UNDO) == 1);
+        CHECK(editor.Lines() == before);
+        CHECK(editor.Clean());
+    }
 }
