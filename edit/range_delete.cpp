@@ -15,10 +15,12 @@
 #include "core/pages/repaginate.h"
 #include "core/upcalls.h"
 #include "edit/caret_places.h"
+#include "edit/fragment/fragment_writer.h"
 #include "edit/line_content.h"
 #include "edit/line_limit.h"
 #include "edit/selection_list.h"
 #include "edit/tab_stops.h"
+#include "edit/undo.h"
 #include "edit/wait_cursor.h"
 #include "include/engine_notifications.h"
 
@@ -300,11 +302,25 @@ bool FinishDeletion(Engine& engine) {
     return true;
 }
 
-}  // namespace
+// What takes a deletion back: nothing, a record with a copy of the ranges made here, or one with a copy of a cut's.
+struct DeletionUndo {
+    bool Wanted = false;
+    const EngineFragment* Cut = nullptr;
+};
 
-// The record that takes a deletion back holds a copy of the range as a clipboard fragment, which the fragment writer
-// makes; without it the deletion goes ahead with no record.
-DeleteOutcome TextDeleteRange(Engine& engine, Announce announce, WithUndo) {
+// Added before anything changes, so that the record captures the view as it was and layout moves its places with the
+// text afterwards. A copy that memory refuses leaves the deletion without a record.
+void AddDeletionRecord(Engine& engine, const DeletionUndo& undo) {
+    if (!undo.Wanted) return;
+    if (undo.Cut) {
+        UndoAddCut(engine, *undo.Cut);
+        return;
+    }
+    std::optional<ClipCopy> copy = SelectionCopy(engine, CopyWhat::Fragment, EndRange::No);
+    if (copy) UndoAddRangeDeletion(engine, std::move(copy->Fragment));
+}
+
+DeleteOutcome DeleteSelected(Engine& engine, Announce announce, const DeletionUndo& undo) {
     EngineView& view = engine.View;
     // The ranges mean nothing outside selection mode.
     if (!view.StateFlags.Has(StateFlag::Selection)) return DeleteOutcome::Done;
@@ -315,6 +331,8 @@ DeleteOutcome TextDeleteRange(Engine& engine, Announce announce, WithUndo) {
     const Check check = CheckRanges(engine);
     if (check == Check::RefuseWithBeep) MessageBeep(0);
     if (check != Check::Pass) return DeleteOutcome::Refused;
+    AddDeletionRecord(engine, undo);
+    if (EngineGone(engine)) return DeleteOutcome::Refused;
     const DeleteOutcome deleted = DeleteRanges(engine);
     if (deleted == DeleteOutcome::Refused) return deleted;
     SelectionSetMode(engine, false);
@@ -324,8 +342,12 @@ DeleteOutcome TextDeleteRange(Engine& engine, Announce announce, WithUndo) {
     return DeleteOutcome::Done;
 }
 
-// A cut copies the range as a clipboard fragment first, and the fragment writer makes that copy; without it a cut
-// fails and leaves the document as it was.
-bool SelectionCut(Engine&, WithUndo) {
-    return false;
+}  // namespace
+
+DeleteOutcome TextDeleteRange(Engine& engine, Announce announce, WithUndo undo) {
+    return DeleteSelected(engine, announce, {.Wanted = UndoWanted(engine, undo)});
+}
+
+DeleteOutcome TextDeleteCut(Engine& engine, const EngineFragment& cut, WithUndo undo) {
+    return DeleteSelected(engine, Announce::Yes, {.Wanted = UndoWanted(engine, undo), .Cut = &cut});
 }

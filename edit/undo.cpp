@@ -4,6 +4,7 @@
 #include "core/document/line_storage.h"
 #include "core/layout/break_param.h"
 #include "core/upcalls.h"
+#include "edit/undo_cut_record.h"
 #include "edit/undo_records.h"
 
 namespace {
@@ -17,6 +18,14 @@ template <typename Record, typename... Arguments>
 void AddRecord(Engine& engine, Arguments&&... arguments) {
     if (!UndoWanted(engine, WithUndo::Yes)) return;
     UndoAdd(engine, *UndoListOf(engine), MakeOnHost<Record>(std::forward<Arguments>(arguments)...));
+}
+
+// The record of a deletion keeps the head range and the consent flag with its fragment; nothing without both blocks.
+template <typename Record, typename Fragment>
+void AddDeletion(Engine& engine, Fragment&& fragment) {
+    if (!fragment.Text || !fragment.Scrap) return;
+    const bool consent = engine.View.StateFlags.Has(StateFlag::Consent);
+    AddRecord<Record>(engine, engine.Selection, std::forward<Fragment>(fragment), consent);
 }
 
 // Delete keeps the character's format in its record: the run that holds it gives the current format.
@@ -132,6 +141,14 @@ void UndoAddInsertion(Engine& engine, TextPos start) {
 
 void UndoAddPasted(Engine& engine, const SelBlock& range) {
     AddRecord<UndoPasteRecord>(engine, range);
+}
+
+void UndoAddRangeDeletion(Engine& engine, EngineFragment fragment) {
+    AddDeletion<UndoCutRecord>(engine, std::move(fragment));
+}
+
+void UndoAddCut(Engine& engine, const EngineFragment& fragment) {
+    AddDeletion<UndoSelDeleteRecord>(engine, fragment);
 }
 
 // Each record leaves the list before it is undone, so that nothing a notification does meanwhile can reach it.

@@ -10,6 +10,7 @@
 
 #include "core/engine/engine.h"
 #include "edit/edit_options.h"
+#include "edit/fragment/fragment.h"
 
 // Makes the document's list at set-up when the view's undo is on, else none. Without memory there is none either, and
 // the document goes on without undo.
@@ -48,6 +49,12 @@ void UndoAddJoin(Engine& engine, JoinKey key, u16 pad, Flags<LineFlag> removedEn
 void UndoAddInsertion(Engine& engine, TextPos start);
 // After a paste, for the pasted range.
 void UndoAddPasted(Engine& engine, const SelBlock& range);
+// Before the selection's ranges are deleted, with the copy of them that the record takes over. The record keeps the
+// head range and the consent flag. A copy without both blocks, as of a range of no characters, makes no record.
+void UndoAddRangeDeletion(Engine& engine, EngineFragment fragment);
+// Before a cut deletes the selection: as a range deletion, but the record keeps copies of the blocks, which go to the
+// clipboard.
+void UndoAddCut(Engine& engine, const EngineFragment& fragment);
 
 // Takes back the newest record and up to `further` more, with redraw off meanwhile. False when the list was empty or
 // a step failed.

@@ -154,23 +154,23 @@ void UndoRangeRecord::ShiftForWrapUp(const WrapUpMove& move) {
     ShiftUp(end_, move);
 }
 
-void UndoRangeRecord::Reselect(Engine& engine) const {
+void UndoRangeRecord::Reselect(Engine& engine, TextPos anchor, TextPos end, bool consent) {
     SelectionSetMode(engine, false);
     SelBlock& head = engine.Selection;
-    head.AnchorLine = anchor_.Line;
-    head.AnchorColumn = anchor_.Column;
-    head.EndLine = end_.Line;
-    head.EndColumn = end_.Column;
+    head.AnchorLine = anchor.Line;
+    head.AnchorColumn = anchor.Column;
+    head.EndLine = end.Line;
+    head.EndColumn = end.Column;
     SelectionSetMode(engine, true);
-    // The deletion asks the parent first, as it would for a range the user chose.
-    engine.View.StateFlags.Set(StateFlag::Consent);
+    engine.View.StateFlags.Set(StateFlag::Consent, consent);
 }
 
 // A caret that cannot reach the range leaves the text as it is; a refusal by the parent leaves it too, and both
 // count as done. Only a failed deletion fails.
 bool UndoPasteRecord::Undo(Engine& engine) {
     if (!CaretTo(engine, end_)) return true;
-    Reselect(engine);
+    // The deletion asks the parent first, as it would for a range the user chose.
+    Reselect(engine, anchor_, end_, true);
     const DeleteOutcome outcome = TextDeleteRange(engine, Announce::No, WithUndo::No);
     RestoreView(engine.View);
     return outcome != DeleteOutcome::Failed;

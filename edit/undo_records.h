@@ -111,8 +111,9 @@ public:
     void ShiftForWrapUp(const WrapUpMove& move) override;
 
 protected:
-    // The range as the head of the selection, with no further ranges, in selection mode.
-    void Reselect(Engine& engine) const;
+    // The range from `anchor` to `end` as the head of the selection, with no further ranges, in selection mode, and the
+    // consent flag as given.
+    static void Reselect(Engine& engine, TextPos anchor, TextPos end, bool consent);
 
     TextPos anchor_;
     TextPos end_;

@@ -1,0 +1,45 @@
+// Cutting the selection: its copy goes to the clipboard once the deletion has gone ahead.
+#include <optional>
+
+#include "base/scoped.h"
+#include "core/upcalls.h"
+#include "edit/clipboard.h"
+#include "edit/fragment/fragment_writer.h"
+#include "edit/range_delete.h"
+#include "edit/wait_cursor.h"
+
+namespace {
+
+// A picture standing alone at the caret is cut by the deletion of its one character, which comes with the pictures'
+// own undo record; until then such a cut fails.
+bool PictureAtCaret(const EngineView& view) {
+    return !view.StateFlags.Has(StateFlag::Selection) && view.CurRunType == RunType::Picture;
+}
+
+enum class Cut : u8 { Done, Refused, Failed };
+
+// With redraw held off: the copy, the deletion, and the copy to the clipboard. A refused deletion frees the copy.
+Cut CopyAndDelete(Engine& engine, WithUndo undo) {
+    const auto held = OverrideFlags(engine.View.StateFlags, StateFlag::Redraw, false);
+    if (PictureAtCaret(engine.View)) return Cut::Failed;
+    std::optional<ClipCopy> copy = SelectionCopy(engine, CopyWhat::Everything, EndRange::No);
+    if (!copy) return Cut::Failed;
+    const DeleteOutcome deleted = TextDeleteCut(engine, copy->Fragment, undo);
+    if (deleted != DeleteOutcome::Done) return deleted == DeleteOutcome::Refused ? Cut::Refused : Cut::Failed;
+    // The text has gone; a clipboard that cannot take it loses it, which the caller hears of.
+    return ClipboardPutAll(engine, std::move(*copy)) ? Cut::Done : Cut::Failed;
+}
+
+}  // namespace
+
+bool SelectionCut(Engine& engine, WithUndo undo) {
+    EngineView& view = engine.View;
+    const auto cursor = WaitCursorUnlessInput(view);
+    const Cut cut = CopyAndDelete(engine, undo);
+    if (cut == Cut::Failed) return false;
+    if (EngineGone(engine) || !view.StateFlags.Has(StateFlag::Redraw)) return true;
+    ViewRepaint(engine, Erase::No);
+    ViewSyncVScroll(engine);
+    StatusShowPosition(engine);
+    return true;
+}
