@@ -28,12 +28,13 @@ void AddDeletion(Engine& engine, Fragment&& fragment) {
     AddRecord<Record>(engine, engine.Selection, std::forward<Fragment>(fragment), consent);
 }
 
-// Delete keeps the character's format in its record: the run that holds it gives the current format.
-void TakeFormatAtCaret(Engine& engine) {
+// Delete and Backspace keep the format of the character they take in their record: the run that holds it gives the
+// current format, which need not be that character's when the caret's format was set for typing.
+void TakeFormatAt(Engine& engine, u16 column) {
     EngineView& view = engine.View;
     const LineRef line = CaretLineOf(engine);
     if (!line) return;
-    const RunAddr at = LineFindRun(engine, *line, view.CaretColumn).Run;
+    const RunAddr at = LineFindRun(engine, *line, column).Run;
     if (!at) return;
     const RunRef run = RunAt(engine, at);
     if (!run) return;
@@ -110,11 +111,13 @@ void UndoAddTab(Engine& engine, u16 pad) {
 
 void UndoAddDeleteChar(Engine& engine, wchar_t character) {
     if (!UndoWanted(engine, WithUndo::Yes)) return;
-    TakeFormatAtCaret(engine);
+    TakeFormatAt(engine, engine.View.CaretColumn);
     AddRecord<UndoDeleteCharRecord>(engine, character);
 }
 
 void UndoAddBackspace(Engine& engine, wchar_t character) {
+    if (!UndoWanted(engine, WithUndo::Yes)) return;
+    if (engine.View.CaretColumn > 0) TakeFormatAt(engine, static_cast<u16>(engine.View.CaretColumn - 1));
     AddRecord<UndoBackspaceRecord>(engine, character);
 }
 

@@ -34,7 +34,7 @@ void UndoAddTyping(Engine& engine, u16 pad);
 void UndoAddTab(Engine& engine, u16 pad);
 // Before Delete takes the character at the caret.
 void UndoAddDeleteChar(Engine& engine, wchar_t character);
-// Before Backspace takes the character before the caret; the record keeps the place of that character.
+// Before Backspace takes the character before the caret; the record keeps the place and the format of that character.
 void UndoAddBackspace(Engine& engine, wchar_t character);
 // After Enter, with the caret at the start of the second part.
 void UndoAddBreak(Engine& engine);

@@ -16,7 +16,7 @@ bool UndoCutRecord::Undo(Engine& engine) {
     const PutBack range = RangePutBack(engine);
     const bool reached = ViewCaretToLineCol(engine, range.End.Column, range.End.Line);
     if (SelectedUpwards()) RestoreParagraph(engine);
-    Reselect(engine, range.Anchor, range.End, consent_);
+    UndoSelectRange(engine, range.Anchor, range.End, consent_);
     RestoreView(engine.View);
     return reached;
 }

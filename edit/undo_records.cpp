@@ -6,6 +6,7 @@
 #include "core/engine/selection_mode.h"
 #include "core/format/caret_format.h"
 #include "core/measure/line_position.h"
+#include "edit/caret_places.h"
 #include "edit/delete_keys.h"
 #include "edit/range_delete.h"
 #include "edit/tab_insert.h"
@@ -29,6 +30,24 @@ void StepBack(Engine& engine) {
     CaretXFromColumn(engine);
 }
 
+// The place `count` characters on from the caret, which stands at `from`, on its line or on the lines that wrapping
+// continued it onto. Typed characters hold no typed break, so the count ends at the first.
+TextPos PlaceAfter(Engine& engine, TextPos from, u32 count) {
+    TextPos at = from;
+    for (LineRef line = CaretLineOf(engine); line;) {
+        const u16 length = ReachableLength(line);
+        const u32 left = length > at.Column ? length - at.Column : 0;
+        if (count <= left || line->Has(LineFlag::ParagraphEnd) || line.Address().IsClosing()) {
+            at.Column = static_cast<u16>(at.Column + std::min(count, left));
+            break;
+        }
+        count -= left;
+        if (!line.MoveTo(line->Next)) break;
+        at = {at.Line + 1, 0};
+    }
+    return at;
+}
+
 }  // namespace
 
 bool UndoTypingRecord::Capture(Engine& engine, UndoList& list) {
@@ -43,15 +62,14 @@ bool UndoTypingRecord::CanMerge(const EngineView& view) {
     return true;
 }
 
-// In overwrite mode the typed characters had replaced others, which do not come back.
+// The typed characters and the blanks in front of them go as one range, which layout may have wrapped onto further
+// lines. In overwrite mode they had replaced others, which do not come back.
 bool UndoTypingRecord::Undo(Engine& engine) {
     engine.View.CaretY = snapshot_.CaretY;
     const TextPos start{snapshot_.Caret.Line, static_cast<u16>(snapshot_.Caret.Column - pad_)};
     if (!CaretTo(engine, start)) return false;
-    for (u32 left = u32{count_} + pad_; left > 0; --left) {
-        if (!TextDeleteForward(engine, WithUndo::No)) return false;
-    }
-    return true;
+    UndoSelectRange(engine, start, PlaceAfter(engine, start, u32{count_} + pad_), false);
+    return TextDeleteRange(engine, Announce::No, WithUndo::No) != DeleteOutcome::Failed;
 }
 
 bool UndoCharRecord::TypeAgain(Engine& engine) const {
@@ -154,7 +172,7 @@ void UndoRangeRecord::ShiftForWrapUp(const WrapUpMove& move) {
     ShiftUp(end_, move);
 }
 
-void UndoRangeRecord::Reselect(Engine& engine, TextPos anchor, TextPos end, bool consent) {
+void UndoSelectRange(Engine& engine, TextPos anchor, TextPos end, bool consent) {
     SelectionSetMode(engine, false);
     SelBlock& head = engine.Selection;
     head.AnchorLine = anchor.Line;
@@ -170,7 +188,7 @@ void UndoRangeRecord::Reselect(Engine& engine, TextPos anchor, TextPos end, bool
 bool UndoPasteRecord::Undo(Engine& engine) {
     if (!CaretTo(engine, end_)) return true;
     // The deletion asks the parent first, as it would for a range the user chose.
-    Reselect(engine, anchor_, end_, true);
+    UndoSelectRange(engine, anchor_, end_, true);
     const DeleteOutcome outcome = TextDeleteRange(engine, Announce::No, WithUndo::No);
     RestoreView(engine.View);
     return outcome != DeleteOutcome::Failed;

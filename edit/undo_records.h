@@ -5,6 +5,10 @@
 #include "edit/undo.h"
 #include "edit/undo_list.h"
 
+// The range from `anchor` to `end` as the head of the selection, with no further ranges, in selection mode, and the
+// consent flag as given: what a record's undo deletes, or what it selects again.
+void UndoSelectRange(Engine& engine, TextPos anchor, TextPos end, bool consent);
+
 // Typed characters: `count` of them from the snapshot's column, behind `pad` blanks that filled the line up to the
 // caret. Characters typed on behind them merge in, unless blanks were needed.
 class UndoTypingRecord : public UndoRecord {
@@ -111,10 +115,6 @@ public:
     void ShiftForWrapUp(const WrapUpMove& move) override;
 
 protected:
-    // The range from `anchor` to `end` as the head of the selection, with no further ranges, in selection mode, and the
-    // consent flag as given.
-    static void Reselect(Engine& engine, TextPos anchor, TextPos end, bool consent);
-
     TextPos anchor_;
     TextPos end_;
 };

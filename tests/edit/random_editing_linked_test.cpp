@@ -6,16 +6,22 @@
 // must fit between its indents.
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/document/line_storage.h"
 #include "core/document/record_ref.h"
 #include "core/measure/line_context.h"
 #include "core/measure/line_width.h"
 #include "edit/caret_places.h"
+#include "edit/undo.h"
+#include "edit/undo_list.h"
 #include "include/engine/styles.h"
+#include "include/engine/undo_messages.h"
 #include "include/font_param.h"
 #include "tests/support/check_document.h"
 #include "tests/view/engine_window.h"
@@ -36,10 +42,16 @@ doctest::String toString(const ModelCaret& caret) {
     return ("{" + std::to_string(caret.Offset) + ", +" + std::to_string(caret.Past) + "}").c_str();
 }
 
+// The format of one character: its run's type, style, colour and font.
+using CharKey = u64;
+// A separator between lines has no run.
+constexpr CharKey kNoRun = ~CharKey{0};
+
 // The document read back as the model writes it.
 struct DocumentText {
     std::wstring Text;
-    std::string Lines;  // each line's text and where the caret stands, for a failure's message
+    std::vector<CharKey> Formats;  // one for each character of Text
+    std::string Lines;             // each line's text and where the caret stands, for a failure's message
     ModelCaret Caret;
     std::string Fault;  // what is wrong with the records or the layout
 };
@@ -79,6 +91,26 @@ std::string CheckLineWidth(Engine& engine, const LineRef& line, std::wstring_vie
            Visible(std::wstring(text)) + "]";
 }
 
+CharKey KeyOf(const RunRec& run) {
+    return static_cast<CharKey>(run.Type) | CharKey{run.Format.Style} << 16 | CharKey{run.Format.Color} << 24 |
+           CharKey{run.Format.Font} << 32;
+}
+
+// The formats of the line's characters, as many as its text shows.
+void ReadFormats(Engine& engine, const LineRec& line, size_t count, std::vector<CharKey>& formats) {
+    const size_t end = formats.size() + count;
+    for (RunRef& run : RunsOf(engine, line)) {
+        for (u16 character = 0; character < run->Length && formats.size() < end; ++character) {
+            formats.push_back(KeyOf(*run));
+        }
+    }
+    formats.resize(end, kNoRun);
+}
+
+size_t FirstDifference(const std::vector<CharKey>& one, const std::vector<CharKey>& other) {
+    return static_cast<size_t>(std::ranges::mismatch(one, other).in1 - one.begin());
+}
+
 DocumentText ReadDocument(HWND window) {
     HeldInstance instance(window);
     Engine engine = EngineOf(window, *instance);
@@ -98,7 +130,11 @@ DocumentText ReadDocument(HWND window) {
         document.Lines += "[" + Visible(std::wstring(text)) + "]";
         if (index == engine.View.CaretLine) document.Lines += "@" + std::to_string(engine.View.CaretColumn);
         document.Text += text;
-        if (const wchar_t separator = SeparatorOf(*line); separator && !closing) document.Text += separator;
+        ReadFormats(engine, *line, text.size(), document.Formats);
+        if (const wchar_t separator = SeparatorOf(*line); separator && !closing) {
+            document.Text += separator;
+            document.Formats.push_back(kNoRun);
+        }
         if (document.Fault.empty()) document.Fault = CheckLineWidth(engine, line, text);
         ++index;
     }
@@ -193,6 +229,9 @@ public:
         caret_ = {from, 0};
     }
 
+    // Undo took the text back to what it was.
+    void Restore(const std::wstring& text) { text_ = text; }
+
 private:
     std::wstring text_;
     ModelCaret caret_;
@@ -214,6 +253,27 @@ public:
         const DocumentText before = ReadDocument(engine_.Window());
         before_ = before.Lines;
         model_.Adopt(before.Caret);
+        expected_.reset();
+        const void* newest = NewestRecord();
+        if (Pick(16) == 0 && CanUndo()) {
+            Undo();
+            Verify(step);
+            return;
+        }
+        Act(before);
+        Track(before, newest);
+        Verify(step);
+    }
+
+private:
+    // What the document held before an undo record was made, and so what undoing it must give back.
+    struct Undoable {
+        const void* Record;
+        std::wstring Text;
+        std::vector<CharKey> Formats;
+    };
+
+    void Act(const DocumentText& before) {
         const int action = Pick(100);
         if (action < 45) {
             const wchar_t character = Pick(6) == 0 ? L' ' : static_cast<wchar_t>(L'a' + Pick(26));
@@ -252,17 +312,58 @@ public:
             SelectAndDelete();
         } else if (action < 97) {
             Restyle();
+            // Formats change without a record, so no record can give back what the document held before it.
+            history_.clear();
         } else {
             action_ = "width";
             engine_.Send(WLM_SETTEXTWIDTH, static_cast<WPARAM>(1500 + Pick(4000)));
             engine_.Send(WLM_REFORMATALL);
             model_.Adopt({});  // laying the whole document out again starts at its start
         }
-        Verify(step);
+        static_cast<void>(before);
     }
 
-private:
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+    const void* NewestRecord() const {
+        HeldInstance instance(engine_.Window());
+        Engine engine = EngineOf(engine_.Window(), *instance);
+        const UndoList* list = UndoListOf(engine);
+        return list ? list->Head() : nullptr;
+    }
+
+    // A record that the step made is remembered with the document from before the step; records that the list let go
+    // are forgotten. Typing that merged into the newest record leaves it as it was.
+    void Track(const DocumentText& before, const void* newestBefore) {
+        const void* newest = NewestRecord();
+        std::erase_if(history_, [&](const Undoable& entry) { return !Holds(entry.Record) || entry.Record == newest; });
+        if (newest && newest != newestBefore) history_.push_back({newest, before.Text, before.Formats});
+        std::erase_if(history_, [&](const Undoable& entry) { return !Holds(entry.Record); });
+    }
+
+    bool Holds(const void* record) const {
+        HeldInstance instance(engine_.Window());
+        Engine engine = EngineOf(engine_.Window(), *instance);
+        const UndoList* list = UndoListOf(engine);
+        for (size_t index = 0; list && index < list->size(); ++index) {
+            if (list->At(index) == record) return true;
+        }
+        return false;
+    }
+
+    bool CanUndo() const { return !history_.empty() && history_.back().Record == NewestRecord(); }
+
+    // Alt+Backspace takes the newest record back. Undoing a deletion selects the range again, which a caret key ends.
+    void Undo() {
+        action_ = "undo of " + std::to_string(engine_.Send(WLM_GETUNDOTYPE));
+        const Undoable undone = history_.back();
+        history_.pop_back();
+        engine_.Send(WM_SYSKEYDOWN, VK_BACK);
+        model_.Restore(undone.Text);
+        expected_ = undone.Formats;
+        if (HeldInstance(engine_.Window())->View.StateFlags.Has(StateFlag::Selection)) keys_.Press(VK_HOME);
+        Adopt();
+    }
 
     u16 HeldInstanceColumn() const { return HeldInstance(engine_.Window())->View.CaretColumn; }
 
@@ -305,10 +406,16 @@ private:
         REQUIRE_MESSAGE(after.Fault.empty(), after.Fault);
         REQUIRE(after.Text == model_.Text());
         REQUIRE(after.Caret == model_.Caret());
+        if (expected_) {
+            REQUIRE_MESSAGE(after.Formats == *expected_,
+                            "the formats differ from character " << FirstDifference(after.Formats, *expected_));
+        }
     }
 
     std::string action_;
     std::string before_;
+    std::vector<Undoable> history_;
+    std::optional<std::vector<CharKey>> expected_;  // the formats that an undo gave back
     std::mt19937 random_;
     EngineWindow engine_;
     Keyboard keys_;

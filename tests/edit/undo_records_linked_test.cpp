@@ -379,35 +379,76 @@ TEST_CASE("in overwrite mode undo takes typed characters and opened lines out ag
     }
 }
 
-TEST_CASE("the records of Backspace and of an insertion follow the text that layout moves after the edit") {
-    SUBCASE("Backspace lets the rest of a word up onto the line above") {
+TEST_CASE("the records of Backspace, typing and an insertion follow the text that layout moves after the edit") {
+    using Layout = std::function<bool(const Texts&)>;
+    struct Case {
+        const char* Name;
+        std::wstring Text;
+        Layout Fits;      // the narrowest wrap that lays the text out so
+        WPARAM Narrower;  // then narrower by this, in document units
+        TextPos Caret;
+        EditStep Edit;
+        Layout Moved;  // what layout made of the edit
+    };
+    const Case cases[] = {
+        // The widest layout that keeps "bb" on the second line, so that one "b" less fits on the first.
+        {"Backspace lets the rest of a word up onto the line above",
+         L"aaaa bb cccc",
+         [](const Texts& lines) { return lines[0].starts_with(L"aaaa bb"); },
+         10,
+         {1, 2},
+         [](Engine& e) { return TextDeleteBackward(e, WithUndo::Yes); },
+         [](const Texts& lines) { return lines[0] == L"aaaa b "; }},
+        {"a typed character wraps onto the next line, and its record's place stays at the break",
+         L"aaaa bbbb ",
+         [](const Texts& lines) { return lines[0] == L"aaaa bbbb "; },
+         0,
+         {0, 10},
+         [](Engine& e) { return TypeChar(e, L'c', WithUndo::Yes); },
+         [](const Texts& lines) {
+             return lines == Texts{L"aaaa bbbb ", L"c"};
+         }},
+        {"an insertion wraps the word it went into down",
+         L"aaaa bbbb cccc",
+         [](const Texts& lines) { return lines[0] == L"aaaa bbbb "; },
+         0,
+         {0, 7},
+         [](Engine& e) { return TextInsertString(e, L"xx", {.WrapWidth = kNoWrap, .Undo = WithUndo::Yes}); },
+         [](const Texts& lines) { return lines[1].starts_with(L"bbxxbb"); }},
+    };
+    for (const Case& test : cases) {
+        CAPTURE(test.Name);
         UndoEditor editor;
-        editor.Write(L"aaaa bb cccc");
-        // The widest layout that keeps "bb" on the second line: one "b" less fits on the first.
-        const WPARAM width = editor.WrapWhere([](const Texts& lines) { return lines[0].starts_with(L"aaaa bb"); }) - 10;
-        editor.Send(WLM_SETTEXTWIDTH, width);
+        editor.Write(test.Text);
+        editor.Send(WLM_SETTEXTWIDTH, editor.WrapWhere(test.Fits) - test.Narrower);
         editor.Send(WLM_REFORMATALL);
         const Texts before = editor.Lines();
-        REQUIRE(before[0] == L"aaaa ");
-        editor.CaretTo(1, 2);
-        editor.With([](Engine& engine) { return TextDeleteBackward(engine, WithUndo::Yes); });
-        REQUIRE(editor.Lines()[0] == L"aaaa b ");
-        CHECK(editor.Send(WLM_UNDO) == 1);
-        CHECK(editor.Lines() == before);
-        CHECK(editor.Clean());
-    }
-    SUBCASE("an insertion wraps the word it went into down") {
-        UndoEditor editor;
-        editor.Write(L"aaaa bbbb cccc");
-        editor.WrapWhere([](const Texts& lines) { return lines[0] == L"aaaa bbbb "; });
-        const Texts before = editor.Lines();
-        editor.CaretTo(0, 7);
-        editor.With([](Engine& engine) {
-            return TextInsertString(engine, L"xx", {.WrapWidth = kNoWrap, .Undo = WithUndo::Yes});
+        editor.CaretTo(test.Caret.Line, test.Caret.Column);
+        editor.With([&](Engine& engine) {
+            REQUIRE(test.Edit(engine));
+            return 0;
         });
-        REQUIRE(editor.Lines()[1].starts_with(L"bbxxbb"));
+        REQUIRE(test.Moved(editor.Lines()));
         CHECK(editor.Send(WLM_UNDO) == 1);
         CHECK(editor.Lines() == before);
         CHECK(editor.Clean());
     }
+}
+
+TEST_CASE("Backspace keeps the format of the character it took, whatever format typing would use") {
+    UndoEditor editor;
+    editor.Write(L"ab");
+    const CharFormat plain = editor.With([](Engine& engine) { return engine.View.CurFormat(); });
+    editor.With([](Engine& engine) {
+        engine.View.CurStyle = static_cast<u8>(CharStyle::Bold);
+        REQUIRE(TextDeleteBackward(engine, WithUndo::Yes));
+        return 0;
+    });
+    CHECK(editor.Send(WLM_UNDO) == 1);
+    CHECK(editor.Lines() == Texts{L"ab"});
+    const CharFormat restored = editor.With([](Engine& engine) {
+        const LineRef line = CaretLineOf(engine);
+        return RunAt(engine, LineFindRun(engine, *line, 1).Run)->Format;
+    });
+    CHECK(restored == plain);
 }
