@@ -1,18 +1,42 @@
 #include "edit/undo_cut_record.h"
 
+#include <algorithm>
+
+#include "core/document/line_walks.h"
+#include "core/layout/format.h"
 #include "edit/fragment/fragment_reader.h"
 #include "edit/view_commands.h"
+
+namespace {
+
+// The line at `index`, walked to from the caret line; hidden lines count.
+LineRef LineOfIndex(Engine& engine, u32 index) {
+    const i64 delta = i64{index} - engine.View.CaretLine;
+    const CountWalk walk = LineWalkCount(engine, static_cast<i32>(delta), WalkLines::All);
+    return walk.Step == delta ? LineAt(engine, walk.Line) : LineRef();
+}
+
+}  // namespace
+
+bool UndoCutRecord::Capture(Engine& engine, UndoList& list) {
+    UndoRecord::Capture(engine, list);
+    if (end_.Line == anchor_.Line) return true;
+    const LineRef first = LineOfIndex(engine, std::min(anchor_, end_).Line);
+    if (first) firstEnd_ = first->LineFlags().Only(UndoJoinRecord::kLineEndFlags);
+    return true;
+}
 
 // The text goes back at the earlier end of the range, the caret to the end it stood at, and the range is selected
 // again as it was.
 bool UndoCutRecord::Undo(Engine& engine) {
     if (!fragment_.Text || !fragment_.Scrap) return false;
     engine.View.CaretY = snapshot_.CaretY;
-    const TextPos start = end_ < anchor_ ? end_ : anchor_;
+    const TextPos start = std::min(anchor_, end_);
     if (!ViewCaretToLineCol(engine, start.Column, start.Line)) return false;
     if (!ClipFragmentInsert(engine, fragment_.Text.Get(), fragment_.Scrap.Get(), Announce::No, WithUndo::No)) {
         return false;
     }
+    if (firstEnd_ && !RestoreFirstLineEnd(engine, engine.Selection)) return false;
     const PutBack range = RangePutBack(engine);
     const bool reached = ViewCaretToLineCol(engine, range.End.Column, range.End.Line);
     if (SelectedUpwards()) RestoreParagraph(engine);
@@ -27,6 +51,28 @@ UndoCutRecord::PutBack UndoCutRecord::RangePutBack(const Engine& engine) const {
     const TextPos first = engine.Selection.First();
     const TextPos last = engine.Selection.Last();
     return end_ < anchor_ ? PutBack{last, first} : PutBack{first, last};
+}
+
+// The first line of the text put back ends as it did before the deletion. Only a typed break can differ: the
+// insertion ends that line, however layout wrapped it since, as the line it split ends, with a paragraph end. A line
+// break in its place joins the next line's paragraph, which is then laid out again.
+bool UndoCutRecord::RestoreFirstLineEnd(Engine& engine, const SelBlock& pasted) const {
+    if (!firstEnd_->Has(LineFlag::ParagraphEnd)) return true;
+    const TextPos start = pasted.First();
+    if (!ViewCaretToLineCol(engine, start.Column, start.Line)) return false;
+    {
+        LineRef line = CaretLineOf(engine);
+        for (u32 index = start.Line; line && !line->Has(LineFlag::ParagraphEnd) && index < pasted.Last().Line;
+             ++index) {
+            if (!line.MoveTo(line->Next)) return false;
+        }
+        if (!line || !line->Has(LineFlag::ParagraphEnd)) return true;
+        if (line->LineFlags().Only(UndoJoinRecord::kLineEndFlags) == *firstEnd_) return true;
+        line->Set(UndoJoinRecord::kLineEndFlags, false);
+        line->Set(*firstEnd_);
+    }
+    return !engine.View.DisplayFlags.Has(DisplayFlag::WordWrap) ||
+           FormatParagraph(engine, ParagraphScope::AroundCaret) != LayoutResult::Failed;
 }
 
 // A range selected upwards was joined into its lower line, whose paragraph format the upper paragraph then took.

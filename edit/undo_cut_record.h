@@ -2,6 +2,8 @@
 // where the range began.
 #pragma once
 
+#include <optional>
+
 #include "edit/fragment/fragment.h"
 #include "edit/undo_records.h"
 
@@ -12,6 +14,7 @@ public:
     UndoCutRecord(const SelBlock& range, EngineFragment fragment, bool consent)
         : UndoRangeRecord(range), fragment_(std::move(fragment)), consent_(consent) {}
 
+    bool Capture(Engine& engine, UndoList& list) override;
     UndoType Type() const override { return UndoType::RangeDeletion; }
     bool Undo(Engine& engine) override;
 
@@ -23,10 +26,14 @@ private:
     };
     PutBack RangePutBack(const Engine& engine) const;
     bool SelectedUpwards() const { return end_.Line < anchor_.Line; }
+    [[nodiscard]] bool RestoreFirstLineEnd(Engine& engine, const SelBlock& pasted) const;
     void RestoreParagraph(Engine& engine) const;
 
     EngineFragment fragment_;
     bool consent_;
+    // How the range's first line ended, when the range went on beyond it. The insertion ends that line as the line it
+    // splits at the caret ends, a paragraph end, whatever break the fragment's first line had.
+    std::optional<Flags<LineFlag>> firstEnd_;
 };
 
 // A cut: the fragment went to the clipboard, so the record holds copies of both blocks. A block that could not be

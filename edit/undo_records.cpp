@@ -5,6 +5,7 @@
 #include "core/document/line_storage.h"
 #include "core/engine/selection_mode.h"
 #include "core/format/caret_format.h"
+#include "core/layout/format.h"
 #include "core/measure/line_position.h"
 #include "edit/caret_places.h"
 #include "edit/delete_keys.h"
@@ -111,12 +112,17 @@ bool UndoLineAboveRecord::Undo(Engine& engine) {
     return true;
 }
 
-// The join is split again where the seam was; after Delete the caret goes back in front of it.
+// The join is split again where the seam was, and the paragraph of the second part is laid out again: layout had
+// wrapped the joined line, and the lines that the split leaves are filled anew. After Delete the caret goes back in
+// front of the seam.
 bool UndoJoinRecord::Undo(Engine& engine) {
     engine.View.CaretY = snapshot_.CaretY;
-    if (!CaretTo(engine, snapshot_.Caret)) return false;
-    const bool split = SplitAgain(engine);
-    if (key_ == JoinKey::Backspace || !split) return split;
+    if (!CaretTo(engine, snapshot_.Caret) || !SplitAgain(engine)) return false;
+    if (engine.View.DisplayFlags.Has(DisplayFlag::WordWrap) &&
+        FormatParagraph(engine, ParagraphScope::Whole) == LayoutResult::Failed) {
+        return false;
+    }
+    if (key_ == JoinKey::Backspace) return true;
     if (!CaretTo(engine, snapshot_.Caret)) return false;
     return pad_ == 0 || DropPad(engine);
 }

@@ -351,7 +351,13 @@ private:
         return false;
     }
 
-    bool CanUndo() const { return !history_.empty() && history_.back().Record == NewestRecord(); }
+    // A deleted range comes back through the fragment reader, whose placeholder answers failure: such records are
+    // left alone.
+    bool CanUndo() const {
+        const LRESULT type = engine_.Send(WLM_GETUNDOTYPE);
+        if (type == static_cast<LRESULT>(UndoType::RangeDeletion)) return false;
+        return !history_.empty() && history_.back().Record == NewestRecord();
+    }
 
     // Alt+Backspace takes the newest record back. Undoing a deletion selects the range again, which a caret key ends.
     void Undo() {

@@ -15,103 +15,12 @@
 #include "edit/view_commands.h"
 #include "include/engine/styles.h"
 #include "include/engine/undo_messages.h"
+#include "tests/edit/undo_editor.h"
 #include "tests/support/check_document.h"
 #include "tests/view/engine_window.h"
 #include "tests/view/held_instance.h"
 
 namespace {
-
-using Texts = std::vector<std::wstring>;
-
-// Wider than any line here, so that an insertion cuts only at returns.
-constexpr i32 kNoWrap = 30000;
-
-// An engine window with undo, edited by the operations themselves, as the keys would edit it.
-class UndoEditor : public EngineWindow {
-public:
-    UndoEditor() : EngineWindow(WLS_UNDO | WS_VSCROLL) {}
-
-    template <typename Edit>
-    auto With(Edit edit) {
-        HeldInstance instance(Window());
-        Engine engine = EngineOf(Window(), *instance);
-        return edit(engine);
-    }
-
-    // The text of every line; the closing line's without its end mark.
-    Texts Lines() {
-        return With([](Engine& engine) {
-            Texts texts;
-            for (LineRef& line : AllLines(engine)) {
-                const VMemView<wchar_t> text = LineTextOf(engine, *line);
-                const size_t count = line.Address().IsClosing() && line->Count > 0 ? line->Count - 1U : line->Count;
-                texts.emplace_back(text.Span().data(), std::min<size_t>(count, text.Span().size()));
-            }
-            return texts;
-        });
-    }
-
-    TextPos Caret() {
-        return With([](Engine& engine) { return TextPos{engine.View.CaretLine, engine.View.CaretColumn}; });
-    }
-
-    void CaretTo(u32 line, u16 column) {
-        REQUIRE(With([&](Engine& engine) { return ViewCaretToLineCol(engine, column, line); }));
-    }
-
-    // Types each character; a carriage return ends the line, as Enter does.
-    void Type(std::wstring_view text) {
-        With([&](Engine& engine) {
-            for (const wchar_t character : text) {
-                if (character == L'\r') {
-                    REQUIRE(TextInsertBreak(engine, {.Redraw = Repaint::Yes, .Undo = WithUndo::Yes}));
-                } else if (character == L'\t') {
-                    REQUIRE(TextInsertTab(engine, Interactive::No, WithUndo::Yes));
-                } else {
-                    REQUIRE(TypeChar(engine, character, WithUndo::Yes));
-                }
-            }
-            return 0;
-        });
-    }
-
-    // Lines laid down without undo.
-    void Write(std::wstring_view text) {
-        Type(text);
-        Send(WLM_CLEARUNDO);
-    }
-
-    u16 NewestCount() {
-        return With([](Engine& engine) { return static_cast<UndoTypingRecord*>(UndoListOf(engine)->Head())->Count(); });
-    }
-
-    bool Clean() {
-        return With([](Engine& engine) { return CheckDocument(engine).empty(); });
-    }
-
-    // How each line ends: its Wrapped and ParagraphEnd flags.
-    std::vector<Flags<LineFlag>> Ends() {
-        return With([](Engine& engine) {
-            std::vector<Flags<LineFlag>> ends;
-            for (LineRef& line : AllLines(engine))
-                ends.push_back(line->LineFlags().Only(UndoJoinRecord::kLineEndFlags));
-            return ends;
-        });
-    }
-
-    // Wraps the text at the first width, in document units, whose layout `fits` accepts, and answers it.
-    template <typename Fits>
-    WPARAM WrapWhere(Fits fits) {
-        Send(WLM_SETWORDWRAP, 1);
-        for (WPARAM width = 200; width < 8000; width += 10) {
-            Send(WLM_SETTEXTWIDTH, width);
-            Send(WLM_REFORMATALL);
-            if (fits(Lines())) return width;
-        }
-        FAIL("no width lays the text out as asked");
-        return 0;
-    }
-};
 
 using EditStep = std::function<bool(Engine&)>;
 
@@ -220,7 +129,7 @@ TEST_CASE("each edit at the caret is taken back by its record") {
          UndoType::Typing},
     };
     for (const Case& test : cases) {
-        CAPTURE(test.Name);
+        INFO(std::string(test.Name));
         UndoEditor editor;
         editor.Write(test.Text);
         const Texts before = editor.Lines();
@@ -323,8 +232,9 @@ TEST_CASE("undoing a join puts back the line end it removed: a paragraph end, a 
         {"Backspace after a break inside a word", {}, {1, 0}},
     };
     for (const Case& test : cases) {
-        CAPTURE(test.Name);
+        INFO(std::string(test.Name));
         UndoEditor editor;
+        editor.Send(WLM_SETWORDWRAP, 0);
         editor.Write(L"ab\rcd");
         // Without word wrap nothing lays the lines out again, so the first line keeps the end it is given.
         editor.With([&](Engine& engine) {
@@ -363,7 +273,7 @@ TEST_CASE("in overwrite mode undo takes typed characters and opened lines out ag
         {"a line above", [](Engine& e) { return TextInsertLineAbove(e, WithUndo::Yes); }, {L"abcdef", L"gh"}},
     };
     for (const Case& test : cases) {
-        CAPTURE(test.Name);
+        INFO(std::string(test.Name));
         UndoEditor editor;
         editor.Write(L"abcdef\rgh");
         editor.CaretTo(0, 1);
@@ -417,7 +327,7 @@ TEST_CASE("the records of Backspace, typing and an insertion follow the text tha
          [](const Texts& lines) { return lines[1].starts_with(L"bbxxbb"); }},
     };
     for (const Case& test : cases) {
-        CAPTURE(test.Name);
+        INFO(std::string(test.Name));
         UndoEditor editor;
         editor.Write(test.Text);
         editor.Send(WLM_SETTEXTWIDTH, editor.WrapWhere(test.Fits) - test.Narrower);
