@@ -362,3 +362,19 @@ TEST_CASE("Backspace keeps the format of the character it took, whatever format 
     });
     CHECK(restored == plain);
 }
+
+TEST_CASE("undoing a join that layout wrapped fills the lines of the split-off paragraph again") {
+    UndoEditor editor;
+    editor.Write(L"aaa\rb cccc");
+    // The narrowest layout that keeps the second paragraph on one line: joined to "aaa" it wraps.
+    editor.WrapWhere([](const Texts& lines) { return lines == Texts{L"aaa", L"b cccc"}; });
+    const Texts before = editor.Lines();
+    editor.CaretTo(0, 3);
+    editor.With([](Engine& engine) { return TextDeleteForward(engine, WithUndo::Yes); });
+    REQUIRE(editor.Lines().size() == 2);
+    REQUIRE(editor.Lines()[0].starts_with(L"aaab"));
+    CHECK(editor.Send(WLM_UNDO) == 1);
+    CHECK(editor.Lines() == before);
+    CHECK(editor.Caret() == TextPos{0, 3});
+    CHECK(editor.Clean());
+}
