@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "core/document/line_storage.h"
-#include "core/document/line_walks.h"
 #include "core/engine/doc_modified.h"
 #include "core/engine/selection_mode.h"
 #include "core/format/caret_format.h"
@@ -17,7 +16,7 @@
 #include "edit/caret_places.h"
 #include "edit/fragment/fragment_writer.h"
 #include "edit/line_content.h"
-#include "edit/line_limit.h"
+#include "edit/range_checks.h"
 #include "edit/selection_list.h"
 #include "edit/tab_stops.h"
 #include "edit/undo.h"
@@ -25,78 +24,6 @@
 #include "include/engine_notifications.h"
 
 namespace {
-
-// The parent hears of a deletion with the consent flag set, and may stop it.
-enum class Consent : u8 { NotAsked, Given, Refused };
-
-Consent AskConsent(Engine& engine) {
-    EngineView& view = engine.View;
-    if (!view.StateFlags.Has(StateFlag::Consent)) return Consent::NotAsked;
-    // Both state bytes are 0 in this engine.
-    const LRESULT answer = NotifyParent(engine, WLN_DELETEQUERY, {0, 0});
-    if (EngineGone(engine) || answer == 1) return Consent::Refused;
-    view.StateFlags.Set(StateFlag::Consent);
-    return Consent::Given;
-}
-
-// The line with this index, found from the caret line; hidden lines count.
-std::optional<LineAddr> LineOfIndex(Engine& engine, u32 index) {
-    u32 at = engine.View.CaretLine;
-    LineRef line = CaretLineOf(engine);
-    while (line && at > index && !line->Prev.IsClosing()) {
-        if (!line.MoveTo(line->Prev)) return std::nullopt;
-        --at;
-    }
-    while (line && at < index && !line.Address().IsClosing()) {
-        if (!line.MoveTo(line->Next)) return std::nullopt;
-        ++at;
-    }
-    return line && at == index ? std::optional(line.Address()) : std::nullopt;
-}
-
-bool TakesTextBetweenMarksOnly(u8 kind) {
-    return kind == ParaKind::Heading || kind == ParaKind::LevelHeading;
-}
-
-enum class Check : u8 { Pass, Refuse, RefuseWithBeep };
-
-Check CheckLines(Engine& engine, const SelBlock& block, bool protection) {
-    const TextPos first = block.First();
-    const TextPos last = block.Last();
-    const std::optional<LineAddr> start = LineOfIndex(engine, first.Line);
-    if (!start) return Check::Refuse;
-    i32 kept = 0;
-    u32 index = first.Line;
-    for (LineRef& line : LinesFrom(engine, *start)) {
-        if (protection && line->Has(LineFlag::Protected)) return Check::Refuse;
-        if (index == first.Line) kept = std::min<i32>(first.Column, line->Count);
-        if (index == last.Line) {
-            const bool single = first.Line == last.Line;
-            if (single && protection && TakesTextBetweenMarksOnly(line->Kind) &&
-                engine.View.CurRunType != RunType::MarkedText) {
-                return Check::RefuseWithBeep;
-            }
-            // The joined line must still fit.
-            const i32 joined =
-                kept + std::max<i32>(ReachableLength(line) - last.Column, 0) + (line.Address().IsClosing() ? 1 : 0);
-            return single || LineFits(joined) ? Check::Pass : Check::RefuseWithBeep;
-        }
-        ++index;
-    }
-    return Check::Refuse;
-}
-
-// Every line of every range is checked before anything changes.
-Check CheckRanges(Engine& engine) {
-    const EngineView& view = engine.View;
-    const bool protection =
-        !view.StateFlags.Has(StateFlag::Consent) && !view.OptionFlags.Has(OptionFlag::ProtectedEditable);
-    for (const SelBlock* block = &engine.Selection; block; block = block->Next) {
-        const Check check = CheckLines(engine, *block, protection);
-        if (check != Check::Pass) return check;
-    }
-    return Check::Pass;
-}
 
 // The caret's y while ranges go: it may pass above the view before the end puts it back.
 struct CaretTrack {
@@ -326,9 +253,9 @@ DeleteOutcome DeleteSelected(Engine& engine, Announce announce, const DeletionUn
     if (!view.StateFlags.Has(StateFlag::Selection)) return DeleteOutcome::Done;
     const CharFormat kept = view.CurFormat();
     const auto cursor = WaitCursorUnlessInput(view);
-    const Consent consent = AskConsent(engine);
+    const Consent consent = RangeAskConsent(engine);
     if (consent == Consent::Refused) return DeleteOutcome::Refused;
-    const Check check = CheckRanges(engine);
+    const Check check = RangeCheckLines(engine);
     if (check == Check::RefuseWithBeep) MessageBeep(0);
     if (check != Check::Pass) return DeleteOutcome::Refused;
     AddDeletionRecord(engine, undo);

@@ -2,26 +2,17 @@
 
 #include <algorithm>
 
-#include "core/document/line_walks.h"
+#include "core/document/line_storage.h"
 #include "core/layout/format.h"
 #include "edit/fragment/fragment_reader.h"
+#include "edit/range_checks.h"
 #include "edit/view_commands.h"
-
-namespace {
-
-// The line at `index`, walked to from the caret line; hidden lines count.
-LineRef LineOfIndex(Engine& engine, u32 index) {
-    const i64 delta = i64{index} - engine.View.CaretLine;
-    const CountWalk walk = LineWalkCount(engine, static_cast<i32>(delta), WalkLines::All);
-    return walk.Step == delta ? LineAt(engine, walk.Line) : LineRef();
-}
-
-}  // namespace
 
 bool UndoCutRecord::Capture(Engine& engine, UndoList& list) {
     UndoRecord::Capture(engine, list);
     if (end_.Line == anchor_.Line) return true;
-    const LineRef first = LineOfIndex(engine, std::min(anchor_, end_).Line);
+    const std::optional<LineAddr> at = LineOfIndex(engine, std::min(anchor_, end_).Line);
+    const LineRef first = at ? LineAt(engine, *at) : LineRef();
     if (first) firstEnd_ = first->LineFlags().Only(UndoJoinRecord::kLineEndFlags);
     return true;
 }
