@@ -13,7 +13,7 @@ bool UndoCutRecord::Capture(Engine& engine, UndoList& list) {
     if (end_.Line == anchor_.Line) return true;
     const std::optional<LineAddr> at = LineOfIndex(engine, std::min(anchor_, end_).Line);
     const LineRef first = at ? LineAt(engine, *at) : LineRef();
-    if (first) firstEnd_ = first->LineFlags().Only(UndoJoinRecord::kLineEndFlags);
+    if (first) firstLine_ = {first->LineFlags().Only(UndoJoinRecord::kLineEndFlags), first->Align(), first->Spacing()};
     return true;
 }
 
@@ -27,10 +27,9 @@ bool UndoCutRecord::Undo(Engine& engine) {
     if (!ClipFragmentInsert(engine, fragment_.Text.Get(), fragment_.Scrap.Get(), Announce::No, WithUndo::No)) {
         return false;
     }
-    if (firstEnd_ && !RestoreFirstLineEnd(engine, engine.Selection)) return false;
+    if (firstLine_ && !RestoreFirstLine(engine, engine.Selection)) return false;
     const PutBack range = RangePutBack(engine);
     const bool reached = ViewCaretToLineCol(engine, range.End.Column, range.End.Line);
-    if (SelectedUpwards()) RestoreParagraph(engine);
     UndoSelectRange(engine, range.Anchor, range.End, consent_);
     RestoreView(engine.View);
     return reached;
@@ -44,32 +43,40 @@ UndoCutRecord::PutBack UndoCutRecord::RangePutBack(const Engine& engine) const {
     return end_ < anchor_ ? PutBack{last, first} : PutBack{first, last};
 }
 
-// The first line of the text put back ends as it did before the deletion. Only a typed break can differ: the
-// insertion ends that line, however layout wrapped it since, as the line it split ends, with a paragraph end. A line
-// break in its place joins the next line's paragraph, which is then laid out again.
-bool UndoCutRecord::RestoreFirstLineEnd(Engine& engine, const SelBlock& pasted) const {
-    if (!firstEnd_->Has(LineFlag::ParagraphEnd)) return true;
+// The first line of the text put back gets its paragraph format and its end again. A line break in place of a
+// paragraph end joins the next line's paragraph, which is then laid out again.
+bool UndoCutRecord::RestoreFirstLine(Engine& engine, const SelBlock& pasted) const {
     const TextPos start = pasted.First();
     if (!ViewCaretToLineCol(engine, start.Column, start.Line)) return false;
-    {
-        LineRef line = CaretLineOf(engine);
-        for (u32 index = start.Line; line && !line->Has(LineFlag::ParagraphEnd) && index < pasted.Last().Line;
-             ++index) {
-            if (!line.MoveTo(line->Next)) return false;
-        }
-        if (!line || !line->Has(LineFlag::ParagraphEnd)) return true;
-        if (line->LineFlags().Only(UndoJoinRecord::kLineEndFlags) == *firstEnd_) return true;
-        line->Set(UndoJoinRecord::kLineEndFlags, false);
-        line->Set(*firstEnd_);
+    const EndRestored end = RestoreFirstLineEnd(engine, pasted);
+    if (end == EndRestored::Failed) return false;
+    Alignment align = firstLine_->Align;
+    LineSpacing spacing = firstLine_->Spacing;
+    if (const LineRef line = CaretLineOf(engine)) {
+        align = line->Align();
+        spacing = line->Spacing();
     }
-    return !engine.View.DisplayFlags.Has(DisplayFlag::WordWrap) ||
+    if (align != firstLine_->Align) ViewSetParaAlign(engine, static_cast<u16>(firstLine_->Align));
+    if (spacing != firstLine_->Spacing) ViewSetLineSpacing(engine, static_cast<u16>(firstLine_->Spacing));
+    return end == EndRestored::Kept || !engine.View.DisplayFlags.Has(DisplayFlag::WordWrap) ||
            FormatParagraph(engine, ParagraphScope::AroundCaret) != LayoutResult::Failed;
 }
 
-// A range selected upwards was joined into its lower line, whose paragraph format the upper paragraph then took.
-void UndoCutRecord::RestoreParagraph(Engine& engine) const {
-    ViewSetParaAlign(engine, static_cast<u16>(snapshot_.Align));
-    ViewSetLineSpacing(engine, static_cast<u16>(snapshot_.Spacing));
+// Only a typed break can differ: the line that the insertion ended, however layout wrapped it since, ends with a
+// paragraph end. The caret stands on the text put back.
+UndoCutRecord::EndRestored UndoCutRecord::RestoreFirstLineEnd(Engine& engine, const SelBlock& pasted) const {
+    const Flags<LineFlag> end = firstLine_->End;
+    if (!end.Has(LineFlag::ParagraphEnd)) return EndRestored::Kept;
+    LineRef line = CaretLineOf(engine);
+    for (u32 index = pasted.First().Line; line && !line->Has(LineFlag::ParagraphEnd) && index < pasted.Last().Line;
+         ++index) {
+        if (!line.MoveTo(line->Next)) return EndRestored::Failed;
+    }
+    if (!line || !line->Has(LineFlag::ParagraphEnd)) return EndRestored::Kept;
+    if (line->LineFlags().Only(UndoJoinRecord::kLineEndFlags) == end) return EndRestored::Kept;
+    line->Set(UndoJoinRecord::kLineEndFlags, false);
+    line->Set(end);
+    return EndRestored::Changed;
 }
 
 EngineFragment UndoSelDeleteRecord::FragmentCopy(const EngineFragment& fragment) {

@@ -25,15 +25,21 @@ private:
         TextPos End;
     };
     PutBack RangePutBack(const Engine& engine) const;
-    bool SelectedUpwards() const { return end_.Line < anchor_.Line; }
-    [[nodiscard]] bool RestoreFirstLineEnd(Engine& engine, const SelBlock& pasted) const;
-    void RestoreParagraph(Engine& engine) const;
+    [[nodiscard]] bool RestoreFirstLine(Engine& engine, const SelBlock& pasted) const;
+    enum class EndRestored : u8 { Kept, Changed, Failed };
+    EndRestored RestoreFirstLineEnd(Engine& engine, const SelBlock& pasted) const;
 
     EngineFragment fragment_;
     bool consent_;
-    // How the range's first line ended, when the range went on beyond it. The insertion ends that line as the line it
-    // splits at the caret ends, a paragraph end, whatever break the fragment's first line had.
-    std::optional<Flags<LineFlag>> firstEnd_;
+    // The range's first line, when the range went on beyond it. The deletion kept the record of the range's last
+    // line, and the insertion gives the first line that record's paragraph format and ends it with a paragraph end,
+    // whatever break the fragment's first line had: both come back from here.
+    struct FirstLine {
+        Flags<LineFlag> End;
+        Alignment Align = Alignment::Left;
+        LineSpacing Spacing = LineSpacing::Single;
+    };
+    std::optional<FirstLine> firstLine_;
 };
 
 // A cut: the fragment went to the clipboard, so the record holds copies of both blocks. A block that could not be
