@@ -10,18 +10,14 @@
 
 namespace {
 
-// A picture standing alone at the caret is cut by the deletion of its one character, which comes with the pictures'
-// own undo record; until then such a cut fails.
-bool PictureAtCaret(const EngineView& view) {
-    return !view.StateFlags.Has(StateFlag::Selection) && view.CurRunType == RunType::Picture;
-}
-
 enum class Cut : u8 { Done, Refused, Failed };
 
 // With redraw held off: the copy, the deletion, and the copy to the clipboard. A refused deletion frees the copy.
+// A picture standing alone at the caret belongs to the deletion of its one character, which makes the pictures' own
+// undo record; this cut refuses it as a failure.
 Cut CopyAndDelete(Engine& engine, WithUndo undo) {
     const auto held = OverrideFlags(engine.View.StateFlags, StateFlag::Redraw, false);
-    if (PictureAtCaret(engine.View)) return Cut::Failed;
+    if (engine.View.CurRunType == RunType::Picture) return Cut::Failed;
     std::optional<ClipCopy> copy = SelectionCopy(engine, CopyWhat::Everything, EndRange::No);
     if (!copy) return Cut::Failed;
     const DeleteOutcome deleted = TextDeleteCut(engine, copy->Fragment, undo);
@@ -34,6 +30,9 @@ Cut CopyAndDelete(Engine& engine, WithUndo undo) {
 
 bool SelectionCut(Engine& engine, WithUndo undo) {
     EngineView& view = engine.View;
+    const bool picture = view.CurRunType == RunType::Picture;
+    // Without a selection there is nothing to cut, and the clipboard keeps what it has.
+    if (!view.StateFlags.Has(StateFlag::Selection) && !picture) return true;
     const auto cursor = WaitCursorUnlessInput(view);
     const Cut cut = CopyAndDelete(engine, undo);
     if (cut == Cut::Failed) return false;
