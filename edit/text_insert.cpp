@@ -295,10 +295,15 @@ Outcome InsertLines(Engine& engine, std::wstring_view text, const Piece& first, 
     }
 }
 
+// A caret past its line's text starts the inserted range where the text ends: the blanks up to the caret are
+// inserted too, and go with the rest when the insertion is undone.
 InsertStart StartOf(Engine& engine) {
     const EngineView& view = engine.View;
     InsertStart start{.Start = {view.CaretLine, view.CaretColumn}, .Place = CaretPlaceOf(engine)};
-    if (const LineRef line = CaretLineOf(engine)) start.FlagWord = line->FlagWord;
+    if (const LineRef line = CaretLineOf(engine)) {
+        start.FlagWord = line->FlagWord;
+        start.Start.Column = std::min(view.CaretColumn, ReachableLength(line));
+    }
     return start;
 }
 

@@ -127,6 +127,11 @@ TEST_CASE("each edit at the caret is taken back by its record") {
          {0, 6},
          [](Engine& e) { return TypeChar(e, L'x', WithUndo::Yes); },
          UndoType::Typing},
+        {"an insertion past the line's end",
+         L"ab\rcd",
+         {0, 6},
+         [](Engine& e) { return TextInsertString(e, L"x\ry", {.WrapWidth = kNoWrap, .Undo = WithUndo::Yes}); },
+         UndoType::Insertion},
     };
     for (const Case& test : cases) {
         INFO(std::string(test.Name));
