@@ -1,5 +1,6 @@
 #include "include/engine/styles.h"
 #include "tests/edit/held_keys.h"
+#include "tests/view/clipboard_data.h"
 #include "tests/view/engine_window.h"
 #include "tests/view/typed_keys.h"
 
@@ -122,4 +123,27 @@ TEST_CASE("Alt+Backspace undoes the newest edit with undo on, and without undo c
         CHECK(engine.Send(WM_SYSKEYDOWN, VK_BACK) == 0);
         CHECK(LengthOfLine(engine, 0) == (style ? 0 : 2));
     }
+}
+
+TEST_CASE("Backspace cuts a selection to the clipboard in all its formats, and Alt+Backspace puts it back") {
+    const EngineWindow engine(WLS_UNDO);
+    Type(engine, L"hello");
+    {
+        const HeldKeys shift{VK_SHIFT};
+        Press(engine, VK_LEFT);
+        Press(engine, VK_LEFT);
+    }
+    Press(engine, VK_BACK);
+    CHECK(LengthOfLine(engine, 0) == 3);
+    const std::set<UINT> formats = ClipboardFormats();
+    for (const UINT format : {FragmentFormat(), UINT{CF_OWNERDISPLAY}, UINT{CF_UNICODETEXT}}) {
+        CAPTURE(format);
+        CHECK(formats.contains(format));
+    }
+    CHECK(ClipboardText() == L"lo");
+    CHECK(engine.Send(WM_SYSKEYDOWN, VK_BACK) == 0);
+    CHECK(LengthOfLine(engine, 0) == 5);
+    wchar_t text[16]{};
+    engine.Send(WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+    CHECK(std::wstring(text).starts_with(L"hello"));
 }
