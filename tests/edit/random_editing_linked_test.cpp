@@ -232,6 +232,29 @@ public:
     // Undo took the text back to what it was.
     void Restore(const std::wstring& text) { text_ = text; }
 
+    std::wstring Cut(size_t from, size_t to) {
+        std::wstring cut = text_.substr(from, to - from);
+        Erase(from, to);
+        return cut;
+    }
+
+    // A paste goes in behind the blanks the caret stands past its line's end; the caret stays in front of it. Answers
+    // where the first typed break of the pasted text stands, if it has one.
+    std::optional<size_t> Paste(const std::wstring& pasted) {
+        text_.insert(caret_.Offset, std::wstring(caret_.Past, L' ') + pasted);
+        caret_ = {caret_.Offset + caret_.Past, 0};
+        const size_t firstBreak = pasted.find_first_of(L"\r\n");
+        if (firstBreak == std::wstring::npos) return std::nullopt;
+        return caret_.Offset + firstBreak;
+    }
+
+    // The line that a paste splits ends with a paragraph end or, as the pasted text had it, with a line break: which
+    // of the two is for the paste to decide.
+    void TakeBreak(size_t at, const std::wstring& text) {
+        const auto typed = [](wchar_t character) { return character == kParagraphEnd || character == kLineBreak; };
+        if (at < text.size() && at < text_.size() && typed(text[at]) && typed(text_[at])) text_[at] = text[at];
+    }
+
 private:
     std::wstring text_;
     ModelCaret caret_;
@@ -260,7 +283,13 @@ public:
             Verify(step);
             return;
         }
-        Act(before);
+        if (Pick(30) == 0) {
+            SelectAndCut();
+        } else if (Pick(25) == 0 && clip_) {
+            Paste();
+        } else {
+            Act(before);
+        }
         Track(before, newest);
         Verify(step);
     }
@@ -351,13 +380,7 @@ private:
         return false;
     }
 
-    // A deleted range comes back through the fragment reader, whose placeholder answers failure: such records are
-    // left alone.
-    bool CanUndo() const {
-        const LRESULT type = engine_.Send(WLM_GETUNDOTYPE);
-        if (type == static_cast<LRESULT>(UndoType::RangeDeletion)) return false;
-        return !history_.empty() && history_.back().Record == NewestRecord();
-    }
+    bool CanUndo() const { return !history_.empty() && history_.back().Record == NewestRecord(); }
 
     // Alt+Backspace takes the newest record back. Undoing a deletion selects the range again, which a caret key ends.
     void Undo() {
@@ -383,16 +406,50 @@ private:
 
     void Adopt() { model_.Adopt(ReadDocument(engine_.Window()).Caret); }
 
-    // Shift+Left or Shift+Right a few times, then Shift+Delete, which deletes without the clipboard.
-    void SelectAndDelete() {
-        action_ = "select and delete";
+    // Shift+Left or Shift+Right a few times: the stretch between where the caret was and where it went.
+    Span SelectStretch() {
         const size_t start = ReadDocument(engine_.Window()).Caret.Offset;
         const UINT key = Pick(2) ? VK_LEFT : VK_RIGHT;
         for (int count = 1 + Pick(12); count > 0; --count) keys_.Press(key, 0, true);
         const size_t end = ReadDocument(engine_.Window()).Caret.Offset;
+        return {std::min(start, end), std::max(start, end)};
+    }
+
+    // Shift+Delete deletes the stretch without the clipboard.
+    void SelectAndDelete() {
+        action_ = "select and delete";
+        const Span stretch = SelectStretch();
         keys_.Press(VK_DELETE, 0, true);
-        if (start != end) model_.Erase(std::min(start, end), std::max(start, end));
+        if (stretch.From != stretch.To) model_.Erase(stretch.From, stretch.To);
         Adopt();
+    }
+
+    // Backspace cuts the stretch to the clipboard. A selection of nothing is only ended, since Backspace would take a
+    // character.
+    void SelectAndCut() {
+        action_ = "select and cut";
+        const Span stretch = SelectStretch();
+        if (stretch.From == stretch.To) {
+            keys_.Press(VK_RIGHT);
+        } else {
+            keys_.Press(VK_BACK, L'\b');
+            clip_ = model_.Cut(stretch.From, stretch.To);
+        }
+        Adopt();
+    }
+
+    // The record of a paste spans the pasted text alone, so undoing a paste behind blanks that the caret stood past
+    // its line's end would leave the blanks: the caret goes to the line's end first.
+    void Paste() {
+        action_ = "paste";
+        if (model_.Caret().Past > 0) {
+            keys_.Press(VK_END);
+            Adopt();
+        }
+        engine_.Send(WM_PASTE);
+        if (const std::optional<size_t> firstBreak = model_.Paste(*clip_)) {
+            model_.TakeBreak(*firstBreak, ReadDocument(engine_.Window()).Text);
+        }
     }
 
     // Selects a stretch and makes it bold or plain; the text stays as it is.
@@ -421,6 +478,7 @@ private:
     std::string action_;
     std::string before_;
     std::vector<Undoable> history_;
+    std::optional<std::wstring> clip_;              // what the last cut put on the clipboard
     std::optional<std::vector<CharKey>> expected_;  // the formats that an undo gave back
     std::mt19937 random_;
     EngineWindow engine_;
