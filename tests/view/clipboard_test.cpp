@@ -61,6 +61,39 @@ TEST_CASE("a copy of text, by message or by Ctrl+Insert, puts the fragment, owne
     }
 }
 
+TEST_CASE("a copy pasted into another window brings its lines, and the companion shows the copy until it is gone") {
+    EngineWindow source;
+    EngineWindow target;
+    Type(source, L"one");
+    Press(source, VK_RETURN);
+    Type(source, L"two");
+    source.Send(WLM_SELECTALL);
+    const HWND viewer = source.Parent().CreateChild(L"Static", 77, {420, 0, 720, 200});
+    const HGLOBAL size = RecordBlock(RECT{0, 0, 300, 200});
+    source.Send(WM_SIZECLIPBOARD, reinterpret_cast<WPARAM>(viewer), reinterpret_cast<LPARAM>(size));
+    CHECK(!CompanionOf(source));
+    source.Send(WM_COPY);
+    source.Send(WM_SIZECLIPBOARD, reinterpret_cast<WPARAM>(viewer), reinterpret_cast<LPARAM>(size));
+    GlobalFree(size);
+    const HWND companion = CompanionOf(source);
+    REQUIRE(companion);
+    CHECK(SendMessageW(companion, WLM_GETLINECOUNT, 0, 0) == 2);
+    target.Send(WM_PASTE);
+    CHECK(target.Send(WLM_GETLINECOUNT) == 2);
+    CHECK(TextOf(target) == TextOf(source));
+    // A new copy takes the old one's place in the companion.
+    Press(source, VK_END);
+    {
+        const HeldKeys shift{VK_SHIFT};
+        Press(source, VK_HOME);
+    }
+    source.Send(WM_COPY);
+    CHECK(SendMessageW(companion, WLM_GETLINECOUNT, 0, 0) == 1);
+    EmptyClipboardAs(source.Parent().Handle());
+    CHECK(CompanionOf(source) == companion);
+    CHECK(SendMessageW(companion, WLM_GETLINELENGTH, 0, 0) == 0);
+}
+
 TEST_CASE("a copy while another window holds the clipboard open tells the parent and leaves the clipboard alone") {
     for (const bool byKey : {false, true}) {
         CAPTURE(byKey);
