@@ -184,23 +184,28 @@ TEST_CASE(
     EmptyClipboardAs(engine.Parent().Handle());
 }
 
-TEST_CASE("cut, copy and clear need a selection, clear deletes it, and a read-only view cuts and clears nothing") {
+TEST_CASE(
+    "cut, copy and clear need a selection, cut moves it to the clipboard, clear deletes it, and a read-only "
+    "view cuts and clears nothing") {
     struct Case {
         UINT Message;
         bool ReadOnly;
         bool Selected;
         std::wstring_view Left;
         bool ToldNoSelection;
+        std::wstring_view Clipped = L"<none>";
     };
     const Case cases[] = {
-        {WM_CUT, false, false, L"abc", true},   {WM_COPY, false, false, L"abc", true},
-        {WM_CLEAR, false, false, L"abc", true}, {WM_CLEAR, false, true, L"", false},
-        {WM_CLEAR, true, true, L"abc", false},  {WM_CUT, true, true, L"abc", false},
+        {WM_CUT, false, false, L"abc", true},      {WM_COPY, false, false, L"abc", true},
+        {WM_CLEAR, false, false, L"abc", true},    {WM_CLEAR, false, true, L"", false},
+        {WM_CLEAR, true, true, L"abc", false},     {WM_CUT, true, true, L"abc", false},
+        {WM_CUT, false, true, L"", false, L"abc"},
     };
     for (const Case& test : cases) {
         CAPTURE(test.Message);
         CAPTURE(test.ReadOnly);
         EngineWindow engine;
+        EmptyClipboardAs(engine.Parent().Handle());
         Type(engine, L"abc");
         if (test.Selected) engine.Send(WLM_SELECTALL);
         engine.Send(WLM_SETREADONLY, test.ReadOnly);
@@ -210,6 +215,8 @@ TEST_CASE("cut, copy and clear need a selection, clear deletes it, and a read-on
         const Codes told = engine.TakeCodes();
         CHECK(Contains(told, WLN_NOSELECTION) == test.ToldNoSelection);
         CHECK(!Contains(told, WLN_FAILED));
+        CHECK(ClipboardText() == test.Clipped);
+        EmptyClipboardAs(engine.Parent().Handle());
     }
 }
 
