@@ -35,7 +35,7 @@ LRESULT OnCopySelection(Engine& engine, const MessageArgs& args) {
 }
 
 // The caller owns both blocks afterwards.
-LRESULT OnGetSelHandles(Engine& engine, const MessageArgs& args) {
+LRESULT ViewGetSelectionHandles(Engine& engine, const MessageArgs& args) {
     const EngineView& view = engine.View;
     HandlePair* pair = PairAt(args);
     if (!pair) return 0;
@@ -52,7 +52,7 @@ LRESULT OnGetSelHandles(Engine& engine, const MessageArgs& args) {
 }
 
 // The RTF writer into memory comes with the converter; until then the selection cannot be had as RTF.
-LRESULT OnGetRtf(Engine& engine, const MessageArgs&) {
+LRESULT ViewSelectionToRtf(Engine& engine, const MessageArgs&) {
     if (!HasSelection(engine.View)) {
         NotifyParent(engine, WLN_NOSELECTION);
         return 0;
@@ -78,9 +78,9 @@ LRESULT OnGetClipHandles(Engine&, const MessageArgs& args) {
 }
 
 constexpr MessageRow kClipboardRows[] = {
-    {WLM_COPYSELECTION, Gate::Common, OnCopySelection},
-    {WLM_GETSELHANDLES, Gate::Common, OnGetSelHandles},
-    {WLM_GETRTF, Gate::Common, OnGetRtf},
+    {WLM_COPYSELECTION, Gate::Common, OnCopySelection},  // the text alone, with no scrap
+    {WLM_GETSELHANDLES, Gate::Common, ViewGetSelectionHandles},
+    {WLM_GETRTF, Gate::Common, ViewSelectionToRtf},
     {WLM_PASTEHANDLES, Gate::None, OnPasteHandles},
     {WLM_GETCLIPHANDLES, Gate::None, OnGetClipHandles},
 };
