@@ -94,14 +94,18 @@ public:
         at_ += count;
         return chars_.subspan(at_ - count, count);
     }
-    // What a line record adds after its characters: CR LF after a paragraph end, FF after a page break.
+    // What a line record adds after its characters: CR LF after a paragraph end, FF after a page break. A line copied
+    // up to a point before its end keeps its page break without the form feed, so only a form feed that is there is
+    // passed; otherwise the next range would lose its first character.
     bool SkipLineEnd(Flags<LineFlag> flags) {
-        const size_t ends =
-            (flags.Has(LineFlag::ParagraphEnd) ? 2 : 0) + (flags.Has(LineFlag::ManualPageBreak) ? 1 : 0);
-        return Take(ends).has_value();
+        if (flags.Has(LineFlag::ParagraphEnd) && !Take(2)) return false;
+        if (flags.Has(LineFlag::ManualPageBreak) && at_ < chars_.size() && chars_[at_] == kFormFeed) ++at_;
+        return true;
     }
 
 private:
+    static constexpr wchar_t kFormFeed = 12;
+
     std::span<const wchar_t> chars_;
     size_t at_ = 0;
 };

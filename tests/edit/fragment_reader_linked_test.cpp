@@ -177,6 +177,18 @@ TEST_CASE_FIXTURE(PasteFixture, "Several lines split the caret line around them,
     CHECK(LineAt(engine, lines[0])->Has(LineFlag::ParagraphEnd));
 }
 
+TEST_CASE_FIXTURE(PasteFixture, "A page break copied without its line end brings no form feed to pass over") {
+    Paragraphs({L"ab"});
+    Caret(0, 1);
+    FragmentBuilder fragment;
+    fragment.Font({})
+        .Line({.Text = L"b", .Flags = kPartial.With(LineFlag::ManualPageBreak)})
+        .Line({.Text = L"de", .Flags = kPartial});
+    // The copy stopped before the first line's end, so no form feed follows its "b".
+    REQUIRE(PasteOutcome(fragment.Scrap(), L"bde") == FragmentOutcome::Done);
+    CHECK(Texts() == TextList{L"ab", L"deb", Mark()});
+}
+
 TEST_CASE_FIXTURE(PasteFixture, "Tab stops are scaled to the device's resolution and gain a first-line indent") {
     SwitchPrinter(kPrinter300);
     struct Case {
