@@ -42,7 +42,7 @@ bool SetOffset(Engine& engine, int code, int thumb) {
     const i32 old = view.HScrollOffset;
     view.HScrollOffset = SteppedOffset(view, code, thumb);
     SelectionSetMode(engine, false);
-    NotifyParent(engine, WLN_HSCROLLED, {0, 0, old - view.HScrollOffset});
+    NotifyParent(engine, WLN_HSCROLLED, {0, view.TextRect.right, old - view.HScrollOffset});
     return !EngineGone(engine);
 }
 

@@ -87,7 +87,7 @@ void ThumbPosition(Engine& engine, int thumb) {
     ViewRepaint(engine, Erase::No);
     CaretUpdate(engine);
     if (view.HScrollOffset != oldOffset) {
-        NotifyParent(engine, WLN_HSCROLLED, {0, 0, oldOffset - view.HScrollOffset});
+        NotifyParent(engine, WLN_HSCROLLED, {0, view.TextRect.right, oldOffset - view.HScrollOffset});
         if (EngineGone(engine)) return;
     }
     ViewSyncHScroll(engine);

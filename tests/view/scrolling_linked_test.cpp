@@ -172,6 +172,11 @@ TEST_CASE("Horizontal steps move the offset and stop at both ends of the range")
         CHECK(view.HScrollOffset == test.Expected);
         CHECK(Contains(window.TakeCodes(), WLN_HSCROLLED) == test.Notified);
         if (test.Notified) CHECK(GetScrollPos(window.Window(), SB_HORZ) == test.Expected);
+        // A line step reports the strip it uncovered; the other codes report the visible width.
+        if (test.Notified && test.Code != SB_LINELEFT && test.Code != SB_LINERIGHT) {
+            CHECK(window.Send(WLM_GETHSCROLLPOS) == MAKELONG(0, width));
+            CHECK(window.Send(WLM_GETHSCROLLDELTA) == static_cast<i16>(test.Offset - test.Expected));
+        }
     }
 }
 
