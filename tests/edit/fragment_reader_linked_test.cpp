@@ -313,6 +313,22 @@ TEST_CASE_FIXTURE(PasteFixture, "Objects come with records of their own, in the 
     CHECK(order == std::vector<u16>{2, 1, 0});
 }
 
+TEST_CASE_FIXTURE(PasteFixture, "Runs of the two kinds that hold only a format go in as text of their own type") {
+    const std::vector<LineAddr> lines = Paragraphs({L"ab"});
+    Caret(0, 1);
+    constexpr auto kThird = static_cast<RunType>(3);
+    constexpr auto kFourth = static_cast<RunType>(4);
+    FragmentBuilder fragment;
+    fragment.Font({}).Line(
+        {.Text = L"XYZ", .Flags = kPartial, .Runs = {{.Type = kThird, .Length = 2}, {.Type = kFourth, .Length = 1}}});
+    REQUIRE(Paste(fragment));
+    CHECK(Texts() == TextList{L"aXYZb", Mark()});
+    CHECK(RunsOfLine(lines[0]) == std::vector<RunSpec>{{.Length = 1, .Format = {.Font = Font}},
+                                                       {.Type = kThird, .Length = 2, .Format = {.Font = Font}},
+                                                       {.Type = kFourth, .Length = 1, .Format = {.Font = Font}},
+                                                       {.Length = 1, .Format = {.Font = Font}}});
+}
+
 TEST_CASE_FIXTURE(PasteFixture, "A damaged fragment is refused and leaves the document as it was, still editable") {
     using Mutation = std::function<void(std::vector<u8> & scrap, std::wstring & text)>;
     // Offsets into the fragment of TwoLines(): one font, one colour, then the first line record at 160.
@@ -340,7 +356,6 @@ TEST_CASE_FIXTURE(PasteFixture, "A damaged fragment is refused and leaves the do
          [&](auto& scrap, auto&) { setU16(scrap, kLines + 6, (kParagraph.With(LineFlag::HasTabTable)).Bits()); }},
         {"a picture", [&](auto& scrap, auto&) { setU16(scrap, kLines + 14, 6); }},
         {"an input field", [&](auto& scrap, auto&) { setU16(scrap, kLines + 14, 9); }},
-        {"a run type of nothing", [&](auto& scrap, auto&) { setU16(scrap, kLines + 14, 3); }},
     };
     const FragmentBuilder fragment = TwoLines();
     for (const Case& each : cases) {
