@@ -282,12 +282,12 @@ TEST_CASE_FIXTURE(PasteFixture, "Objects come with records of their own, in the 
     FragmentBuilder fragment;
     fragment.Font({}).Colour(kRed);
     const CharFormat red{.Style = 0, .Color = 0, .Font = 0};
-    std::vector<u8> graphicsData = LineGraphicsData(red, 8, 2, 3);
+    std::vector<u8> graphicsData = LineGraphicsData(red, 8, 90, 3);
     graphicsData[10] = 9;  // a count that the chain does not hold
     fragment.Line({.Text = std::wstring{L'x', Placeholder::OtherObject, Placeholder::Object},
                    .Flags = kPartial,
                    .Runs = {{.Length = 1},
-                            {.Type = RunType::Object, .Length = 1, .Object = EmbeddedObjectData(red, 12, 4)},
+                            {.Type = RunType::Object, .Length = 1, .Object = EmbeddedObjectData(red, 120, 4)},
                             {.Type = RunType::ObjectRecord, .Length = 1, .Object = graphicsData}}});
     REQUIRE(Paste(fragment));
     const std::vector<RunSpec> runs = RunsOfLine(lines[0]);
@@ -295,6 +295,9 @@ TEST_CASE_FIXTURE(PasteFixture, "Objects come with records of their own, in the 
     CHECK(runs[2].Type == RunType::Object);
     CHECK(runs[3].Type == RunType::ObjectRecord);
     CHECK(TextOfLine(lines[0]) == std::wstring{L'a', L'x', Placeholder::OtherObject, Placeholder::Object, L'b'});
+    // The line is as high as the tallest object above its baseline and the deepest below it.
+    CHECK(LineAt(engine, lines[0])->Ascent == 120);
+    CHECK(LineAt(engine, lines[0])->Descent == 90);
     const std::vector<u8> embedded = ObjectBytes(lines[0], 2, 14);
     CHECK(embedded[1] == kRedIndex);
     CHECK(embedded[10] == 0);  // the object's value is not carried
