@@ -16,6 +16,7 @@
 #include "edit/view_commands.h"
 #include "include/engine/styles.h"
 #include "include/engine/undo_messages.h"
+#include "include/engine_notifications.h"
 #include "tests/edit/edit_fixture.h"
 #include "tests/edit/fragment_builder.h"
 #include "tests/support/check_document.h"
@@ -175,6 +176,21 @@ TEST_CASE_FIXTURE(PasteFixture, "Several lines split the caret line around them,
     CHECK(View.PageCount == pages);
     CHECK(View.LineCount == 6);
     CHECK(LineAt(engine, lines[0])->Has(LineFlag::ParagraphEnd));
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "The progress of a paste of several lines ends once its last line is in") {
+    ParentWindow& parent = Listen();
+    Paragraphs({L"abcd"});
+    Caret(0, 2);
+    View.StateFlags.Set(StateFlag::Redraw);
+    std::vector<TextList> atEnd;
+    parent.Answer([&](Notification notification) {
+        if (notification.Code == WLN_STATUSTEXT && View.NotifyText[0] == 0) atEnd.push_back(Texts());
+        return 0;
+    });
+    REQUIRE(Paste(TwoLines()));
+    REQUIRE_FALSE(atEnd.empty());
+    CHECK(atEnd.front() == TextList{L"abXY", L"Zcd", Mark()});
 }
 
 TEST_CASE_FIXTURE(PasteFixture, "Tab stops are scaled to the device's resolution and gain a first-line indent") {
