@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/fonts/font_realise.h"
+#include "core/measure/object_cell.h"
 
 namespace {
 
@@ -22,8 +23,13 @@ struct Height {
     int Descent = 0;
 };
 
-// Text and tab runs, and those of types 3 and 4, stand as high as their font's screen half.
+// Drawings, pictures and objects stand as high as their records say; text and tab runs, and those of types 3 and 4,
+// as high as their font's screen half.
 Height RunHeight(Engine& engine, const RunRec& run) {
+    if (run.Type == RunType::ObjectRecord || run.Type == RunType::Picture || run.Type == RunType::Object) {
+        const ObjectCell cell = ObjectCellOf(engine, run);
+        return {cell.Ascent, cell.Descent};
+    }
     if (run.IsObject()) return {};
     const VMemView<FontRec> font = FontTableLockRecord(engine, run.Format.Font);
     if (!font) return {};

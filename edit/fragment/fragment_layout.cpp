@@ -142,11 +142,12 @@ bool ReadObject(ByteReader& reader, const RecordForm& form, FragmentRun& run) {
     return true;
 }
 
+// Every type below the objects is text: plain, tab and marked runs, and the two kinds that hold only a format.
 constexpr bool IsCarriedText(RunType type) {
-    return type == RunType::Text || type == RunType::Tab || type == RunType::MarkedText;
+    return !IsObjectRun(type);
 }
 
-// One run record; false at a type the reader does not know.
+// One run record; false at an object type that the form cannot carry.
 bool ReadRun(ByteReader& reader, const RecordForm& form, FragmentRun& run, bool& last) {
     reader.Skip(sizeof(u16));
     last = reader.U16() == 0;

@@ -81,6 +81,14 @@ void GiveTabs(Engine& engine, LineAddr at, const FragmentLine& record, const Fra
     if (line->TabTable == VHandle::None) line->Set(LineFlag::HasTabTable, false);
 }
 
+// Each form of run record has a loader of its own name; the header's record form has already said how wide it is.
+LoadedRuns LoadRuns(Engine& engine, FragmentSource& source, LineAddr target, const FragmentLine& record) {
+    const FragmentHeader& header = source.Header;
+    if (header.Legacy) return FragmentCopyRuns(engine, source, target, record);
+    if (header.Form.RunSize != kFragmentRunSize) return ClipFragmentLoadRunOld(engine, source, target, record);
+    return ClipFragmentLoadRun(engine, source, target, record);
+}
+
 // The page count follows the breaks that the line took or gave up.
 void CountPages(EngineView& view, bool before, bool after) {
     if (after && !before) ++view.PageCount;
@@ -103,8 +111,7 @@ bool ClipFragmentInsertLine(Engine& engine, FragmentSource& source, LineAddr tar
     }
     if (!Pad(engine, target, reachable)) return false;
     GiveExtra(engine, target, record);
-    const LoadedRuns runs = source.Header.Legacy ? FragmentCopyRuns(engine, source, target, record)
-                                                 : ClipFragmentLoadRun(engine, source, target, record);
+    const LoadedRuns runs = LoadRuns(engine, source, target, record);
     if (!runs.Ok || !source.Text.SkipLineEnd(record.LineFlags())) return false;
     GiveTabs(engine, target, record, source.Header, runs.MarkedDemoted);
     LineRef line = LineAt(engine, target);

@@ -97,8 +97,8 @@ private:
     ProgressInfo info_;
 };
 
-bool PlaceBetween(Engine& engine, FragmentSource& source, const FragmentShape& shape, LineAddr second) {
-    InsertProgress progress(engine, shape.Lines);
+bool PlaceBetween(Engine& engine, FragmentSource& source, const FragmentShape& shape, LineAddr second,
+                  InsertProgress& progress) {
     const auto mode = source.Header.Kind;
     for (u32 number = 2; number < shape.Lines; ++number) {
         if (!progress.Record(number)) return false;
@@ -126,7 +126,9 @@ bool PlaceMany(Engine& engine, FragmentSource& source, const FragmentShape& shap
     const LineAddr first = view.CaretLineAddr();
     ContinueFirstLine(engine, first, source);
     if (!ClipFragmentInsertLine(engine, source, first, LastLine::No, source.Header.Kind)) return false;
-    if (!PlaceBetween(engine, source, shape, second)) return false;
+    // The display ends, and the parent hears of it, only once every record is in.
+    InsertProgress progress(engine, shape.Lines);
+    if (!PlaceBetween(engine, source, shape, second, progress)) return false;
     const u16 tail = CountOf(engine, second);
     view.CaretColumn = 0;
     if (shape.LastCount != 0 && !ClipFragmentInsertLine(engine, source, second, LastLine::Yes, source.Header.Kind)) {

@@ -112,6 +112,12 @@ FragmentOutcome InsertChecked(Engine& engine, const BlockCopies& blocks, const F
     return OutcomeOf(placed && FinishPaste(engine, undo));
 }
 
+// The legacy layout, once its header is read, takes the same steps: laid out, shown and recorded for undo.
+FragmentOutcome FragmentInsert(Engine& engine, const BlockCopies& blocks, const FragmentHeader& header,
+                               const FragmentShape& shape, WithUndo undo) {
+    return InsertChecked(engine, blocks, header, shape, undo);
+}
+
 }  // namespace
 
 FragmentOutcome ClipFragmentPaste(Engine& engine, HGLOBAL text, HGLOBAL scrap, Announce announce, WithUndo undo) {
@@ -132,6 +138,7 @@ FragmentOutcome ClipFragmentPaste(Engine& engine, HGLOBAL text, HGLOBAL scrap, A
     view.StateFlags.Clear(StateFlag::Consent);
     SelectionSetMode(engine, false);
     if (header->Lines == 0) return FragmentOutcome::Done;
+    if (header->Legacy) return FragmentInsert(engine, blocks, *header, *shape, undo);
     return InsertChecked(engine, blocks, *header, *shape, undo);
 }
 

@@ -210,6 +210,10 @@ LoadedRuns ClipFragmentLoadRun(Engine& engine, FragmentSource& source, LineAddr 
     return LoadRuns(engine, source, target, line, CurrentFormat);
 }
 
+LoadedRuns ClipFragmentLoadRunOld(Engine& engine, FragmentSource& source, LineAddr target, const FragmentLine& line) {
+    return ClipFragmentLoadRun(engine, source, target, line);
+}
+
 LoadedRuns FragmentCopyRuns(Engine& engine, FragmentSource& source, LineAddr target, const FragmentLine& line) {
     return LoadRuns(engine, source, target, line, LegacyFormat);
 }

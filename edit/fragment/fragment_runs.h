@@ -20,9 +20,13 @@ struct LoadedRuns {
     bool MarkedDemoted = false;
 };
 
-// The runs of a record of the current layout or of an older version's, whose form the header gives. The current
-// run type and format are left as the last run made them; the caret column ends behind the runs.
+// The runs of a record of the current layout, or of a version whose run records the header's form says are as wide.
+// The current run type and format are left as the last run made them; the caret column ends behind the runs.
 LoadedRuns ClipFragmentLoadRun(Engine& engine, FragmentSource& source, LineAddr target, const FragmentLine& line);
+
+// The same for the 11-byte run records of the oldest versions, which carry no embedded objects; the reader of the
+// header already took their narrower form apart.
+LoadedRuns ClipFragmentLoadRunOld(Engine& engine, FragmentSource& source, LineAddr target, const FragmentLine& line);
 
 // The same for a record of the legacy layout, whose attribute bytes name one of four font slots, and whose styles
 // take the style variant of that font.

@@ -16,6 +16,7 @@
 #include "edit/view_commands.h"
 #include "include/engine/styles.h"
 #include "include/engine/undo_messages.h"
+#include "include/engine_notifications.h"
 #include "tests/edit/edit_fixture.h"
 #include "tests/edit/fragment_builder.h"
 #include "tests/support/check_document.h"
@@ -189,6 +190,21 @@ TEST_CASE_FIXTURE(PasteFixture, "A page break copied without its line end brings
     CHECK(Texts() == TextList{L"ab", L"deb", Mark()});
 }
 
+TEST_CASE_FIXTURE(PasteFixture, "The progress of a paste of several lines ends once its last line is in") {
+    ParentWindow& parent = Listen();
+    Paragraphs({L"abcd"});
+    Caret(0, 2);
+    View.StateFlags.Set(StateFlag::Redraw);
+    std::vector<TextList> atEnd;
+    parent.Answer([&](Notification notification) {
+        if (notification.Code == WLN_STATUSTEXT && View.NotifyText[0] == 0) atEnd.push_back(Texts());
+        return 0;
+    });
+    REQUIRE(Paste(TwoLines()));
+    REQUIRE_FALSE(atEnd.empty());
+    CHECK(atEnd.front() == TextList{L"abXY", L"Zcd", Mark()});
+}
+
 TEST_CASE_FIXTURE(PasteFixture, "Tab stops are scaled to the device's resolution and gain a first-line indent") {
     SwitchPrinter(kPrinter300);
     struct Case {
@@ -294,12 +310,12 @@ TEST_CASE_FIXTURE(PasteFixture, "Objects come with records of their own, in the 
     FragmentBuilder fragment;
     fragment.Font({}).Colour(kRed);
     const CharFormat red{.Style = 0, .Color = 0, .Font = 0};
-    std::vector<u8> graphicsData = LineGraphicsData(red, 8, 2, 3);
+    std::vector<u8> graphicsData = LineGraphicsData(red, 8, 90, 3);
     graphicsData[10] = 9;  // a count that the chain does not hold
     fragment.Line({.Text = std::wstring{L'x', Placeholder::OtherObject, Placeholder::Object},
                    .Flags = kPartial,
                    .Runs = {{.Length = 1},
-                            {.Type = RunType::Object, .Length = 1, .Object = EmbeddedObjectData(red, 12, 4)},
+                            {.Type = RunType::Object, .Length = 1, .Object = EmbeddedObjectData(red, 120, 4)},
                             {.Type = RunType::ObjectRecord, .Length = 1, .Object = graphicsData}}});
     REQUIRE(Paste(fragment));
     const std::vector<RunSpec> runs = RunsOfLine(lines[0]);
@@ -307,6 +323,9 @@ TEST_CASE_FIXTURE(PasteFixture, "Objects come with records of their own, in the 
     CHECK(runs[2].Type == RunType::Object);
     CHECK(runs[3].Type == RunType::ObjectRecord);
     CHECK(TextOfLine(lines[0]) == std::wstring{L'a', L'x', Placeholder::OtherObject, Placeholder::Object, L'b'});
+    // The line is as high as the tallest object above its baseline and the deepest below it.
+    CHECK(LineAt(engine, lines[0])->Ascent == 120);
+    CHECK(LineAt(engine, lines[0])->Descent == 90);
     const std::vector<u8> embedded = ObjectBytes(lines[0], 2, 14);
     CHECK(embedded[1] == kRedIndex);
     CHECK(embedded[10] == 0);  // the object's value is not carried
@@ -323,6 +342,22 @@ TEST_CASE_FIXTURE(PasteFixture, "Objects come with records of their own, in the 
         std::memcpy(&segment, bytes.Span().data(), sizeof segment);
     }
     CHECK(order == std::vector<u16>{2, 1, 0});
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "Runs of the two kinds that hold only a format go in as text of their own type") {
+    const std::vector<LineAddr> lines = Paragraphs({L"ab"});
+    Caret(0, 1);
+    constexpr auto kThird = static_cast<RunType>(3);
+    constexpr auto kFourth = static_cast<RunType>(4);
+    FragmentBuilder fragment;
+    fragment.Font({}).Line(
+        {.Text = L"XYZ", .Flags = kPartial, .Runs = {{.Type = kThird, .Length = 2}, {.Type = kFourth, .Length = 1}}});
+    REQUIRE(Paste(fragment));
+    CHECK(Texts() == TextList{L"aXYZb", Mark()});
+    CHECK(RunsOfLine(lines[0]) == std::vector<RunSpec>{{.Length = 1, .Format = {.Font = Font}},
+                                                       {.Type = kThird, .Length = 2, .Format = {.Font = Font}},
+                                                       {.Type = kFourth, .Length = 1, .Format = {.Font = Font}},
+                                                       {.Length = 1, .Format = {.Font = Font}}});
 }
 
 TEST_CASE_FIXTURE(PasteFixture, "A damaged fragment is refused and leaves the document as it was, still editable") {
@@ -352,7 +387,6 @@ TEST_CASE_FIXTURE(PasteFixture, "A damaged fragment is refused and leaves the do
          [&](auto& scrap, auto&) { setU16(scrap, kLines + 6, (kParagraph.With(LineFlag::HasTabTable)).Bits()); }},
         {"a picture", [&](auto& scrap, auto&) { setU16(scrap, kLines + 14, 6); }},
         {"an input field", [&](auto& scrap, auto&) { setU16(scrap, kLines + 14, 9); }},
-        {"a run type of nothing", [&](auto& scrap, auto&) { setU16(scrap, kLines + 14, 3); }},
     };
     const FragmentBuilder fragment = TwoLines();
     for (const Case& each : cases) {
