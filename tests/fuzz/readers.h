@@ -1,0 +1,32 @@
+// The readers that the fuzzer feeds: for each, where its good inputs come from and how one input reaches it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/fuzz_input.h"
+#include "tests/view/engine_window.h"
+
+// A good input, named for the report of what its damaged copies did.
+struct FuzzSeed {
+    std::string Name;
+    FuzzInput Input;
+};
+
+struct FuzzReader {
+    const char* Name;
+    // Made at run time, the same in every run of one build.
+    std::vector<FuzzSeed> (*Seeds)();
+    // Hands `input` to the reader in `window` as input `index` and answers what went wrong, or an empty text. A crash,
+    // a trap or a hang is the caller's to catch.
+    std::string (*Feed)(EngineWindow& window, const FuzzInput& input, u32 index);
+};
+
+std::span<const FuzzReader> FuzzReaders();
+// Null when there is none of that name.
+const FuzzReader* FuzzReaderNamed(std::string_view name);
+
+// The fragment reader: seeds in fragment_seeds.cpp, the feed in fragment_feed.cpp.
+std::vector<FuzzSeed> FragmentSeeds();
+std::string FeedFragment(EngineWindow& window, const FuzzInput& input, u32 index);
