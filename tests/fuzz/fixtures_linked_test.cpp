@@ -26,7 +26,7 @@ TEST_CASE("every kept input of the fuzzer leaves a sound document, with and with
             REQUIRE(input);
             for (const u32 index : {0u, 1u}) {
                 EngineWindow window(WLS_UNDO);
-                CHECK(reader.Feed(window, *input, index) == "");
+                CHECK(reader.Feed(window, *input, index).Fault == "");
             }
             ++replayed;
         }

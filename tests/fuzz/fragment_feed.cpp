@@ -28,18 +28,19 @@ std::string UndoPaste(const EngineWindow& window, const StartingDocument& start,
 
 }  // namespace
 
-std::string FeedFragment(EngineWindow& window, const FuzzInput& input, u32 index) {
+FeedResult FeedFragment(EngineWindow& window, const FuzzInput& input, u32 index) {
     const StartingDocument start = PutStartingDocument(window.Window(), index);
     const std::wstring before = DocumentCharacters(window.Window());
     const UniqueGlobal text = BlockOf(input.Text);
     const UniqueGlobal scrap = BlockOf(input.Scrap);
     HGLOBAL pair[] = {text.Get(), scrap.Get()};
     const bool pasted = window.Send(WLM_PASTEHANDLES, 1, reinterpret_cast<LPARAM>(pair)) != 0;
-    if (std::string fault = Checked(window.Window(), "after the paste"); !fault.empty()) return fault;
-    if (!pasted && DocumentCharacters(window.Window()) != before) return "a refused paste changed the text";
+    if (std::string fault = Checked(window.Window(), "after the paste"); !fault.empty()) return {pasted, fault};
+    if (!pasted && DocumentCharacters(window.Window()) != before) return {pasted, "a refused paste changed the text"};
 
     window.Send(WM_CHAR, L'x', 1);
     window.Send(WLM_UNDO);
-    if (std::string fault = Checked(window.Window(), "after typing and undoing"); !fault.empty()) return fault;
-    return pasted ? UndoPaste(window, start, before) : std::string();
+    if (std::string fault = Checked(window.Window(), "after typing and undoing"); !fault.empty())
+        return {pasted, fault};
+    return {pasted, pasted ? UndoPaste(window, start, before) : std::string()};
 }

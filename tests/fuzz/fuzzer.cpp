@@ -3,11 +3,12 @@
 //   fuzzer --reader NAME --seed S --count N [--start I] [--out FOLDER] [--seconds T]
 //   fuzzer --list
 //
-// Inputs I to N - 1 of seed S run in order. Before each, the input goes to FOLDER/current.bin and its reader, seed and
-// index to FOLDER/current.txt, so that whoever runs the program can keep the input that crashed or hung it. One
-// that fails the document check is kept by the program itself in FOLDER/found/<reader>-<seed>-<index>.bin, and the
-// run goes on in a fresh window. An input that runs longer than T seconds ends the program with kHangExitCode.
-// Answers 0 when nothing was found, 1 when something was, 2 for bad arguments.
+// Inputs I to N - 1 of seed S run in order; the first ones are the reader's seeds as they are. Before each, the input
+// goes to FOLDER/current.bin and its reader, seed and index to FOLDER/current.txt, so that whoever runs the program can
+// keep the input that crashed or hung it. One that fails the document check is kept by the program itself in
+// FOLDER/found/<reader>-<seed>-<index>.bin, and the run goes on in a fresh window. An input that runs longer than T
+// seconds ends the program with kHangExitCode. Answers 0 when nothing was found, 1 when something was, 2 for bad
+// arguments.
 #include <windows.h>
 
 #include <malloc.h>
@@ -114,6 +115,20 @@ void SaveCurrent(const Options& options, u32 index, const FuzzInput& input) {
     WriteWholeFile(options.Out + "/current.txt", AsBytes(where));
 }
 
+// The first inputs are the seeds as they are; each later one is a damaged copy of one of them. Describes it in
+// `activity`, for the report of a crash or a fault.
+FuzzInput InputAt(const std::vector<FuzzSeed>& seeds, const Options& options, u32 index, std::string& activity) {
+    activity = InputName(options, index);
+    if (index < seeds.size()) {
+        activity += ", the seed \"" + seeds[index].Name + "\"";
+        return seeds[index].Input;
+    }
+    std::mt19937 random = InputGenerator(options.Seed, index);
+    const FuzzSeed& seed = seeds[std::uniform_int_distribution<size_t>(0, seeds.size() - 1)(random)];
+    activity += ", damaged from the seed \"" + seed.Name + "\"";
+    return Mutate(seed.Input, random);
+}
+
 // Damage to the process's heaps spoils every later input, so it ends the run as a crash does.
 void StopIfHeapDamaged(u32 index) {
     if (HeapValidate(GetProcessHeap(), 0, nullptr) && _heapchk() == _HEAPOK) return;
@@ -132,24 +147,24 @@ int Run(const Options& options) {
         return EXIT_FAILURE;
     }
     std::unique_ptr<EngineWindow> window;
+    u32 taken = 0;
     u32 found = 0;
     for (u32 index = options.Start; index < options.Count; ++index) {
         if (!window || index % kInputsPerWindow == 0) window = std::make_unique<EngineWindow>(WLS_UNDO);
-        std::mt19937 random = InputGenerator(options.Seed, index);
-        const FuzzSeed& seed = seeds[std::uniform_int_distribution<size_t>(0, seeds.size() - 1)(random)];
-        const FuzzInput input = Mutate(seed.Input, random);
-        SaveCurrent(options, index, input);
         static std::string activity;
-        activity = InputName(options, index) + ", damaged from the seed \"" + seed.Name + "\"";
+        const FuzzInput input = InputAt(seeds, options, index, activity);
+        SaveCurrent(options, index, input);
         SetCrashContext(activity.c_str());
         watchdog.Begin(index);
-        const std::string fault = options.Reader->Feed(*window, input, index);
+        const FeedResult result = options.Reader->Feed(*window, input, index);
         window->TakeCodes();
         StopIfHeapDamaged(index);
         watchdog.End();
-        if (fault.empty()) continue;
+        taken += result.Taken ? 1 : 0;
+        if (index < seeds.size()) std::printf("%s: %s\n", activity.c_str(), result.Taken ? "taken" : "refused");
+        if (result.Fault.empty()) continue;
         const std::string path = options.Out + "/found/" + InputName(options, index);
-        const std::string report = activity + ": " + fault + "\n";
+        const std::string report = activity + ": " + result.Fault + "\n";
         WriteWholeFile(path + ".bin", FuzzInputFile(input));
         WriteWholeFile(path + ".log", AsBytes(report));
         std::printf("found %s.bin: %s", path.c_str(), report.c_str());
@@ -157,8 +172,8 @@ int Run(const Options& options) {
         window.reset();
     }
     window.reset();
-    std::printf("done: %u inputs from %zu seeds, %u found\n", options.Count - std::min(options.Start, options.Count),
-                seeds.size(), found);
+    std::printf("done: %u inputs from %zu seeds, %u taken, %u found\n",
+                options.Count - std::min(options.Start, options.Count), seeds.size(), taken, found);
     return found ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

@@ -14,13 +14,18 @@ struct FuzzSeed {
     FuzzInput Input;
 };
 
+// What one input did: whether the reader took it, and what went wrong, or an empty text.
+struct FeedResult {
+    bool Taken = false;
+    std::string Fault;
+};
+
 struct FuzzReader {
     const char* Name;
     // Made at run time, the same in every run of one build.
     std::vector<FuzzSeed> (*Seeds)();
-    // Hands `input` to the reader in `window` as input `index` and answers what went wrong, or an empty text. A crash,
-    // a trap or a hang is the caller's to catch.
-    std::string (*Feed)(EngineWindow& window, const FuzzInput& input, u32 index);
+    // Hands `input` to the reader in `window` as input `index`. A crash, a trap or a hang is the caller's to catch.
+    FeedResult (*Feed)(EngineWindow& window, const FuzzInput& input, u32 index);
 };
 
 std::span<const FuzzReader> FuzzReaders();
@@ -29,4 +34,4 @@ const FuzzReader* FuzzReaderNamed(std::string_view name);
 
 // The fragment reader: seeds in fragment_seeds.cpp, the feed in fragment_feed.cpp.
 std::vector<FuzzSeed> FragmentSeeds();
-std::string FeedFragment(EngineWindow& window, const FuzzInput& input, u32 index);
+FeedResult FeedFragment(EngineWindow& window, const FuzzInput& input, u32 index);
