@@ -7,7 +7,9 @@
 #include "edit/fragment/fragment.h"
 #include "include/engine/caret_messages.h"
 #include "include/engine/format_messages.h"
+#include "include/engine/option_messages.h"
 #include "include/engine/text_messages.h"
+#include "include/engine/view_messages.h"
 #include "include/font_param.h"
 #include "include/tab_table.h"
 #include "tests/fuzz/hand_fragments.h"
@@ -35,9 +37,11 @@ void Insert(const EngineWindow& window, const wchar_t* text) {
     window.Send(WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(text));
 }
 
-// A tab table over two paragraphs, two faces in two colours, a bold paragraph that wraps, and a last line that does
-// not end its paragraph.
+// A tab table over two paragraphs, two faces in two colours, a bold paragraph that wraps over several lines, and a
+// last line that does not end its paragraph.
 void WriteSampleDocument(const EngineWindow& window) {
+    window.Send(WLM_SETWORDWRAP, 1);
+    window.Send(WLM_SETTEXTWIDTH, 3000);
     window.Send(WLM_ADDTABSTOP, static_cast<WPARAM>(TabKind::Left), 1000);
     window.Send(WLM_ADDTABSTOP, static_cast<WPARAM>(TabKind::Decimal), 2500);
     Insert(window, L"Item\tPrice\r\nTea\t3.50\r\n");
@@ -45,9 +49,12 @@ void WriteSampleDocument(const EngineWindow& window) {
     Insert(window, L"Coffee\t12.25\r\n");
     SetFont(window, L"Times New Roman", 10, RGB(0, 0, 200));
     window.Send(WLM_SETCHARSTYLE, static_cast<WPARAM>(CharStyle::Bold), -1);
-    Insert(window,
-           L"A paragraph long enough to wrap across more than one line of the window, so that a copy of it "
-           L"carries soft breaks between its lines.\r\n");
+    for (int sentence = 0; sentence < 4; ++sentence) {
+        Insert(window,
+               L"A paragraph long enough to wrap across several lines of the page, so that a copy of it "
+               L"carries soft breaks between its lines. ");
+    }
+    Insert(window, L"\r\n");
     window.Send(WLM_SETCHARSTYLE, 0, -1);
     Insert(window, L"The last line");
 }
@@ -65,7 +72,7 @@ constexpr CopiedRange kCopiedRanges[] = {
     {"copy inside one line", 1, 1, 4, 0},
     {"copy across the tab table", 2, 0, 3, 2},
     {"copy ending at a line's start", 0, 1, 0, 2},
-    {"copy of the wrapped paragraph and the last line", 3, 2, 5, 4},
+    {"copy from the wrapped paragraph to the last line", 3, 4, 5, 4},
 };
 
 std::optional<FuzzSeed> CopyOf(const EngineWindow& window, const char* name) {
