@@ -98,6 +98,11 @@ constexpr std::array<Damage, 6> kAnyBlock = {FlipBit,        SetEdgeValue,   Tru
 constexpr std::array<Damage, 2> kTextOnly = {DropTextNul, ShortenText};
 
 void DamageOnce(FuzzInput& input, std::mt19937& random) {
+    // Without a scrap the text block alone is pasted, and it is then believed up to its NUL.
+    if (OneIn(random, 16)) {
+        input.Scrap.clear();
+        return;
+    }
     if (OneIn(random, 6)) {
         kTextOnly[Below(random, kTextOnly.size())](input.Text, random);
         return;
