@@ -13,11 +13,13 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/module.h"
 #include "host/startup.h"
@@ -81,27 +83,34 @@ private:
     std::atomic<u32> index_ = 0;
 };
 
-bool ParseNumber(const char* text, u32& value) {
+struct NumberOption {
+    std::string_view Name;
+    u32 Options::*Field;
+};
+
+constexpr NumberOption kNumberOptions[] = {
+    {"--seed", &Options::Seed},
+    {"--start", &Options::Start},
+    {"--count", &Options::Count},
+    {"--seconds", &Options::Seconds},
+};
+
+bool ParseOption(std::string_view name, const char* value, Options& options) {
+    if (name == "--reader") return (options.Reader = FuzzReaderNamed(value)) != nullptr;
+    if (name == "--out") return !(options.Out = value).empty();
+    const auto number = std::ranges::find(kNumberOptions, name, &NumberOption::Name);
+    if (number == std::end(kNumberOptions)) return false;
     char* end = nullptr;
-    const unsigned long parsed = std::strtoul(text, &end, 10);
-    value = static_cast<u32>(parsed);
-    return *text && !*end;
+    options.*number->Field = static_cast<u32>(std::strtoul(value, &end, 10));
+    return *value && !*end;
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
+    if (argc % 2 == 0) return false;
     for (int at = 1; at + 1 < argc; at += 2) {
-        const std::string name = argv[at];
-        const char* value = argv[at + 1];
-        const bool good = name == "--reader"    ? (options.Reader = FuzzReaderNamed(value)) != nullptr
-                          : name == "--seed"    ? ParseNumber(value, options.Seed)
-                          : name == "--start"   ? ParseNumber(value, options.Start)
-                          : name == "--count"   ? ParseNumber(value, options.Count)
-                          : name == "--seconds" ? ParseNumber(value, options.Seconds)
-                          : name == "--out"     ? (options.Out = value, true)
-                                                : false;
-        if (!good) return false;
+        if (!ParseOption(argv[at], argv[at + 1], options)) return false;
     }
-    return argc % 2 == 1 && options.Reader;
+    return options.Reader != nullptr;
 }
 
 std::string InputName(const Options& options, u32 index) {
@@ -137,45 +146,62 @@ void StopIfHeapDamaged(u32 index) {
     TerminateProcess(GetCurrentProcess(), kHeapExitCode);
 }
 
-int Run(const Options& options) {
-    Watchdog watchdog(options.Seconds);
-    watchdog.Begin(options.Start);
-    const std::vector<FuzzSeed> seeds = options.Reader->Seeds();
-    watchdog.End();
-    if (seeds.empty()) {
-        std::printf("%s: no seeds\n", options.Reader->Name);
-        return EXIT_FAILURE;
+// One run: the seeds, the window they are fed to, and what the inputs did so far.
+class Session {
+public:
+    explicit Session(const Options& options) : options_(options), watchdog_(options.Seconds) {
+        watchdog_.Begin(options.Start);
+        seeds_ = options.Reader->Seeds();
+        watchdog_.End();
     }
-    std::unique_ptr<EngineWindow> window;
-    u32 taken = 0;
-    u32 found = 0;
-    for (u32 index = options.Start; index < options.Count; ++index) {
-        if (!window || index % kInputsPerWindow == 0) window = std::make_unique<EngineWindow>(WLS_UNDO);
-        static std::string activity;
-        const FuzzInput input = InputAt(seeds, options, index, activity);
-        SaveCurrent(options, index, input);
-        SetCrashContext(activity.c_str());
-        watchdog.Begin(index);
-        const FeedResult result = options.Reader->Feed(*window, input, index);
-        window->TakeCodes();
+
+    int Run() {
+        if (seeds_.empty()) {
+            std::printf("%s: no seeds\n", options_.Reader->Name);
+            return EXIT_FAILURE;
+        }
+        for (u32 index = options_.Start; index < options_.Count; ++index) Feed(index);
+        window_.reset();
+        std::printf("done: %u inputs from %zu seeds, %u taken, %u found\n",
+                    options_.Count - std::min(options_.Start, options_.Count), seeds_.size(), taken_, found_);
+        return found_ ? EXIT_FAILURE : EXIT_SUCCESS;
+    }
+
+private:
+    void Feed(u32 index) {
+        if (!window_ || index % kInputsPerWindow == 0) window_ = std::make_unique<EngineWindow>(WLS_UNDO);
+        const FuzzInput input = InputAt(seeds_, options_, index, activity_);
+        SaveCurrent(options_, index, input);
+        SetCrashContext(activity_.c_str());
+        watchdog_.Begin(index);
+        const FeedResult result = options_.Reader->Feed(*window_, input, index);
+        window_->TakeCodes();
         StopIfHeapDamaged(index);
-        watchdog.End();
-        taken += result.Taken ? 1 : 0;
-        if (index < seeds.size()) std::printf("%s: %s\n", activity.c_str(), result.Taken ? "taken" : "refused");
-        if (result.Fault.empty()) continue;
-        const std::string path = options.Out + "/found/" + InputName(options, index);
-        const std::string report = activity + ": " + result.Fault + "\n";
+        watchdog_.End();
+        taken_ += result.Taken ? 1 : 0;
+        if (index < seeds_.size()) std::printf("%s: %s\n", activity_.c_str(), result.Taken ? "taken" : "refused");
+        if (!result.Fault.empty()) Keep(index, input, result.Fault);
+    }
+
+    // The window may be broken, so the next input gets a new one.
+    void Keep(u32 index, const FuzzInput& input, const std::string& fault) {
+        const std::string path = options_.Out + "/found/" + InputName(options_, index);
+        const std::string report = activity_ + ": " + fault + "\n";
         WriteWholeFile(path + ".bin", FuzzInputFile(input));
         WriteWholeFile(path + ".log", AsBytes(report));
         std::printf("found %s.bin: %s", path.c_str(), report.c_str());
-        ++found;
-        window.reset();
+        ++found_;
+        window_.reset();
     }
-    window.reset();
-    std::printf("done: %u inputs from %zu seeds, %u taken, %u found\n",
-                options.Count - std::min(options.Start, options.Count), seeds.size(), taken, found);
-    return found ? EXIT_FAILURE : EXIT_SUCCESS;
-}
+
+    const Options& options_;
+    Watchdog watchdog_;
+    std::vector<FuzzSeed> seeds_;
+    std::unique_ptr<EngineWindow> window_;
+    std::string activity_;  // what the crash handler names
+    u32 taken_ = 0;
+    u32 found_ = 0;
+};
 
 }  // namespace
 
@@ -192,5 +218,7 @@ int main(int argc, char** argv) {
         return kArgumentsExitCode;
     }
     GuardGlobalMemory(LibraryModule());
-    return Run(options);
+    // The watchdog's thread runs until the process ends, so the session outlives main.
+    static Session session(options);
+    return session.Run();
 }
