@@ -89,7 +89,6 @@ void WriteHeader(ByteWriter& out, const Form& form, u32 version, u32 lines) {
     Slot(out, 600);
     for (const u16 page : {1440, 1440, 9360, 12960}) Slot(out, page);  // margins, text width and height
     Slot(out, 720);                                                    // default tab
-    if (!form.Current) out.Zeros(4);
     Slot(out, 2);
     for (const auto& [face, quarters] : {std::pair{L"Arial", 40}, std::pair{L"Courier New", 48}}) {
         out.U16(static_cast<u16>(quarters));
