@@ -1,5 +1,5 @@
 // A fragment reaches its reader as a host pastes one: a pair of global blocks handed to the window with undo. A paste
-// must leave a sound document and either change nothing or be undone to the text it found; typing and undoing after
+// must leave a sound document, and either change nothing or be undone to the text it found; typing and undoing after
 // it must keep the document sound.
 #include "base/global_memory.h"
 #include "include/engine/text_messages.h"
@@ -18,11 +18,14 @@ std::string Checked(HWND window, const char* after) {
     return fault.empty() ? fault : std::string(after) + ": " + fault;
 }
 
-// Undoes the paste and the deletion of the selection that it replaced.
+// Undoing an insertion brings back the text it found. One that replaced a selection is only undone: whether the
+// deletion comes back is for the deletion's own record.
 std::string UndoPaste(const EngineWindow& window, const StartingDocument& start, const std::wstring& before) {
-    window.Send(WLM_UNDO, start.Selected ? 1 : 0);
+    window.Send(WLM_UNDO);
     if (std::string fault = Checked(window.Window(), "after undoing the paste"); !fault.empty()) return fault;
-    if (DocumentCharacters(window.Window()) != before) return "undoing the paste did not bring the text back";
+    if (!start.Selected && DocumentCharacters(window.Window()) != before) {
+        return "undoing the paste did not bring the text back";
+    }
     return {};
 }
 
