@@ -107,12 +107,17 @@ std::vector<FuzzSeed> FragmentSeeds() {
     std::vector<FuzzSeed> seeds;
     AddWriterCopies(seeds);
     for (const u8 minor : kMajor1Minors) {
-        seeds.push_back({"version 1." + std::to_string(minor), HandFragment(VersionWord(1, minor))});
+        seeds.push_back({"version 1." + std::to_string(minor), HandFragment(VersionWord(1, minor), HandObjects::None)});
     }
     // At minor 12 the low byte decides whether the protection flag survives.
-    seeds.push_back({"version 1.12, low byte 0x20", HandFragment(VersionWord(1, 12, 0x20))});
-    seeds.push_back({"version 2.0", HandFragment(VersionWord(2, 0))});
-    seeds.push_back({"current version", HandFragment(WLF_VERSION)});
+    seeds.push_back({"version 1.12, low byte 0x20", HandFragment(VersionWord(1, 12, 0x20), HandObjects::None)});
+    seeds.push_back({"version 2.0", HandFragment(VersionWord(2, 0), HandObjects::None)});
+    seeds.push_back({"current version", HandFragment(WLF_VERSION, HandObjects::None)});
+    // The objects in the two forms of their records: the older one keeps pictures as a BITMAP and its bits.
+    for (const auto& [name, word] : {std::pair{"version 1.20", VersionWord(1, 20)}, {"current version", WLF_VERSION}}) {
+        seeds.push_back({std::string(name) + " with drawings", HandFragment(word, HandObjects::Drawn)});
+        seeds.push_back({std::string(name) + " with a picture and a field", HandFragment(word, HandObjects::Pictured)});
+    }
     seeds.push_back({"legacy layout", LegacyFragment()});
     return seeds;
 }

@@ -24,10 +24,10 @@ constexpr u16 kWithTabs = Bits({LineFlag::Shown, LineFlag::ParagraphEnd, LineFla
 constexpr u16 kGoesOn = Bits({LineFlag::Shown, LineFlag::Wrapped});
 
 constexpr wchar_t kPictureCharacter = 4;
+constexpr wchar_t kDrawingCharacter = 5;
+constexpr wchar_t kObjectCharacter = 6;
 constexpr wchar_t kFieldText[] = L"abc";
 constexpr u16 kFieldRunType = 10;
-// The characters of the hand-built fragments: a tab table line, a line with a picture and a field, a last line.
-const std::wstring kHandText = std::wstring(L"Item\tPrice\r\nTea") + kPictureCharacter + kFieldText + L"\r\nend";
 
 constexpr i32 kBitmapSide = 2;
 constexpr u32 kBitmapBytes = 16;  // two rows of two 24-bit pixels, each row padded to 8 bytes
@@ -194,6 +194,64 @@ void WriteField(ByteWriter& out, const Form& form) {
     out.Zeros(form.FieldHeader - (out.Position() - start));
 }
 
+// Line graphics: the record, whose segment count and first link stand at bytes 10 and 12, then its segments, each
+// linked to the next by its first dword.
+void WriteDrawing(ByteWriter& out) {
+    constexpr u16 kSegments = 2;
+    constexpr size_t kSegmentBytes = 22;
+    out.Zeros(4);  // attributes, colour, font
+    out.U16(120);  // width
+    out.U16(30);   // ascent
+    out.U16(0);    // descent
+    out.U16(kSegments);
+    out.U32(1);
+    for (u16 segment = 0; segment < kSegments; ++segment) {
+        out.U32(segment + 1 < kSegments ? 1 : 0);
+        for (const u16 point : {0, 0, 100, 20}) out.U16(point);
+        out.Zeros(kSegmentBytes - 12);
+    }
+}
+
+// An object keeps its first 14 bytes; the 2 and the empty size behind them stand for what a copy does not carry.
+void WriteObject(ByteWriter& out) {
+    out.Zeros(4);  // attributes, colour, font
+    out.U16(80);   // width
+    out.U16(30);   // ascent
+    out.U16(0);    // descent
+    out.U32(0);
+    out.U16(2);
+    out.U32(0);
+}
+
+// The middle line: text, then the objects of the choice.
+std::wstring WriteObjectLine(ByteWriter& out, const Form& form, HandObjects objects) {
+    const auto run = [](RunType type) { return Run{static_cast<u16>(type), 1, 0, 0, 0}; };
+    switch (objects) {
+    case HandObjects::None:
+        WriteLineHeader(out, form, 3, kEndsParagraph);
+        WriteRun(out, form, {0, 3, 0, 1, 1}, true);
+        return L"Tea";
+    case HandObjects::Drawn:
+        WriteLineHeader(out, form, 5, kEndsParagraph);
+        WriteRun(out, form, {0, 3, 0, 1, 1}, false);
+        WriteRun(out, form, run(RunType::ObjectRecord), false);
+        WriteDrawing(out);
+        WriteRun(out, form, run(RunType::Object), true);
+        WriteObject(out);
+        return std::wstring(L"Tea") + kDrawingCharacter + kObjectCharacter;
+    case HandObjects::Pictured:
+        // A field is one column of its line, and its text in the text block.
+        WriteLineHeader(out, form, 5, kEndsParagraph);
+        WriteRun(out, form, {0, 3, 0, 1, 1}, false);
+        WriteRun(out, form, run(RunType::Picture), false);
+        WritePicture(out, form);
+        WriteRun(out, form, {kFieldRunType, 1, 0, 0, 0}, true);
+        WriteField(out, form);
+        return std::wstring(L"Tea") + kPictureCharacter + kFieldText;
+    }
+    return {};
+}
+
 // The text block holds the characters and their NUL.
 FuzzInput InputOf(std::wstring_view characters, const ByteWriter& scrap) {
     ByteWriter text;
@@ -206,7 +264,7 @@ FuzzInput InputOf(std::wstring_view characters, const ByteWriter& scrap) {
 
 }  // namespace
 
-FuzzInput HandFragment(u32 version) {
+FuzzInput HandFragment(u32 version, HandObjects objects) {
     const Form form = FormOf(version);
     ByteWriter out;
     WriteHeader(out, form, version, 3);
@@ -216,18 +274,11 @@ FuzzInput HandFragment(u32 version) {
     WriteRun(out, form, {0, 4, 0, 0, 0}, false);
     WriteRun(out, form, {static_cast<u16>(RunType::Tab), 1, 0, 0, 0}, false);
     WriteRun(out, form, {0, 5, static_cast<u8>(CharStyle::Bold), 1, 1}, true);
-
-    WriteLineHeader(out, form, static_cast<u16>(4 + std::wstring_view(kFieldText).size()), kEndsParagraph);
-    WriteRun(out, form, {0, 3, 0, 1, 1}, false);
-    WriteRun(out, form, {static_cast<u16>(RunType::Picture), 1, 0, 0, 0}, false);
-    WritePicture(out, form);
-    WriteRun(out, form, {kFieldRunType, 1, 0, 0, 0}, true);
-    WriteField(out, form);
-
+    const std::wstring middle = WriteObjectLine(out, form, objects);
     WriteLineHeader(out, form, 3, kGoesOn);
     WriteRun(out, form, {0, 3, 0, 0, 0}, true);
 
-    return InputOf(kHandText, out);
+    return InputOf(L"Item\tPrice\r\n" + middle + L"\r\nend", out);
 }
 
 // The oldest layout: no marker, four font slots, 6-byte line headers, 4-byte tab entries and 9-byte runs whose
