@@ -7,8 +7,9 @@
 
 #include "include/integers.h"
 
-// Discards the document, gives the window a few paragraphs and no undo records, and puts the caret inside them.
-// Every third input also has a few characters selected, so that a reader's insertion replaces them.
+// Discards the document, gives the window a few paragraphs and no undo records, and puts the caret in one of several
+// places by the input's index: inside a line, at either end of the document, beyond a line's end, in an empty document
+// or in a line near the longest allowed; with some the caret has a selection, which a reader's insertion replaces.
 struct StartingDocument {
     bool Selected = false;
 };
@@ -17,5 +18,6 @@ StartingDocument PutStartingDocument(HWND window, u32 index);
 // What is wrong with the records of the window's document, or an empty text.
 std::string DocumentFault(HWND window);
 
-// The characters of every line in order, the end mark included, for telling whether an edit changed the text.
+// The characters of every line in order, the end mark included, for telling whether an edit changed the text. The
+// blanks at a line's end are left out: a caret beyond the end puts them there, and they stay.
 std::wstring DocumentCharacters(HWND window);
