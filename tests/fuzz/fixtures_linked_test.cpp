@@ -3,6 +3,7 @@
 #include <doctest/doctest.h>
 
 #include "include/engine/styles.h"
+#include "tests/fuzz/fuzz_document.h"
 #include "tests/fuzz/readers.h"
 #include "tests/support/corpus.h"
 #include "tests/support/scratch_folder.h"
@@ -17,14 +18,14 @@ std::wstring FixturesOf(const FuzzReader& reader) {
 
 }  // namespace
 
-TEST_CASE("every kept input of the fuzzer leaves a sound document, with and without a selection to replace") {
+TEST_CASE("every kept input of the fuzzer leaves a sound document, wherever the caret stands") {
     size_t replayed = 0;
     for (const FuzzReader& reader : FuzzReaders()) {
         for (const std::wstring& file : FilesIn(FixturesOf(reader))) {
             CAPTURE(FileNameOf(file));
             const std::optional<FuzzInput> input = FuzzInputFromFile(AsBytes(FileContents(file)));
             REQUIRE(input);
-            for (const u32 index : {0u, 1u}) {
+            for (u32 index = 0; index < StartingPlaceCount(); ++index) {
                 EngineWindow window(WLS_UNDO);
                 CHECK(reader.Feed(window, *input, index).Fault == "");
             }

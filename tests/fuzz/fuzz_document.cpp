@@ -54,6 +54,10 @@ StartingDocument PutStartingDocument(HWND window, u32 index) {
     return {selected};
 }
 
+u32 StartingPlaceCount() {
+    return static_cast<u32>(std::size(kPlaces));
+}
+
 std::string DocumentFault(HWND window) {
     const InstanceHold hold(EngineInstanceOf(window));
     if (!hold) return "the window has lost its instance";

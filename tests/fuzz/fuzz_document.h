@@ -14,6 +14,8 @@ struct StartingDocument {
     bool Selected = false;
 };
 StartingDocument PutStartingDocument(HWND window, u32 index);
+// How many places there are; the index chooses among them round.
+u32 StartingPlaceCount();
 
 // What is wrong with the records of the window's document, or an empty text.
 std::string DocumentFault(HWND window);
