@@ -7,7 +7,10 @@ namespace {
 using Bytes = std::vector<u8>;
 
 constexpr size_t kMostDamage = 3;
-constexpr size_t kLongestChunk = 64;
+// Long enough to double a font entry of 100 bytes or a line record with its runs.
+constexpr size_t kLongestChunk = 128;
+// Room behind a count that was made large, for the entries that it now claims.
+constexpr size_t kLongestJunk = 1024;
 // The fixed header of a scrap is made of 4-byte slots; its counts and sizes are where damage tells most.
 constexpr size_t kHeaderBytes = 56;
 
@@ -47,7 +50,7 @@ void Truncate(Bytes& bytes, std::mt19937& random) {
 }
 
 void ExtendWithJunk(Bytes& bytes, std::mt19937& random) {
-    const size_t count = 1 + Below(random, kLongestChunk);
+    const size_t count = 1 + Below(random, OneIn(random, 4) ? kLongestJunk : kLongestChunk);
     for (size_t i = 0; i < count; ++i) bytes.push_back(static_cast<u8>(random()));
 }
 
