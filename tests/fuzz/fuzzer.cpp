@@ -1,6 +1,7 @@
 // The fuzzer: feeds one reader damaged copies of its seeds and keeps each input that leaves a broken document.
 //
 //   fuzzer --reader NAME --seed S --count N [--start I] [--out FOLDER] [--seconds T]
+//   fuzzer --reader NAME --replay FILE [--seconds T]
 //   fuzzer --list
 //
 // Inputs I to N - 1 of seed S run in order; the first ones are the reader's seeds as they are. Before each, the input
@@ -8,7 +9,7 @@
 // keep the input that crashed or hung it. One that fails the document check is kept by the program itself in
 // FOLDER/found/<reader>-<seed>-<index>.bin, and the run goes on in a fresh window. An input that runs longer than T
 // seconds ends the program with kHangExitCode. Answers 0 when nothing was found, 1 when something was, 2 for bad
-// arguments.
+// arguments. A replay feeds one kept input from every starting place and prints what each did.
 #include <windows.h>
 
 #include <malloc.h>
@@ -24,6 +25,7 @@
 #include "base/module.h"
 #include "host/startup.h"
 #include "include/engine/styles.h"
+#include "tests/fuzz/fuzz_document.h"
 #include "tests/fuzz/mutations.h"
 #include "tests/fuzz/readers.h"
 #include "tests/support/crash_handler.h"
@@ -49,6 +51,7 @@ struct Options {
     u32 Start = 0;
     u32 Count = 0;
     std::string Out = "build/fuzz";
+    std::string Replay;
     u32 Seconds = 5;
 };
 
@@ -98,6 +101,7 @@ constexpr NumberOption kNumberOptions[] = {
 bool ParseOption(std::string_view name, const char* value, Options& options) {
     if (name == "--reader") return (options.Reader = FuzzReaderNamed(value)) != nullptr;
     if (name == "--out") return !(options.Out = value).empty();
+    if (name == "--replay") return !(options.Replay = value).empty();
     const auto number = std::ranges::find(kNumberOptions, name, &NumberOption::Name);
     if (number == std::end(kNumberOptions)) return false;
     char* end = nullptr;
@@ -149,13 +153,31 @@ void StopIfHeapDamaged(u32 index) {
 // One run: the seeds, the window they are fed to, and what the inputs did so far.
 class Session {
 public:
-    explicit Session(const Options& options) : options_(options), watchdog_(options.Seconds) {
-        watchdog_.Begin(options.Start);
-        seeds_ = options.Reader->Seeds();
-        watchdog_.End();
+    explicit Session(const Options& options) : options_(options), watchdog_(options.Seconds) {}
+
+    int Replay() {
+        const std::optional<std::vector<u8>> file = ReadWholeFile(options_.Replay);
+        const std::optional<FuzzInput> input = file ? FuzzInputFromFile(*file) : std::nullopt;
+        if (!input) {
+            std::printf("%s: not a kept input\n", options_.Replay.c_str());
+            return kArgumentsExitCode;
+        }
+        for (u32 place = 0; place < StartingPlaceCount(); ++place) {
+            EngineWindow window(WLS_UNDO);
+            watchdog_.Begin(place);
+            const FeedResult result = options_.Reader->Feed(window, *input, place);
+            watchdog_.End();
+            found_ += result.Fault.empty() ? 0 : 1;
+            std::printf("place %u: %s%s\n", place, result.Taken ? "taken" : "refused",
+                        result.Fault.empty() ? "" : (": " + result.Fault).c_str());
+        }
+        return found_ ? EXIT_FAILURE : EXIT_SUCCESS;
     }
 
     int Run() {
+        watchdog_.Begin(options_.Start);
+        seeds_ = options_.Reader->Seeds();
+        watchdog_.End();
         if (seeds_.empty()) {
             std::printf("%s: no seeds\n", options_.Reader->Name);
             return EXIT_FAILURE;
@@ -214,11 +236,12 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: fuzzer --reader NAME --seed S --count N [--start I] [--out FOLDER] [--seconds T]\n");
+                     "usage: fuzzer --reader NAME (--seed S --count N [--start I] [--out FOLDER] | --replay FILE) "
+                     "[--seconds T]\n");
         return kArgumentsExitCode;
     }
     GuardGlobalMemory(LibraryModule());
     // The watchdog's thread runs until the process ends, so the session outlives main.
     static Session session(options);
-    return session.Run();
+    return options.Replay.empty() ? session.Run() : session.Replay();
 }
