@@ -163,6 +163,8 @@ public:
             return kArgumentsExitCode;
         }
         for (u32 place = 0; place < StartingPlaceCount(); ++place) {
+            activity_ = options_.Replay + " from place " + std::to_string(place);
+            SetCrashContext(activity_.c_str());
             EngineWindow window(WLS_UNDO);
             watchdog_.Begin(place);
             const FeedResult result = options_.Reader->Feed(window, *input, place);

@@ -14,7 +14,8 @@ constexpr size_t kLongestJunk = 1024;
 // The fixed header of a scrap is made of 4-byte slots; its counts and sizes are where damage tells most.
 constexpr size_t kHeaderBytes = 56;
 
-constexpr std::array<u32, 10> kEdgeValues = {0, 1, 0x7F, 0x80, 0xFF, 0x7FFF, 0x8000, 0xFFFF, 0x7FFFFFFF, 0xFFFFFFFF};
+constexpr std::array<u32, 11> kEdgeValues = {0,      1,      0x7F,       0x80,       0xFF,      0x7FFF,
+                                             0x8000, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
 constexpr std::array<size_t, 3> kWidths = {1, 2, 4};
 
 size_t Below(std::mt19937& random, size_t bound) {
