@@ -12,6 +12,7 @@
 #include "include/engine/view_messages.h"
 #include "include/font_param.h"
 #include "include/tab_table.h"
+#include "tests/fuzz/fragment_fields.h"
 #include "tests/fuzz/hand_fragments.h"
 #include "tests/fuzz/readers.h"
 
@@ -119,5 +120,6 @@ std::vector<FuzzSeed> FragmentSeeds() {
         seeds.push_back({std::string(name) + " with a picture and a field", HandFragment(word, HandObjects::Pictured)});
     }
     seeds.push_back({"legacy layout", LegacyFragment()});
+    for (FuzzSeed& seed : seeds) seed.Fields = FragmentFields(seed.Input.Scrap);
     return seeds;
 }

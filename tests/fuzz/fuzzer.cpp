@@ -139,7 +139,7 @@ FuzzInput InputAt(const std::vector<FuzzSeed>& seeds, const Options& options, u3
     std::mt19937 random = InputGenerator(options.Seed, index);
     const FuzzSeed& seed = seeds[std::uniform_int_distribution<size_t>(0, seeds.size() - 1)(random)];
     activity += ", damaged from the seed \"" + seed.Name + "\"";
-    return Mutate(seed.Input, random);
+    return Mutate(seed.Input, seed.Fields, random);
 }
 
 // Damage to the process's heaps spoils every later input, so it ends the run as a crash does.

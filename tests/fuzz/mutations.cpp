@@ -11,8 +11,6 @@ constexpr size_t kMostDamage = 3;
 constexpr size_t kLongestChunk = 128;
 // Room behind a count that was made large, for the entries that it now claims.
 constexpr size_t kLongestJunk = 1024;
-// The fixed header of a scrap is made of 4-byte slots; its counts and sizes are where damage tells most.
-constexpr size_t kHeaderBytes = 56;
 
 constexpr std::array<u32, 11> kEdgeValues = {0,      1,      0x7F,       0x80,       0xFF,      0x7FFF,
                                              0x8000, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
@@ -31,19 +29,19 @@ void FlipBit(Bytes& bytes, std::mt19937& random) {
     bytes[Below(random, bytes.size())] ^= static_cast<u8>(1u << Below(random, 8));
 }
 
-// An edge value in a field of 1, 2 or 4 bytes: often a slot of the fixed header, else anywhere, aligned or not.
-void SetEdgeValue(Bytes& bytes, std::mt19937& random) {
+// An edge value in a field of 1, 2 or 4 bytes at `at`.
+void SetEdgeValueAt(Bytes& bytes, size_t at, std::mt19937& random) {
     const size_t width = kWidths[Below(random, kWidths.size())];
-    if (bytes.size() < width) return;
-    const size_t room = bytes.size() - width + 1;
-    size_t at = Below(random, room);
-    if (OneIn(random, 3)) {
-        at = Below(random, std::min(room, kHeaderBytes)) & ~size_t{3};
-    } else if (OneIn(random, 2)) {
-        at &= ~(width - 1);
-    }
+    if (at > bytes.size() || bytes.size() - at < width) return;
     const u32 value = kEdgeValues[Below(random, kEdgeValues.size())];
     for (size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<u8>(value >> (8 * i));
+}
+
+// The same anywhere, aligned or not.
+void SetEdgeValue(Bytes& bytes, std::mt19937& random) {
+    size_t at = Below(random, bytes.size());
+    if (OneIn(random, 2)) at &= ~size_t{3};
+    SetEdgeValueAt(bytes, at, random);
 }
 
 void Truncate(Bytes& bytes, std::mt19937& random) {
@@ -101,10 +99,14 @@ constexpr std::array<Damage, 6> kAnyBlock = {FlipBit,        SetEdgeValue,   Tru
                                              ExtendWithJunk, DuplicateChunk, DeleteChunk};
 constexpr std::array<Damage, 2> kTextOnly = {DropTextNul, ShortenText};
 
-void DamageOnce(FuzzInput& input, std::mt19937& random) {
+void DamageOnce(FuzzInput& input, std::span<const u32> fields, std::mt19937& random) {
     // Without a scrap the text block alone is pasted, and it is then believed up to its NUL.
     if (OneIn(random, 16)) {
         input.Scrap.clear();
+        return;
+    }
+    if (!fields.empty() && OneIn(random, 4)) {
+        SetEdgeValueAt(input.Scrap, fields[Below(random, fields.size())], random);
         return;
     }
     if (OneIn(random, 6)) {
@@ -122,8 +124,8 @@ std::mt19937 InputGenerator(u32 seed, u32 index) {
     return std::mt19937(sequence);
 }
 
-FuzzInput Mutate(const FuzzInput& input, std::mt19937& random) {
+FuzzInput Mutate(const FuzzInput& input, std::span<const u32> fields, std::mt19937& random) {
     FuzzInput damaged = input;
-    for (size_t count = 1 + Below(random, kMostDamage); count > 0; --count) DamageOnce(damaged, random);
+    for (size_t count = 1 + Below(random, kMostDamage); count > 0; --count) DamageOnce(damaged, fields, random);
     return damaged;
 }

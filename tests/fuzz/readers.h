@@ -12,6 +12,7 @@
 struct FuzzSeed {
     std::string Name;
     FuzzInput Input;
+    std::vector<u32> Fields;  // where the scrap's counts, sizes and the like start, which damage there tells most
 };
 
 // What one input did: whether the reader took it, and what went wrong, or an empty text.
