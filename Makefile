@@ -1,5 +1,8 @@
 # Each target installs the Debian packages it lacks, and keeps all else that it makes under build/.
-.PHONY: build test test32 bench lint clean
+.PHONY: build test test32 bench fuzz lint clean
+
+FUZZ_COUNT ?= 2000
+FUZZ_SEED ?= 1
 
 build:
 	@scripts/build win32
@@ -13,6 +16,9 @@ test32:
 
 bench:
 	@scripts/bench
+
+fuzz:
+	@scripts/fuzz --count $(FUZZ_COUNT) --seed $(FUZZ_SEED)
 
 lint:
 	@scripts/lint

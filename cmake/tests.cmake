@@ -18,7 +18,7 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 add_library(wordloom_internals STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:wordloom_objects>)
 
 find_sources(support_sources tests)
-list(FILTER support_sources EXCLUDE REGEX "^tests/(bench|fuzz|input|support/programs)/")
+list(FILTER support_sources EXCLUDE REGEX "^tests/(bench|input|support/programs)/|^tests/fuzz/fuzzer\\.cpp$")
 set(dll_test_sources ${support_sources})
 set(linked_test_sources ${support_sources})
 list(FILTER support_sources EXCLUDE REGEX "_test\\.cpp$")
@@ -89,11 +89,20 @@ set_source_files_properties(tests/host/startup_test.cpp PROPERTIES
 
 add_test_program(linked_tests ${linked_test_sources})
 target_link_libraries(linked_tests PRIVATE wordloom_resources)
+# The test of the fuzzer's fixtures reads them where they are kept.
+set_source_files_properties(tests/fuzz/fixtures_linked_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS WORDLOOM_FUZZ_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fuzz/fixtures")
 
 # The benchmark, a program of its own that drives the library as a host does; scripts/bench runs it.
 add_executable(bench EXCLUDE_FROM_ALL tests/bench/bench.cpp)
 target_link_libraries(bench PRIVATE ${SYSTEM_LIBRARIES})
 add_dependencies(bench wordloom)
+
+# The fuzzer, which holds the library's code as the linked tests do; scripts/fuzz runs it.
+add_executable(fuzzer EXCLUDE_FROM_ALL tests/fuzz/fuzzer.cpp)
+target_precompile_headers(fuzzer REUSE_FROM test_support)
+target_link_libraries(fuzzer PRIVATE test_support test_framework wordloom_internals wordloom_resources host_imports
+                                     ${SYSTEM_LIBRARIES})
 
 # A window that takes real keys from the display; scripts/real-keys injects them and checks what they did.
 add_executable(real_keys EXCLUDE_FROM_ALL tests/input/real_keys.cpp)

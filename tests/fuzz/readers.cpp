@@ -1,0 +1,20 @@
+#include "tests/fuzz/readers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr FuzzReader kReaders[] = {
+    {"fragment", FragmentSeeds, FeedFragment},
+};
+
+}  // namespace
+
+std::span<const FuzzReader> FuzzReaders() {
+    return kReaders;
+}
+
+const FuzzReader* FuzzReaderNamed(std::string_view name) {
+    const auto found = std::ranges::find(kReaders, name, &FuzzReader::Name);
+    return found == std::end(kReaders) ? nullptr : &*found;
+}

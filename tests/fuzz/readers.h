@@ -1,0 +1,38 @@
+// The readers that the fuzzer feeds: for each, where its good inputs come from and how one input reaches it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/fuzz_input.h"
+#include "tests/view/engine_window.h"
+
+// A good input, named for the report of what its damaged copies did.
+struct FuzzSeed {
+    std::string Name;
+    FuzzInput Input;
+    std::vector<u32> Fields;  // where the scrap's counts, sizes and the like start, which damage there tells most
+};
+
+// What one input did: whether the reader took it, and what went wrong, or an empty text.
+struct FeedResult {
+    bool Taken = false;
+    std::string Fault;
+};
+
+struct FuzzReader {
+    const char* Name;
+    // Made at run time, the same in every run of one build.
+    std::vector<FuzzSeed> (*Seeds)();
+    // Hands `input` to the reader in `window` as input `index`. A crash, a trap or a hang is the caller's to catch.
+    FeedResult (*Feed)(EngineWindow& window, const FuzzInput& input, u32 index);
+};
+
+std::span<const FuzzReader> FuzzReaders();
+// Null when there is none of that name.
+const FuzzReader* FuzzReaderNamed(std::string_view name);
+
+// The fragment reader: seeds in fragment_seeds.cpp, the feed in fragment_feed.cpp.
+std::vector<FuzzSeed> FragmentSeeds();
+FeedResult FeedFragment(EngineWindow& window, const FuzzInput& input, u32 index);
