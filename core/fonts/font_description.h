@@ -17,3 +17,15 @@ inline LOGFONTW DescriptionOf(const FontParam& param) {
 inline void SetDescription(FontParam& param, const LOGFONTW& font) {
     std::memcpy(reinterpret_cast<BYTE*>(&param) + offsetof(FontParam, Font), &font, sizeof font);
 }
+
+// A description read from outside bytes keeps its sizes within what a real font can have: beyond that, measuring and
+// drawing go wrong (the most negative height has no magnitude) or never end, and the text would show nothing anyway.
+constexpr LONG kLargestFontPixels = 16384;
+constexpr LONG kHeaviestWeight = 1000;
+
+inline void BoundOutsideFont(LOGFONTW& font) {
+    const auto bound = [](LONG value, LONG low, LONG high) { return value < low ? low : value > high ? high : value; };
+    font.lfHeight = bound(font.lfHeight, -kLargestFontPixels, kLargestFontPixels);
+    font.lfWidth = bound(font.lfWidth, -kLargestFontPixels, kLargestFontPixels);
+    font.lfWeight = bound(font.lfWeight, 0, kHeaviestWeight);
+}

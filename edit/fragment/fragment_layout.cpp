@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/fonts/font_description.h"
+
 namespace {
 
 // Where the fields of a header lie before version 2.1.
@@ -182,6 +184,7 @@ LOGFONTW ReadLogFont(ByteReader& reader) {
     reader.Utf16(font.lfFaceName);
     // A face name may fill its array without a terminator.
     font.lfFaceName[LF_FACESIZE - 1] = 0;
+    BoundOutsideFont(font);
     return font;
 }
 
