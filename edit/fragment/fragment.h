@@ -29,7 +29,7 @@ constexpr u16 kFragmentMarker = 0x7FFF;
 // Major 4 in the high half, minor 0 in bits 8-15, 0xDF in the low byte.
 constexpr u32 WLF_VERSION = 0x000400DF;
 
-namespace ScrapField {
+namespace FragmentScrap {
 constexpr size_t Marker = 0;
 constexpr size_t LineCount = 4;
 constexpr size_t Version = 8;
@@ -44,9 +44,16 @@ constexpr size_t TextHeight = 40;
 constexpr size_t DefaultTab = 44;
 constexpr size_t FontCount = 48;
 constexpr size_t Fonts = 52;
-}  // namespace ScrapField
+}  // namespace FragmentScrap
 
-constexpr size_t kFragmentFontEntrySize = 100;  // u16 quarter points, 2 bytes, LOGFONTW (92), u8 style variant, 3 bytes
+// One font of the scrap's table: its size, the reference device's description and the style variant.
+namespace FragmentFontEntry {
+constexpr size_t QuarterPoints = 0;  // u16, then 2 bytes
+constexpr size_t LogFont = 4;        // LOGFONTW, field by field
+constexpr size_t Variant = 96;       // u8, then 3 bytes
+constexpr size_t Size = 100;
+}  // namespace FragmentFontEntry
+
 constexpr size_t kFragmentLineHeaderSize = 10;
 constexpr size_t kFragmentRunSize = 12;
 constexpr size_t kFragmentTabEntrySize = 10;

@@ -43,7 +43,7 @@ u16 U16At(ByteReader& reader, size_t at) {
 void PlaceTables(ByteReader& reader, FragmentHeader& header, size_t fontCountAt, size_t fontsAt) {
     header.Fonts = U16At(reader, fontCountAt);
     header.FontsAt = fontsAt;
-    const size_t colourCountAt = fontsAt + size_t{header.Fonts} * kFragmentFontEntrySize;
+    const size_t colourCountAt = fontsAt + size_t{header.Fonts} * FragmentFontEntry::Size;
     header.Colours = U16At(reader, colourCountAt);
     header.ColoursAt = colourCountAt + sizeof(u32);
     header.LinesAt = header.ColoursAt + size_t{header.Colours} * sizeof(COLORREF);
@@ -51,14 +51,14 @@ void PlaceTables(ByteReader& reader, FragmentHeader& header, size_t fontCountAt,
 
 std::optional<FragmentHeader> CurrentHeader(ByteReader& reader) {
     FragmentHeader header;
-    reader.Seek(ScrapField::LineCount);
+    reader.Seek(FragmentScrap::LineCount);
     header.Lines = reader.U32();
     header.Version = FragmentVersion::Of(reader.U32());
     if (header.Version.Major < kOldestMajor) return std::nullopt;
     if (header.Version.AtLeast21()) {
         header.Kind = static_cast<FragmentKind>(reader.U8());
-        header.Resolution = U16At(reader, ScrapField::ResolutionX);
-        PlaceTables(reader, header, ScrapField::FontCount, ScrapField::Fonts);
+        header.Resolution = U16At(reader, FragmentScrap::ResolutionX);
+        PlaceTables(reader, header, FragmentScrap::FontCount, FragmentScrap::Fonts);
     } else {
         header.Kind = reader.U16() != 0 ? FragmentKind::Heading : FragmentKind::Flat;
         header.Resolution = U16At(reader, kOldResolutionAt);

@@ -49,7 +49,7 @@ bool MapFonts(Engine& engine, const FragmentHeader& header, std::span<const u8> 
     EngineView& view = engine.View;
     const auto font = Override(view.CurFont, view.CurFont);
     const auto style = Override(view.CurStyle, view.CurStyle);
-    const size_t size = header.Legacy ? kLegacyFontSlotSize : kFragmentFontEntrySize;
+    const size_t size = header.Legacy ? kLegacyFontSlotSize : FragmentFontEntry::Size;
     for (size_t index = 0; index < header.Fonts; ++index) {
         ByteReader entry(scrap.subspan(header.FontsAt + index * size, size));
         const u16 mapped = header.Legacy ? MapLegacySlot(engine, entry) : MapEntry(engine, entry);

@@ -10,7 +10,7 @@ namespace {
 constexpr size_t kSlotPadding = 3;  // behind a u8 at the start of a 4-byte slot
 constexpr size_t kFontEntryPadding = 3;
 constexpr size_t kLogFontSize = 92;
-constexpr size_t kFixedHeaderSize = ScrapField::Fonts + sizeof(u32);  // to the font entries, and the colour count
+constexpr size_t kFixedHeaderSize = FragmentScrap::Fonts + sizeof(u32);  // to the font entries, and the colour count
 
 bool IsHeading(u8 kind) {
     return kind == ParaKind::Heading || kind == ParaKind::LevelHeading;
@@ -78,7 +78,7 @@ KindAndLevel FragmentKindOf(const Engine& engine, const ScrapSummary& summary) {
 }
 
 size_t ScrapHeaderSize(Engine& engine) {
-    return kFixedHeaderSize + kFragmentFontEntrySize * FontCount(engine) + sizeof(COLORREF) * engine.Doc.ColorCount();
+    return kFixedHeaderSize + FragmentFontEntry::Size * FontCount(engine) + sizeof(COLORREF) * engine.Doc.ColorCount();
 }
 
 void ScrapHeaderWrite(Engine& engine, ScrapWriter& scrap, const ScrapSummary& summary) {

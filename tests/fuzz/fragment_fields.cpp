@@ -43,17 +43,17 @@ std::vector<u32> LegacyFields() {
 
 std::vector<u32> MarkedFields(std::span<const u8> scrap) {
     std::vector<u32> fields;
-    for (u32 slot = ScrapField::LineCount; slot <= ScrapField::FontCount; slot += 4) fields.push_back(slot);
+    for (u32 slot = FragmentScrap::LineCount; slot <= FragmentScrap::FontCount; slot += 4) fields.push_back(slot);
     ByteReader reader(scrap);
-    reader.Seek(ScrapField::Version);
+    reader.Seek(FragmentScrap::Version);
     const bool current = FragmentVersion::Of(reader.U32()).AtLeast21();
-    const u32 count = current ? ScrapField::FontCount : kOldFontCount;
-    const u32 fonts = current ? ScrapField::Fonts : kOldFonts;
+    const u32 count = current ? FragmentScrap::FontCount : kOldFontCount;
+    const u32 fonts = current ? FragmentScrap::Fonts : kOldFonts;
     const u32 entries = U16At(scrap, count);
-    for (u32 entry = 0; entry < entries && fonts + (entry + 1) * kFragmentFontEntrySize <= scrap.size(); ++entry) {
-        AddFontEntry(fields, fonts + entry * kFragmentFontEntrySize);
+    for (u32 entry = 0; entry < entries && fonts + (entry + 1) * FragmentFontEntry::Size <= scrap.size(); ++entry) {
+        AddFontEntry(fields, fonts + entry * FragmentFontEntry::Size);
     }
-    fields.push_back(fonts + entries * static_cast<u32>(kFragmentFontEntrySize));  // colour count
+    fields.push_back(fonts + entries * static_cast<u32>(FragmentFontEntry::Size));  // colour count
     return fields;
 }
 
@@ -61,7 +61,7 @@ std::vector<u32> MarkedFields(std::span<const u8> scrap) {
 
 std::vector<u32> FragmentFields(std::span<const u8> scrap) {
     std::vector<u32> fields =
-        U16At(scrap, ScrapField::Marker) == kFragmentMarker ? MarkedFields(scrap) : LegacyFields();
+        U16At(scrap, FragmentScrap::Marker) == kFragmentMarker ? MarkedFields(scrap) : LegacyFields();
     std::erase_if(fields, [&](u32 field) { return field >= scrap.size(); });
     return fields;
 }

@@ -20,8 +20,8 @@ UniqueGlobal EmptyScrap() {
     const auto put = [&bytes](size_t at, u32 value, size_t size) {
         for (size_t i = 0; i < size; ++i) bytes.Span()[at + i] = static_cast<BYTE>(value >> (8 * i));
     };
-    put(ScrapField::Marker, kFragmentMarker, 2);
-    put(ScrapField::Version, WLF_VERSION, 4);
+    put(FragmentScrap::Marker, kFragmentMarker, 2);
+    put(FragmentScrap::Version, WLF_VERSION, 4);
     return scrap;
 }
 
