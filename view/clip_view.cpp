@@ -108,13 +108,13 @@ void ClipViewPaint(Engine& engine, HGLOBAL paintStruct) {
 }
 
 // The rectangle is the viewer's client area, from (0, 0), so its right and bottom are the companion's size. An empty
-// one only ends a companion: there is nothing to show in it.
+// one ends a companion; without one it makes one of no size, which a later size or painting uses.
 void ClipViewSize(Engine& engine, HGLOBAL rect) {
     EngineView& view = engine.View;
     if (!CacheHoldsFragment()) return;
     const GlobalView<const RECT> place(rect);
     if (!place) return;
-    if (IsRectEmpty(&*place)) {
+    if (IsRectEmpty(&*place) && view.ClipViewWindow) {
         ClipViewDestroy(view);
         return;
     }

@@ -144,7 +144,9 @@ TEST_CASE("a clipboard that another window holds open takes no copy: it is freed
     EmptyClipboardAs(engine.Parent().Handle());
 }
 
-TEST_CASE("with a copy remembered a viewer's size makes a hidden companion of that size, and an empty one ends it") {
+TEST_CASE(
+    "with a copy remembered a viewer's size makes a hidden companion of that size; an empty one ends it, and with none "
+    "makes one of no size") {
     EngineWindow engine;
     const HWND viewer = engine.Parent().CreateChild(L"Static", 77, {420, 0, 720, 200});
     REQUIRE(PutAll(engine.Window(), TextCopy(L"shown")));
@@ -159,6 +161,11 @@ TEST_CASE("with a copy remembered a viewer's size makes a hidden companion of th
     SizeClipboard(engine, viewer, {});
     CHECK(!CompanionOf(engine));
     CHECK(!IsWindow(companion));
+    SizeClipboard(engine, viewer, {});
+    const HWND unsized = CompanionOf(engine);
+    REQUIRE(unsized);
+    const RECT client = ClientRectOf(unsized);
+    CHECK(IsRectEmpty(&client));
     EmptyClipboardAs(engine.Parent().Handle());
 }
 
