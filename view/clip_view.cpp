@@ -70,9 +70,9 @@ constexpr MirrorRow kMirrorRows[] = {
     {WLN_VSCROLLPOS, SB_VERT, Mirror::Position, WLM_GETVSCROLLPOS},
 };
 
+// Only a query asks whether the viewer is still there; a bar of a window that is gone takes nothing anyway.
 LRESULT MirrorScroll(const MirrorRow& row, HWND viewer, HWND sender) {
-    if (!IsWindow(viewer)) return 0;
-    if (row.Action == Mirror::Query) return GetScrollPos(viewer, row.Bar);
+    if (row.Action == Mirror::Query) return IsWindow(viewer) ? GetScrollPos(viewer, row.Bar) : 0;
     const int value = LOWORD(SendMessageW(sender, row.Getter, 0, 0));
     if (row.Action == Mirror::Position) {
         SetScrollPos(viewer, row.Bar, value, TRUE);
