@@ -126,8 +126,9 @@ KeyResult KeyEscape(Engine& engine, KeyPress&) {
 // Shift+Insert pastes and Ctrl+Insert copies. Insert alone tells the parent, which decides whether to overwrite.
 KeyResult KeyInsert(Engine& engine, KeyPress& press) {
     const EngineView& view = engine.View;
-    if (press.Shift) {
-        if (IsReadOnly(view) || !view.IsReady()) return KeyResult::Handled;
+    // A read-only view takes Ctrl+Shift+Insert as a copy.
+    if (press.Shift && !IsReadOnly(view)) {
+        if (!view.IsReady()) return KeyResult::Handled;
         return Outcome(ClipboardPaste(engine));
     }
     if (press.Ctrl) {

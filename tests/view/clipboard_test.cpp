@@ -231,6 +231,27 @@ TEST_CASE("Ctrl+Insert without a selection tells the parent and changes nothing 
     CHECK(ClipboardText() == L"kept");
 }
 
+TEST_CASE("a read-only view that keeps its caret copies with Ctrl+Shift+Insert and pastes nothing with Shift+Insert") {
+    EngineWindow engine;
+    Type(engine, L"abc");
+    engine.Send(WLM_SETREADONLYCARET, 1);
+    engine.Send(WLM_SETREADONLY, 1);
+    REQUIRE(engine.Send(WLM_SELECTALL) == 1);
+    PutClipboardText(engine.Parent().Handle(), L"x");
+    {
+        const HeldKeys shift{VK_SHIFT};
+        Press(engine, VK_INSERT);
+    }
+    CHECK(ClipboardText() == L"x");
+    {
+        const HeldKeys both{VK_CONTROL, VK_SHIFT};
+        Press(engine, VK_INSERT);
+    }
+    CHECK(ClipboardText() == L"abc");
+    CHECK(TextOf(engine) == L"abc");
+    EmptyClipboardAs(engine.Parent().Handle());
+}
+
 TEST_CASE("a viewer that asks for a painting gets a hidden companion that paints into the viewer's DC") {
     EngineWindow engine;
     EmptyClipboardAs(engine.Parent().Handle());
