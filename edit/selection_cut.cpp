@@ -10,7 +10,12 @@
 
 namespace {
 
-enum class Cut : u8 { Done, Refused, Failed };
+enum class Cut : u8 {
+    Done,
+    Refused,
+    Failed,
+    Unclipped,  // the selection went, but the clipboard could not take it
+};
 
 // With redraw held off: the copy, the deletion, and the copy to the clipboard. A refused deletion frees the copy.
 // A picture standing alone at the caret belongs to the deletion of its one character, which makes the pictures' own
@@ -23,7 +28,7 @@ Cut CopyAndDelete(Engine& engine, WithUndo undo) {
     const DeleteOutcome deleted = TextDeleteCut(engine, copy->Fragment, undo);
     if (deleted != DeleteOutcome::Done) return deleted == DeleteOutcome::Refused ? Cut::Refused : Cut::Failed;
     // The text has gone; a clipboard that cannot take it loses it, which the caller hears of.
-    return ClipboardPutAll(engine, std::move(*copy)) ? Cut::Done : Cut::Failed;
+    return ClipboardPutAll(engine, std::move(*copy)) ? Cut::Done : Cut::Unclipped;
 }
 
 }  // namespace
@@ -36,9 +41,11 @@ bool SelectionCut(Engine& engine, WithUndo undo) {
     const auto cursor = WaitCursorUnlessInput(view);
     const Cut cut = CopyAndDelete(engine, undo);
     if (cut == Cut::Failed) return false;
-    if (EngineGone(engine) || !view.StateFlags.Has(StateFlag::Redraw)) return true;
+    // A selection that went without reaching the clipboard is shown gone all the same.
+    const bool clipped = cut != Cut::Unclipped;
+    if (EngineGone(engine) || !view.StateFlags.Has(StateFlag::Redraw)) return clipped;
     ViewRepaint(engine, Erase::No);
     ViewSyncVScroll(engine);
     StatusShowPosition(engine);
-    return true;
+    return clipped;
 }

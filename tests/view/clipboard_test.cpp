@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/user.h"
 #include "include/engine/option_messages.h"
 #include "tests/edit/held_keys.h"
 #include "tests/support/snapshot.h"
@@ -94,9 +95,15 @@ TEST_CASE("a copy pasted into another window brings its lines, and the companion
     CHECK(SendMessageW(companion, WLM_GETLINELENGTH, 0, 0) == 0);
 }
 
-TEST_CASE("a copy while another window holds the clipboard open tells the parent and leaves the clipboard alone") {
-    for (const bool byKey : {false, true}) {
-        CAPTURE(byKey);
+TEST_CASE(
+    "a copy or a cut while another window holds the clipboard open tells the parent and leaves the clipboard alone, "
+    "and the cut text is shown gone") {
+    struct Case {
+        UINT Message;  // 0: Ctrl+Insert
+        std::wstring_view Left;
+    };
+    for (const Case& test : {Case{WM_COPY, L"hello"}, Case{0, L"hello"}, Case{WM_CUT, L""}}) {
+        CAPTURE(test.Message);
         EngineWindow engine;
         PutClipboardText(engine.Parent().Handle(), L"kept");
         Type(engine, L"hello");
@@ -104,11 +111,19 @@ TEST_CASE("a copy while another window holds the clipboard open tells the parent
         engine.TakeCodes();
         {
             const OpenedForTest held(engine.Parent().Handle());
-            Copy(engine, byKey);
+            if (test.Message == WM_CUT) {
+                engine.Send(WM_CUT);
+            } else {
+                Copy(engine, test.Message == 0);
+            }
         }
         CHECK(Contains(engine.TakeCodes(), WLN_FAILED));
         CHECK(ClipboardText() == L"kept");
         CHECK(!ClipboardFormats().contains(FragmentFormat()));
+        CHECK(TextOf(engine) == test.Left);
+        const Snapshot shown(engine.Window());
+        RepaintNow(engine.Window());
+        CHECK(Snapshot(engine.Window()) == shown);
         EmptyClipboardAs(engine.Parent().Handle());
     }
 }
