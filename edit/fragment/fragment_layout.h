@@ -79,6 +79,7 @@ struct FragmentLine {
 
     Flags<LineFlag> LineFlags() const { return Flags<LineFlag>::FromBits(FlagWord & LineRec::kFlagBits); }
     bool Has(LineFlag flag) const { return LineFlags().Has(flag); }
+    bool EndsParagraph() const { return Has(LineFlag::ParagraphEnd) && !Has(LineFlag::Wrapped); }
 };
 
 // The fragment's characters, taken in the order of its line records. Its end is the block's end, whether or not a

@@ -55,14 +55,15 @@ bool PlaceOne(Engine& engine, FragmentSource& source, const FragmentShape& shape
     return true;
 }
 
-// The first record goes on in the next line unless it ended its paragraph.
+// The first record goes on in the next line unless it ended its paragraph; a line break within its paragraph, which a
+// copy of a line ended with Shift+Enter brings, stays one.
 void ContinueFirstLine(Engine& engine, LineAddr first, const FragmentSource& source) {
     ByteReader peek = source.Scrap;
     FragmentLine record;
-    if (!FragmentReadLine(peek, source.Header, record) || record.Has(LineFlag::ParagraphEnd)) return;
+    if (!FragmentReadLine(peek, source.Header, record) || record.EndsParagraph()) return;
     LineRef line = LineAt(engine, first);
     if (!line) return;
-    line->Set(LineFlag::ParagraphEnd, false);
+    line->Set(LineFlag::ParagraphEnd, record.Has(LineFlag::ParagraphEnd));
     line->Set(LineFlag::Wrapped);
 }
 

@@ -178,6 +178,20 @@ TEST_CASE_FIXTURE(PasteFixture, "Several lines split the caret line around them,
     CHECK(LineAt(engine, lines[0])->Has(LineFlag::ParagraphEnd));
 }
 
+TEST_CASE_FIXTURE(PasteFixture, "A first line that ended with a line break within its paragraph keeps that break") {
+    Paragraphs({L"abcd"});
+    Caret(0, 2);
+    FragmentBuilder fragment;
+    fragment.Font({})
+        .Line({.Text = L"XY", .Flags = kParagraph.With(LineFlag::Wrapped)})
+        .Line({.Text = L"Z", .Flags = kPartial});
+    REQUIRE(Paste(fragment));
+    CHECK(Texts() == TextList{L"abXY", L"Zcd", Mark()});
+    const LineRef first = LineAt(engine, LineOfIndex(0));
+    CHECK(first->Has(LineFlag::ParagraphEnd));
+    CHECK(first->Has(LineFlag::Wrapped));
+}
+
 TEST_CASE_FIXTURE(PasteFixture, "A page break copied without its line end brings no form feed to pass over") {
     Paragraphs({L"ab"});
     Caret(0, 1);
