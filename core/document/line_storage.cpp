@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/document/drawing.h"
+
 namespace {
 
 constexpr u16 kTextGranule = 16;  // characters
@@ -96,8 +98,11 @@ std::optional<RunAddr> RunRecInsertAfter(Engine& engine, LineAddr line, RunAddr 
     return added;
 }
 
+// A drawing's segments go with its record.
 void RunFreeObject(Engine& engine, RunType type, VHandle object) {
-    if (IsObjectRun(type) && object != VHandle::None) VMemFree(engine.Heap, object);
+    if (!IsObjectRun(type) || object == VHandle::None) return;
+    if (type == RunType::ObjectRecord) DrawingFreeChainOf(engine.Heap, object);
+    VMemFree(engine.Heap, object);
 }
 
 void RunRecUnlink(Engine& engine, LineAddr line, RunAddr after, RunPlace place) {

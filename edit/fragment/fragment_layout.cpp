@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/document/drawing.h"
 #include "core/fonts/font_description.h"
 
 namespace {
@@ -118,7 +119,7 @@ std::span<const u8> ReadSegments(ByteReader& reader, std::span<const u8> object)
     std::span<const u8> last;
     size_t count = 0;
     do {
-        last = reader.Bytes(kLineSegmentSize);
+        last = reader.Bytes(kDrawingSegmentSize);
         // The record counts its segments in 16 bits.
         if (++count > UINT16_MAX) reader.Fail();
     } while (reader.Ok() && ByteReader(last).U32() != 0);

@@ -64,7 +64,6 @@ struct FragmentRun {
 };
 
 constexpr size_t kLineGraphicsSize = 16;
-constexpr size_t kLineSegmentSize = 22;
 constexpr size_t kEmbeddedObjectSize = 14;
 
 struct FragmentLine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/document/drawing.h"
 #include "core/document/line_storage.h"
 #include "core/fonts/font_find.h"
 #include "core/fonts/font_table.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr size_t kObjectColourAt = 1;
 constexpr size_t kObjectFontAt = 2;
 constexpr size_t kEmbeddedValueAt = 10;
-constexpr size_t kSegmentCountAt = 10;
-constexpr size_t kFirstSegmentAt = 12;
 
 void SetCurrent(EngineView& view, RunType type, CharFormat format) {
     view.CurRunType = type;
@@ -57,38 +56,23 @@ void StoreU32(std::span<u8> bytes, size_t at, u32 value) {
     for (size_t i = 0; i < sizeof value; ++i) bytes[at + i] = static_cast<u8>(value >> (8 * i));
 }
 
-u32 LoadU32(std::span<const u8> bytes, size_t at) {
-    ByteReader reader(bytes);
-    reader.Seek(at);
-    return reader.U32();
-}
-
-void FreeSegments(VMemHeap& heap, u32 first) {
-    for (auto segment = static_cast<VHandle>(first); segment != VHandle::None;) {
-        u32 next = 0;
-        if (const VMemView<u8> bytes{heap, segment}) next = LoadU32(bytes.Span(), 0);
-        VMemFree(heap, segment);
-        segment = static_cast<VHandle>(next);
-    }
-}
-
 // Each segment goes to the front of the chain, so the chain holds them in the reverse of the fragment's order. The
 // record counts the segments its chain holds, whatever the fragment said.
 bool ChainSegments(Engine& engine, std::span<u8> record, std::span<const u8> segments) {
     u32 first = 0;
     u16 count = 0;
-    for (size_t at = 0; at + kLineSegmentSize <= segments.size(); at += kLineSegmentSize, ++count) {
-        UniqueVMem segment = VMemCopyOf(engine.Heap, segments.subspan(at, kLineSegmentSize));
+    for (size_t at = 0; at + kDrawingSegmentSize <= segments.size(); at += kDrawingSegmentSize, ++count) {
+        UniqueVMem segment = VMemCopyOf(engine.Heap, segments.subspan(at, kDrawingSegmentSize));
         const VMemView<u8> bytes(engine.Heap, segment.Get());
         if (!bytes) {
-            FreeSegments(engine.Heap, first);
+            DrawingFreeSegments(engine.Heap, static_cast<VHandle>(first), count);
             return false;
         }
         StoreU32(bytes.Span(), 0, first);
         first = static_cast<u32>(segment.Release());
     }
-    StoreU32(record, kFirstSegmentAt, first);
-    StoreU16(record, kSegmentCountAt, count);
+    StoreU32(record, kDrawingFirstSegmentAt, first);
+    StoreU16(record, kDrawingSegmentCountAt, count);
     return true;
 }
 
@@ -102,18 +86,10 @@ UniqueVMem ObjectRecordOf(Engine& engine, const FragmentRun& run, CharFormat for
     StoreU16(bytes.Span(), kObjectFontAt, format.Font);
     if (run.Type == RunType::Object) StoreU32(bytes.Span(), kEmbeddedValueAt, 0);
     if (run.Type == RunType::ObjectRecord) {
-        StoreU32(bytes.Span(), kFirstSegmentAt, 0);
+        StoreU32(bytes.Span(), kDrawingFirstSegmentAt, 0);
         if (!ChainSegments(engine, bytes.Span(), run.Segments)) return {};
     }
     return record;
-}
-
-void FreeObjectRecord(Engine& engine, RunType type, VHandle record) {
-    if (type == RunType::ObjectRecord) {
-        if (const VMemView<u8> bytes{engine.Heap, record})
-            FreeSegments(engine.Heap, LoadU32(bytes.Span(), kFirstSegmentAt));
-    }
-    VMemFree(engine.Heap, record);
 }
 
 wchar_t PlaceholderOf(RunType type) {
@@ -134,13 +110,13 @@ bool PutObject(Engine& engine, FragmentSource& source, LineAddr at, const Fragme
     SetCurrent(view, run.Type, format);
     const wchar_t placeholder = PlaceholderOf(run.Type);
     if (!PutChars(engine, at, {&placeholder, 1})) {
-        FreeObjectRecord(engine, run.Type, record.Release());
+        RunFreeObject(engine, run.Type, record.Release());
         return false;
     }
     const LineRef line = LineAt(engine, at);
     RunRef made = line ? RunAt(engine, LineFindRun(engine, *line, column).Run) : RunRef();
     if (!made || made->Type != run.Type) {
-        FreeObjectRecord(engine, run.Type, record.Release());
+        RunFreeObject(engine, run.Type, record.Release());
         return false;
     }
     made->ObjectHandle = record.Release();

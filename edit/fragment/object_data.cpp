@@ -5,14 +5,11 @@
 #include <optional>
 
 #include "base/byte_reader.h"
+#include "core/document/drawing.h"
 
 namespace {
 
 // A line-graphics object: a 16-byte record, then a chain of 22-byte segments whose first dword links to the next.
-constexpr size_t kGraphicsHeadSize = 16;
-constexpr size_t kGraphicsCountAt = 10;
-constexpr size_t kGraphicsFirstAt = 12;
-constexpr size_t kSegmentSize = 22;
 
 // Of the other objects a fragment carries the first 14 bytes, and in place of the rest a two and a zero size.
 constexpr size_t kObjectHeadSize = 14;
@@ -39,23 +36,23 @@ u32 DwordAt(const std::array<u8, Size>& bytes, size_t at) {
 // The segments go in chain order. The count and the links are written as the chain was walked, so that a reader,
 // which follows the links, finds exactly the segments written.
 bool GraphicsWrite(Engine& engine, VHandle object, ScrapWriter& scrap) {
-    const auto head = RecordHead<kGraphicsHeadSize>(engine, object);
+    const auto head = RecordHead<kDrawingHeadSize>(engine, object);
     if (!head) return false;
     ByteReader reader(*head);
-    reader.Seek(kGraphicsCountAt);
+    reader.Seek(kDrawingSegmentCountAt);
     const u16 declared = reader.U16();
     const size_t headAt = scrap.Position();
     scrap.Put(*head);
     u16 written = 0;
-    size_t lastAt = headAt + kGraphicsFirstAt;
-    for (u32 link = DwordAt(*head, kGraphicsFirstAt); link != 0 && written < declared; ++written) {
-        const auto segment = RecordHead<kSegmentSize>(engine, static_cast<VHandle>(link));
+    size_t lastAt = headAt + kDrawingFirstSegmentAt;
+    for (u32 link = DwordAt(*head, kDrawingFirstSegmentAt); link != 0 && written < declared; ++written) {
+        const auto segment = RecordHead<kDrawingSegmentSize>(engine, static_cast<VHandle>(link));
         if (!segment) return false;
         lastAt = scrap.Position();
         scrap.Put(*segment);
         link = DwordAt(*segment, 0);
     }
-    scrap.PatchU16(headAt + kGraphicsCountAt, written);
+    scrap.PatchU16(headAt + kDrawingSegmentCountAt, written);
     scrap.PatchU32(lastAt, 0);
     return true;
 }

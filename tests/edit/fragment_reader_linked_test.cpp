@@ -11,6 +11,7 @@
 #include "core/units.h"
 #include "edit/fragment/fragment_reader.h"
 #include "edit/fragment/fragment_writer.h"
+#include "edit/line_content.h"
 #include "edit/text_insert.h"
 #include "edit/undo_list.h"
 #include "edit/view_commands.h"
@@ -316,6 +317,25 @@ TEST_CASE_FIXTURE(PasteFixture, "The legacy layout names fonts by slot and colou
     const std::vector<TabStop> stops = TabsOf(first);
     REQUIRE(stops.size() == 2);
     CHECK(stops[1].Kind == TabKind::FirstLineIndent);
+}
+
+TEST_CASE_FIXTURE(PasteFixture, "A pasted drawing's segments go with it when its character is deleted") {
+    const std::vector<LineAddr> lines = Paragraphs({L"ab"});
+    FragmentBuilder fragment;
+    fragment.Font({}).Line(
+        {.Text = std::wstring{Placeholder::Object},
+         .Flags = kPartial,
+         .Runs = {{.Type = RunType::ObjectRecord, .Length = 1, .Object = LineGraphicsData({}, 4, 2, 600)}}});
+    const auto pasteAndDelete = [&] {
+        Caret(0, 1);
+        REQUIRE(Paste(fragment));
+        REQUIRE(LineRemoveChars(engine, lines[0], 1, 1));
+    };
+    pasteAndDelete();
+    const size_t blocks = Heap.Blocks.size();
+    // Each drawing's segments fill most of a heap block: kept, they would take twenty more.
+    for (int i = 0; i < 20; ++i) pasteAndDelete();
+    CHECK(Heap.Blocks.size() <= blocks + 1);
 }
 
 TEST_CASE_FIXTURE(PasteFixture, "Objects come with records of their own, in the document's colours and fonts") {

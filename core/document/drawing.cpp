@@ -1,0 +1,36 @@
+#include "core/document/drawing.h"
+
+#include "base/byte_reader.h"
+
+namespace {
+
+struct Chain {
+    VHandle First = VHandle::None;
+    u16 Count = 0;
+};
+
+Chain ChainOf(VMemHeap& heap, VHandle drawing) {
+    const VMemView<const u8> record(heap, drawing);
+    if (!record || record.Span().size() < kDrawingHeadSize) return {};
+    ByteReader reader(record.Span());
+    reader.Seek(kDrawingSegmentCountAt);
+    const u16 count = reader.U16();
+    return {static_cast<VHandle>(reader.U32()), count};
+}
+
+}  // namespace
+
+void DrawingFreeSegments(VMemHeap& heap, VHandle first, u32 count) {
+    VHandle segment = first;
+    for (u32 freed = 0; freed < count && segment != VHandle::None; ++freed) {
+        u32 next = 0;
+        if (const VMemView<const u8> bytes{heap, segment}) next = ByteReader(bytes.Span()).U32();
+        VMemFree(heap, segment);
+        segment = static_cast<VHandle>(next);
+    }
+}
+
+void DrawingFreeChainOf(VMemHeap& heap, VHandle drawing) {
+    const Chain chain = ChainOf(heap, drawing);
+    DrawingFreeSegments(heap, chain.First, chain.Count);
+}
