@@ -58,7 +58,7 @@ TEST_CASE("a pointer list destroys each object once, whichever way it leaves") {
     CHECK(destroyed == std::vector{0, 1, 4, 3, 2});
 }
 
-TEST_CASE("a handle array frees what it lists or cannot list, and nothing else") {
+TEST_CASE("a handle array names its handles by tokens and frees what it lists or cannot list, and nothing else") {
     static std::vector<int> freed;
     struct Closer {
         void operator()(int handle) const { freed.push_back(handle); }
@@ -68,9 +68,17 @@ TEST_CASE("a handle array frees what it lists or cannot list, and nothing else")
         OwnedHandles<int, Closer> handles;
         SharedStandin().FailAllocation(1);
         CHECK(handles.Add(Owned(9)) == 0);
-        for (const int handle : {3, 1, 2}) CHECK(handles.Add(Owned(handle)) == handle);
-        handles.RemoveFree(2);
-        handles.RemoveFree(2);
+        CHECK(handles.Add(Owned(30)) == 1);
+        CHECK(handles.Add(Owned(10)) == 2);
+        CHECK(handles.Add(Owned(20)) == 3);
+        CHECK(handles.Find(2) == 10);
+        CHECK(handles.Find(0) == 0);
+        CHECK(handles.Find(4) == 0);
+        handles.RemoveFree(3);
+        handles.RemoveFree(3);
+        CHECK(handles.Find(3) == 0);
+        CHECK(handles.Add(Owned(40)) == 3);
+        CHECK(handles.size() == 3);
     }
-    CHECK(freed == std::vector{9, 2, 1, 3});
+    CHECK(freed == std::vector{9, 20, 30, 10, 40});
 }
