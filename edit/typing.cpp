@@ -31,21 +31,6 @@ bool InsertMode(const EngineView& view) {
     return view.DisplayFlags.Has(DisplayFlag::Insert);
 }
 
-// A selection goes first: cut or deleted when typing replaces it, else only ended. A deletion that the parent or a
-// protected line refused leaves the selection, and the character is not typed.
-DeleteOutcome ReplaceSelection(Engine& engine, WithUndo undo) {
-    const EngineView& view = engine.View;
-    if (!view.PaneFlags.Has(PaneFlag::ReplaceSelection)) {
-        SelectionSetMode(engine, false);
-        ViewRepaint(engine, Erase::No);
-        return DeleteOutcome::Done;
-    }
-    if (!view.OptionFlags.Has(OptionFlag::CutOnReplace)) return TextDeleteRange(engine, Announce::Yes, undo);
-    if (!SelectionCut(engine, undo)) return DeleteOutcome::Failed;
-    // A cut that deleted nothing says so only by the selection it left.
-    return view.StateFlags.Has(StateFlag::Selection) ? DeleteOutcome::Refused : DeleteOutcome::Done;
-}
-
 // What the caret stood on before a split that made room, to be put back on the first part.
 struct CaretPlace {
     u16 Column;
@@ -143,7 +128,7 @@ Room ClearTheWay(Engine& engine, WithUndo undo) {
         }
     }
     if (view.StateFlags.Has(StateFlag::Selection)) {
-        const DeleteOutcome replaced = ReplaceSelection(engine, undo);
+        const DeleteOutcome replaced = InputReplaceSelection(engine, undo);
         if (replaced == DeleteOutcome::Failed) return Room::Failed;
         if (replaced == DeleteOutcome::Refused || EngineGone(engine)) return Room::Refused;
     }
@@ -277,6 +262,19 @@ Typed TypeOne(Engine& engine, wchar_t character, WithUndo undo) {
 }
 
 }  // namespace
+
+DeleteOutcome InputReplaceSelection(Engine& engine, WithUndo undo) {
+    const EngineView& view = engine.View;
+    if (!view.PaneFlags.Has(PaneFlag::ReplaceSelection)) {
+        SelectionSetMode(engine, false);
+        ViewRepaint(engine, Erase::No);
+        return DeleteOutcome::Done;
+    }
+    if (!view.OptionFlags.Has(OptionFlag::CutOnReplace)) return TextDeleteRange(engine, Announce::Yes, undo);
+    if (!SelectionCut(engine, undo)) return DeleteOutcome::Failed;
+    // A cut that deleted nothing says so only by the selection it left.
+    return view.StateFlags.Has(StateFlag::Selection) ? DeleteOutcome::Refused : DeleteOutcome::Done;
+}
 
 bool TypeChar(Engine& engine, wchar_t character, WithUndo undo) {
     const TypingStart start = TypingStartOf(engine);

@@ -9,6 +9,11 @@
 
 #include "core/engine/engine.h"
 #include "edit/edit_options.h"
+#include "edit/range_delete.h"
+
+// What comes in at the caret takes the selection's place: it is cut or deleted when the view says so, else the
+// selection only ends. A deletion refused by the parent or a protected line leaves the selection.
+DeleteOutcome InputReplaceSelection(Engine& engine, WithUndo undo);
 
 // Types one UTF-16 code unit at the caret, in insert or overwrite mode, replacing a selection first when the view
 // says so. Keys that wait in the queue are typed at once, and the layout follows when none is left.
