@@ -156,3 +156,71 @@ TEST_CASE("A clipboard metafile is sized from its mode and extents") {
         CHECK(size.Height == row.Height);
     }
 }
+
+namespace {
+
+UniqueMetafile LineMetafile() {
+    const HDC recorder = CreateMetaFileW(nullptr);
+    REQUIRE(recorder);
+    LineTo(recorder, 10, 10);
+    return UniqueMetafile(CloseMetaFile(recorder));
+}
+
+}  // namespace
+
+TEST_CASE("A pasted metafile picture of no extent goes in at 300 by 300 when scalable, as a copy, scaled by its mode") {
+    struct Row {
+        LONG Mode;
+        PictScale Scale;
+        u16 Side;
+    };
+    for (const auto& [mode, scale, side] :
+         {Row{MM_ANISOTROPIC, PictScale::Stretch, 300}, Row{MM_ISOTROPIC, PictScale::Aspect, 0}}) {
+        CAPTURE(mode);
+        TypingWindow window;
+        window.MakeLines({}, 0, 0);
+        const UniqueMetafile metafile = LineMetafile();
+        const UniqueGlobal block = GlobalAllocate(sizeof(METAFILEPICT));
+        {
+            const GlobalView<METAFILEPICT> picture(block.Get());
+            *picture = {mode, 0, 0, metafile.Get()};
+        }
+        {
+            HeldRow row = window.Row();
+            REQUIRE(PictInsertMetafileScaled(*row, block.Get(), true));
+        }
+        const PictureObj picture = PictureAt(window, 0, 0);
+        CHECK(picture.Width == side);
+        CHECK(picture.Ascent == side);
+        CHECK(picture.Scale == static_cast<u16>(scale));
+        CHECK(picture.Dib == 0);
+        HeldRow row = window.Row();
+        const HMETAFILE held = row->Doc.Metafiles.Find(picture.Metafile);
+        CHECK(held != nullptr);
+        CHECK(held != metafile.Get());
+    }
+}
+
+TEST_CASE("A placeable header sizes the metafile on the screen, unless it gives no resolution") {
+    const WindowDC screen = ClientDC(nullptr);
+    const int perInch = GetDeviceCaps(screen.Get(), LOGPIXELSX);
+    struct Row {
+        u16 UnitsPerInch;
+        int Width;
+    };
+    for (const Row& row : {Row{1440, perInch}, Row{0, 77}}) {
+        CAPTURE(row.UnitsPerInch);
+        TypingWindow window;
+        window.MakeLines({}, 0, 0);
+        const PlaceableBox box{0, 0, 1440, 720, row.UnitsPerInch};
+        {
+            HeldRow held = window.Row();
+            REQUIRE(PictInsertMetafile(*held, LineMetafile(), {}, {77, 33}, &box));
+        }
+        const PictureObj picture = PictureAt(window, 0, 0);
+        CHECK(picture.NaturalWidth == row.Width);
+        CHECK(picture.Width == row.Width);
+        CHECK(picture.Bounds[2] == 1440);
+        CHECK(picture.Bounds[3] == 720);
+    }
+}
