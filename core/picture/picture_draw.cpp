@@ -138,6 +138,14 @@ PictSurface PictHandlesOf(const EngineDoc& doc, const PictureObj& picture) {
     return surface;
 }
 
+PictSurface PictSurfaceOf(const Engine& engine, const PictureObj& picture, HBRUSH background, HPALETTE palette) {
+    PictSurface surface = PictHandlesOf(engine.Doc, picture);
+    surface.Background = background;
+    surface.Palette = palette;
+    surface.Outlines = engine.View.DisplayFlags.Has(DisplayFlag::PictureFrames);
+    return surface;
+}
+
 void PictDraw(HDC dc, const PictSurface& surface, const RECT& cell, const PictureObj& picture, int x, int y) {
     const POINT source{std::max<int>(-picture.OffsetX, 0), std::max<int>(-picture.OffsetY, 0)};
     const RECT shown = PictDisplayRect(cell, &picture, x, y);

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "base/gdi.h"
-#include "core/engine/engine_doc.h"
+#include "core/engine/engine.h"
 #include "core/picture/picture_obj.h"
 
 // What a picture is drawn with: its bitmap or metafile, which the document's lists hold, and the view's brush and
@@ -19,6 +19,9 @@ struct PictSurface {
 
 // The bitmap and the metafile that the record's tokens name in the document's lists.
 PictSurface PictHandlesOf(const EngineDoc& doc, const PictureObj& picture);
+
+// The record's handles with the view's brush and palette; only outlines while the view shows pictures as frames.
+PictSurface PictSurfaceOf(const Engine& engine, const PictureObj& picture, HBRUSH background, HPALETTE palette);
 
 // Draws the picture whose cell is `cell`, with the cell's top left at (x, y). A mode that stretches into a cell of
 // no size draws nothing.

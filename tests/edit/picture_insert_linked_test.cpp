@@ -224,3 +224,20 @@ TEST_CASE("A placeable header sizes the metafile on the screen, unless it gives 
         CHECK(picture.Bounds[3] == 720);
     }
 }
+
+TEST_CASE("A device bitmap goes in as a packed copy of itself, and stays the caller's") {
+    TypingWindow window;
+    window.MakeLines({}, 0, 0);
+    const WindowDC screen = ClientDC(nullptr);
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.Get(), 10, 5));
+    {
+        HeldRow row = window.Row();
+        REQUIRE(PictInsertHBitmap(*row, bitmap.Get(), {}));
+        CHECK_FALSE(PictInsertHBitmap(*row, nullptr, {}));
+    }
+    const PictureObj picture = PictureAt(window, 0, 0);
+    CHECK(picture.NaturalWidth == 10);
+    CHECK(picture.NaturalHeight == 5);
+    BITMAP shape{};
+    CHECK(GetObjectW(bitmap.Get(), sizeof(shape), &shape) == sizeof(shape));
+}
