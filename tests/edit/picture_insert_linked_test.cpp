@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <cstring>
 
 #include "core/document/line_storage.h"
@@ -13,7 +14,7 @@ namespace {
 // A bottom-up 24-bit bitmap that leaves its image size to the reader; `claimed` larger than the block lies about it.
 UniqueGlobal MakeDib(int width, int height, size_t claimedExtra = 0) {
     const size_t stride = ((24 * static_cast<size_t>(width) + 31) / 32) * 4;
-    const size_t bits = stride * static_cast<size_t>(height);
+    const size_t bits = stride * static_cast<size_t>(std::abs(height));
     UniqueGlobal block = GlobalAllocate(sizeof(BITMAPINFOHEADER) + bits);
     const GlobalView<BITMAPINFOHEADER> header(block.Get());
     REQUIRE(header);
@@ -80,6 +81,15 @@ TEST_CASE("A bitmap without an image size gets it, and a size given replaces the
     CHECK(row->View.CaretColumn == 1);
     const GlobalView<BITMAPINFOHEADER> header(row->Doc.Dibs.Find(picture.Dib));
     CHECK(header->biSizeImage == 24);
+}
+
+TEST_CASE("A top-down bitmap is as high as the magnitude of its height") {
+    TypingWindow window;
+    window.MakeLines({}, 0, 0);
+    REQUIRE(InsertDib(window, MakeDib(5, -3)));
+    const PictureObj picture = PictureAt(window, 0, 0);
+    CHECK(picture.NaturalHeight == 3);
+    CHECK(picture.Ascent == 3);
 }
 
 TEST_CASE("A caret past the end of its line has blanks put in front of the picture, in the run before") {
