@@ -3,6 +3,7 @@
 
 #include "core/device/device_table.h"
 #include "core/document/line_storage.h"
+#include "core/fields/field_table.h"
 #include "core/upcalls.h"
 #include "include/engine_notifications.h"
 #include "view/background.h"
@@ -94,6 +95,9 @@ bool EngineFree(Engine& engine) {
     if (RunningPrintJobs() <= 0) DeviceDeleteDCs(view.DeviceIndex);
     ViewDeleteBrushes(view);
     DestroyChildren(engine);
+    // The host's lock on a field text ends with the document.
+    FieldTableTextUnlock(engine);
+    view.StateFlags.Clear(StateFlag::Ready);
     if (view.ModeFlags.Has(ModeFlag::SharedDoc)) FreeRecordsInHeap(engine);
     FreeTables(engine.Doc);
     view.DocInfo = {};

@@ -1,11 +1,67 @@
-// The look of input fields.
+// Input fields: the field table, the data the host reads and writes by id, and the look of all fields.
 #include "base/drawing.h"
+#include "core/fields/field_data_set.h"
+#include "core/fields/field_table.h"
 #include "core/upcalls.h"
 #include "include/engine/field_messages.h"
 #include "view/background.h"
 #include "view/dispatch.h"
 
 namespace {
+
+u16 IdArgument(const MessageArgs& args) {
+    return static_cast<u16>(args.WParam);
+}
+
+const wchar_t* TextArgument(const MessageArgs& args) {
+    return reinterpret_cast<const wchar_t*>(args.LParam);
+}
+
+LRESULT OnGetFieldId(Engine& engine, const MessageArgs& args) {
+    return FieldTableIdAt(engine, args.WParam);
+}
+
+// -1 for a table of no entries.
+LRESULT OnGetLastFieldIndex(Engine& engine, const MessageArgs&) {
+    return static_cast<LRESULT>(engine.View.FieldTableSize / 10) - 1;
+}
+
+LRESULT OnSetFieldName(Engine& engine, const MessageArgs& args) {
+    return FieldTableSetName(engine, TextArgument(args), kUntilNul, IdArgument(args));
+}
+
+// A null text counts as empty.
+LRESULT OnSetFieldData(Engine& engine, const MessageArgs& args) {
+    const wchar_t* text = TextArgument(args);
+    if (!FieldDataSet(engine, IdArgument(args), text ? std::wstring_view(text) : std::wstring_view())) return 0;
+    ViewRepaint(engine, Erase::No);
+    return 1;
+}
+
+LRESULT OnLockFieldText(Engine& engine, const MessageArgs& args) {
+    return reinterpret_cast<LRESULT>(FieldTableTextLock(engine, IdArgument(args), args.LParam != 0));
+}
+
+LRESULT OnUnlockFieldText(Engine& engine, const MessageArgs&) {
+    FieldTableTextUnlock(engine);
+    return 0;
+}
+
+// A pane takes its window's table, which it never frees.
+LRESULT OnSetFieldTable(Engine& engine, const MessageArgs& args) {
+    engine.Doc.Fields = reinterpret_cast<HGLOBAL>(args.LParam);
+    engine.View.FieldTableSize = static_cast<u16>(args.WParam);
+    return 0;
+}
+
+// Every window that shares the table counts the entry that was added.
+LRESULT OnFieldTableGrown(Engine& engine, const MessageArgs& args) {
+    engine.View.FieldTableSize = static_cast<u16>(engine.View.FieldTableSize + args.WParam);
+    for (const HWND pane : {engine.View.HeaderPane, engine.View.FooterPane}) {
+        if (IsWindow(pane)) SendMessageW(pane, WLM_FIELDTABLEGROWN, args.WParam, 0);
+    }
+    return 0;
+}
 
 LRESULT OnSetFieldBackColor(Engine& engine, const MessageArgs& args) {
     ViewSetFieldBackground(engine, static_cast<COLORREF>(args.LParam));
@@ -19,6 +75,14 @@ LRESULT OnGetFieldBackColor(Engine& engine, const MessageArgs&) {
 }
 
 constexpr MessageRow kFieldRows[] = {
+    {WLM_GETFIELDID, Gate::None, OnGetFieldId},
+    {WLM_GETLASTFIELDINDEX, Gate::None, OnGetLastFieldIndex},
+    {WLM_SETFIELDNAME, Gate::Common, OnSetFieldName},
+    {WLM_SETFIELDDATA, Gate::Common, OnSetFieldData},
+    {WLM_LOCKFIELDTEXT, Gate::Common, OnLockFieldText},
+    {WLM_UNLOCKFIELDTEXT, Gate::Unlocked, OnUnlockFieldText},
+    {WLM_SETFIELDTABLE, Gate::None, OnSetFieldTable},
+    {WLM_FIELDTABLEGROWN, Gate::None, OnFieldTableGrown},
     {WLM_SETFIELDBACKCOLOR, Gate::None, OnSetFieldBackColor},
     {WLM_GETFIELDBACKCOLOR, Gate::None, OnGetFieldBackColor},
 };

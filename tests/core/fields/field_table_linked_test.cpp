@@ -1,0 +1,47 @@
+#include <doctest/doctest.h>
+
+#include "core/fields/field_table.h"
+#include "include/engine/field_messages.h"
+#include "tests/view/engine_window.h"
+#include "tests/view/held_instance.h"
+
+TEST_CASE("the id proposed for a name is that of its entry in any case, else one past the largest and at least 11") {
+    EngineWindow engine;
+    CHECK(FieldTableFind(*HeldRow(engine.Window()), L"Total") == 11);
+
+    for (const u16 id : {10, 15, 12}) {
+        const std::wstring name = L"Field" + std::to_wstring(id);
+        REQUIRE(engine.Send(WLM_SETFIELDNAME, id, reinterpret_cast<LPARAM>(name.c_str())) == 1);
+    }
+    HeldRow row(engine.Window());
+    CHECK(FieldTableFind(*row, L"Total") == 16);
+    CHECK(FieldTableFind(*row, L"FIELD12") == 12);
+    CHECK(FieldTableFind(*row, L"field10") == 10);
+    CHECK(FieldTableFind(*row, L"Field1") == 16);
+}
+
+TEST_CASE("the first field id is 11, data ??") {
+    EngineWindow engine;
+    HeldRow row(engine.Window());
+    const u16 id = FieldTableFind(*row, L"Amount");
+    CHECK(id == 11);
+    REQUIRE(FieldTableSetName(*row, L"Amount", kUntilNul, id));
+    CHECK(FieldTableIdAt(*row, 1) == 11);
+    const wchar_t* data = FieldTableTextLock(*row, id, false);
+    REQUIRE(data);
+    CHECK(std::wstring(data) == L"??");
+    FieldTableTextUnlock(*row);
+    CHECK(row->View.IsReady());
+}
+
+TEST_CASE("a window without a table refuses every table operation") {
+    EngineWindow engine;
+    HeldRow row(engine.Window());
+    const HGLOBAL table = std::exchange(row->Doc.Fields, nullptr);
+    CHECK(FieldTableFind(*row, L"x") == 10);
+    CHECK_FALSE(FieldTableSetName(*row, L"x", 1, 11));
+    CHECK_FALSE(FieldTableSetData(*row, 11, L"x"));
+    CHECK(FieldTableIdAt(*row, 0) == 0);
+    CHECK(FieldTableTextLock(*row, 11, false) == nullptr);
+    row->Doc.Fields = table;
+}
