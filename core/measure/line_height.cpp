@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/fonts/font_realise.h"
+#include "core/measure/field_lines.h"
 #include "core/measure/object_cell.h"
 
 namespace {
@@ -23,6 +24,15 @@ struct Height {
     int Descent = 0;
 };
 
+// A field stands as high as its font's screen half, each further line of its value below the first.
+Height FieldHeight(Engine& engine, const RunRec& run) {
+    const FieldLines field = FieldLineCount(engine, run);
+    const VMemView<FontRec> font = FontTableLockRecord(engine, field.Format.Font);
+    if (!font) return {};
+    const TEXTMETRICW& metrics = font->Screen().Metrics;
+    return {metrics.tmAscent, (field.Lines - 1) * metrics.tmAscent + field.Lines * metrics.tmDescent};
+}
+
 // Drawings, pictures and objects stand as high as their records say; text and tab runs, and those of types 3 and 4,
 // as high as their font's screen half.
 Height RunHeight(Engine& engine, const RunRec& run) {
@@ -30,6 +40,7 @@ Height RunHeight(Engine& engine, const RunRec& run) {
         const ObjectCell cell = ObjectCellOf(engine, run);
         return {cell.Ascent, cell.Descent};
     }
+    if (IsFieldRun(run.Type)) return FieldHeight(engine, run);
     if (run.IsObject()) return {};
     const VMemView<FontRec> font = FontTableLockRecord(engine, run.Format.Font);
     if (!font) return {};
