@@ -137,27 +137,6 @@ Room ClearTheWay(Engine& engine, WithUndo undo) {
     return room;
 }
 
-// A caret past the end of the text stands on blanks: they become real ones in front of the character. The pad count,
-// or nothing when the text could not grow.
-std::optional<u16> PadToCaret(Engine& engine) {
-    const LineAddr at = engine.View.CaretLineAddr();
-    const u16 column = engine.View.CaretColumn;
-    u16 reach = 0;
-    {
-        const LineRef caret = CaretLineOf(engine);
-        reach = ReachableLength(caret);
-    }
-    if (column <= reach) return u16{0};
-    const u16 pad = static_cast<u16>(column - reach);
-    if (!LineOpenText(engine, at, reach, pad)) return std::nullopt;
-    LineFillText(engine, at, reach, pad, L' ');
-    if (!RunAdjustLength(engine, at, reach, pad, HeightUpdate::No)) {
-        LineCloseText(engine, at, reach, pad);
-        return std::nullopt;
-    }
-    return pad;
-}
-
 // Puts the character into the text and its runs; in overwrite mode it takes the place of the one at the caret,
 // except at the end. False, with the text as it was, when the runs cannot follow.
 bool StoreCharacter(Engine& engine, wchar_t character, bool replaces, FormatChange& change) {
@@ -219,7 +198,7 @@ bool PutCharacter(Engine& engine, wchar_t character, WithUndo undo) {
     EngineView& view = engine.View;
     // A caret in front of an object took the object's run type; what is typed there is text all the same.
     view.CurRunType = TypedRunType(view);
-    const std::optional<u16> pad = PadToCaret(engine);
+    const std::optional<u16> pad = LinePadToCaret(engine);
     if (!pad) return false;
     ViewFollowCaret(engine);
     if (undo == WithUndo::Yes) UndoAddTyping(engine, *pad);
@@ -274,6 +253,25 @@ DeleteOutcome InputReplaceSelection(Engine& engine, WithUndo undo) {
     if (!SelectionCut(engine, undo)) return DeleteOutcome::Failed;
     // A cut that deleted nothing says so only by the selection it left.
     return view.StateFlags.Has(StateFlag::Selection) ? DeleteOutcome::Refused : DeleteOutcome::Done;
+}
+
+std::optional<u16> LinePadToCaret(Engine& engine) {
+    const LineAddr at = engine.View.CaretLineAddr();
+    const u16 column = engine.View.CaretColumn;
+    u16 reach = 0;
+    {
+        const LineRef caret = CaretLineOf(engine);
+        reach = ReachableLength(caret);
+    }
+    if (column <= reach) return u16{0};
+    const u16 pad = static_cast<u16>(column - reach);
+    if (!LineOpenText(engine, at, reach, pad)) return std::nullopt;
+    LineFillText(engine, at, reach, pad, L' ');
+    if (!RunAdjustLength(engine, at, reach, pad, HeightUpdate::No)) {
+        LineCloseText(engine, at, reach, pad);
+        return std::nullopt;
+    }
+    return pad;
 }
 
 bool TypeChar(Engine& engine, wchar_t character, WithUndo undo) {

@@ -5,6 +5,7 @@
 // operation answers false only when memory ran out or a re-layout failed, with the document as far as it got.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/engine/engine.h"
@@ -36,3 +37,7 @@ struct BreakOptions {
 // Puts the characters into the caret line at the caret in the current format, as the given run type, with no
 // protection check, no undo, no layout and no repaint. False when the line cannot hold them.
 [[nodiscard]] bool TextInsertAtCaret(Engine& engine, std::wstring_view text, RunType type);
+
+// A caret past the end of the text stands on blanks: they become real ones, in the format of the text before them.
+// The count of blanks added, or nothing when the text could not grow.
+[[nodiscard]] std::optional<u16> LinePadToCaret(Engine& engine);

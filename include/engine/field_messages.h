@@ -19,6 +19,16 @@ constexpr UINT WLM_INSERTFIELD = 1138;    // w: MAKEWORD(id, attributes); l: nam
 constexpr UINT WLM_INSERTFIELDEX = 1347;  // l: pointer to {u16 id, u16 attributes, name} -> ok
 constexpr UINT WLM_DELETEFIELD = 1074;    // the object at the caret. w high: repaint -> ok
 
+// What WLM_INSERTFIELDEX points to.
+struct FieldInsertBlock {
+    WORD Id;
+    WORD Attributes;
+    const wchar_t* Name;
+};
+#ifndef _WIN64
+static_assert(sizeof(FieldInsertBlock) == 8);
+#endif
+
 // Move to the next listed field. w high: search code; l: list, null for any -> id, 2 in a text area, 0 for none
 constexpr UINT WLM_FINDFIELD = 1175;  // byte list
 constexpr UINT WLM_GOTOFIELD = 1348;  // word list

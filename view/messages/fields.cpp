@@ -3,6 +3,8 @@
 #include "core/fields/field_data_set.h"
 #include "core/fields/field_table.h"
 #include "core/upcalls.h"
+#include "edit/field_insert.h"
+#include "include/engine/caret_messages.h"
 #include "include/engine/field_messages.h"
 #include "view/background.h"
 #include "view/dispatch.h"
@@ -63,6 +65,25 @@ LRESULT OnFieldTableGrown(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
+// The new field has the current format, and the caret goes on past it.
+LRESULT InsertField(Engine& engine, u16 id, u16 attributes, const wchar_t* name) {
+    const FieldRequest request{.Id = id, .Name = name, .Format = engine.View.CurFormat(), .Flags = attributes};
+    if (!FieldCreate(engine, request, AnnounceField::Yes)) return 0;
+    if (EngineGone(engine)) return 1;
+    ViewRepaint(engine, Erase::No);
+    SendMessageW(engine.Window, WLM_MOVECARETBY, 1, 0);
+    return 1;
+}
+
+LRESULT OnInsertField(Engine& engine, const MessageArgs& args) {
+    return InsertField(engine, LOBYTE(args.WParam), HIBYTE(LOWORD(args.WParam)), TextArgument(args));
+}
+
+LRESULT OnInsertFieldEx(Engine& engine, const MessageArgs& args) {
+    const auto* block = reinterpret_cast<const FieldInsertBlock*>(args.LParam);
+    return block ? InsertField(engine, block->Id, block->Attributes, block->Name) : 0;
+}
+
 LRESULT OnSetFieldBackColor(Engine& engine, const MessageArgs& args) {
     ViewSetFieldBackground(engine, static_cast<COLORREF>(args.LParam));
     ViewRepaint(engine, Erase::Yes);
@@ -81,6 +102,8 @@ constexpr MessageRow kFieldRows[] = {
     {WLM_SETFIELDDATA, Gate::Common, OnSetFieldData},
     {WLM_LOCKFIELDTEXT, Gate::Common, OnLockFieldText},
     {WLM_UNLOCKFIELDTEXT, Gate::Unlocked, OnUnlockFieldText},
+    {WLM_INSERTFIELD, Gate::Common, OnInsertField},
+    {WLM_INSERTFIELDEX, Gate::Common, OnInsertFieldEx},
     {WLM_SETFIELDTABLE, Gate::None, OnSetFieldTable},
     {WLM_FIELDTABLEGROWN, Gate::None, OnFieldTableGrown},
     {WLM_SETFIELDBACKCOLOR, Gate::None, OnSetFieldBackColor},
