@@ -150,6 +150,24 @@ bool FieldTableSetName(Engine& engine, const wchar_t* name, u16 length, u16 id) 
     return !name || StoreName(engine, entry, text);
 }
 
+u16 FieldTableAdopt(Engine& engine, u16 id, std::wstring_view name) {
+    if (!engine.Doc.Fields) return 0;
+    std::optional<bool> sameName;
+    {
+        const TableView table = LockTable(engine);
+        if (const FieldEntry* entry = EntryOf(table, id)) {
+            VMemView<wchar_t> lock;
+            sameName = SameName(NameOf(engine, *entry, lock), name);
+        }
+    }
+    if (sameName == true) return id;
+    const u16 named = FieldTableFind(engine, name);
+    const bool nameKnown = EntryOf(LockTable(engine), named) != nullptr;
+    if (nameKnown) return named;
+    const u16 target = sameName ? named : id;
+    return FieldTableSetName(engine, name.data(), static_cast<u16>(name.size()), target) ? target : 0;
+}
+
 bool FieldTableSetData(Engine& engine, u16 id, std::wstring_view text) {
     if (!engine.Doc.Fields) return false;
     const TableView table = LockTable(engine);

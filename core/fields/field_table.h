@@ -30,6 +30,11 @@ u16 FieldTableFind(Engine& engine, std::wstring_view name);
 // The length of a name that ends at its NUL.
 constexpr u16 kUntilNul = 0xFFFF;
 
+// The id under which a field copied from elsewhere as field `id` named `name` joins this table, which no entry
+// is renamed for: `id` itself when its entry has that name or when neither it nor the name is known yet (it is then
+// added); otherwise the id of the entry with that name, or a new one that is added. 0 when the table cannot take it.
+u16 FieldTableAdopt(Engine& engine, u16 id, std::wstring_view name);
+
 // Stores the data text of `id`'s entry; on false, from a missing entry or memory refused, the entry is as it was.
 [[nodiscard]] bool FieldTableSetData(Engine& engine, u16 id, std::wstring_view text);
 

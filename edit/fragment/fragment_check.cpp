@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/document/record_ref.h"
+#include "core/memory/vmem.h"
 #include "edit/caret_places.h"
 #include "edit/line_limit.h"
 #include "edit/typing_rules.h"
@@ -22,24 +23,28 @@ bool TabsSound(const FragmentLine& line, const RecordForm& form) {
     return tabs.Ok();
 }
 
+// A field's record holds its head and text in one heap piece.
+constexpr size_t kMostFieldText = (kVMemMaxPayload - kFieldHeadSize) / sizeof(wchar_t);
+
 // A tab run stands for one character, an object run for its placeholder.
 bool RunLengthSound(const FragmentRun& run) {
+    if (IsFieldRun(run.Type) && FragmentRunTextLength(run) > kMostFieldText) return false;
     if (IsObjectRun(run.Type)) return run.Length == 1;
     return run.Type != RunType::Tab || run.Length <= 1;
 }
 
-bool RunsSound(const FragmentLine& line) {
+// The runs cover the line, and the text block holds what they stand for: a field takes its text there.
+bool RunsSound(const FragmentLine& line, FragmentText& text) {
     u32 covered = 0;
     for (const FragmentRun& run : line.Runs) {
-        if (!RunLengthSound(run)) return false;
+        if (!RunLengthSound(run) || !text.Take(FragmentRunTextLength(run))) return false;
         covered += run.Length;
     }
     return covered == line.Count;
 }
 
 bool LineSound(const FragmentLine& line, const RecordForm& form, FragmentText& text) {
-    return LineFits(line.Count) && TabsSound(line, form) && RunsSound(line) && text.Take(line.Count) &&
-           text.SkipLineEnd(line.LineFlags());
+    return LineFits(line.Count) && TabsSound(line, form) && RunsSound(line, text) && text.SkipLineEnd(line.LineFlags());
 }
 
 struct CaretLine {

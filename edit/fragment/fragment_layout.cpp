@@ -137,8 +137,13 @@ bool ReadObject(ByteReader& reader, const RecordForm& form, FragmentRun& run) {
         run.Segments = reader.Ok() ? ReadSegments(reader, run.Object) : std::span<const u8>();
         return true;
     }
-    // Only the current run records carry objects of this type with their data.
-    if (run.Type != RunType::Object || form.RunSize != kFragmentRunSize) return false;
+    // Only the current run records carry fields and objects of this type with their data.
+    if (form.RunSize != kFragmentRunSize) return false;
+    if (IsFieldRun(run.Type)) {
+        run.Object = reader.Bytes(kFieldHeadSize);
+        return true;
+    }
+    if (run.Type != RunType::Object) return false;
     run.Object = reader.Bytes(kEmbeddedObjectSize);
     reader.Skip(sizeof(u16));
     reader.Skip(reader.U32());
@@ -202,6 +207,13 @@ TabStop ReadTabEntry(ByteReader& tabs, const RecordForm& form) {
         tabs.Skip(1);
     }
     return stop;
+}
+
+size_t FragmentRunTextLength(const FragmentRun& run) {
+    if (!IsFieldRun(run.Type) || run.Object.size() < kFieldHeadSize) return run.Length;
+    ByteReader head(run.Object);
+    head.Seek(kFieldTextLengthAt);
+    return head.U16();
 }
 
 bool FragmentReadLine(ByteReader& scrap, const FragmentHeader& header, FragmentLine& line) {

@@ -65,6 +65,11 @@ struct FragmentRun {
 
 constexpr size_t kLineGraphicsSize = 16;
 constexpr size_t kEmbeddedObjectSize = 14;
+constexpr size_t kFieldHeadSize = 12;  // its text lies in the text block, in place of its placeholder
+constexpr size_t kFieldTextLengthAt = 6;
+
+// How many characters of the text block a run stands for: its length, or an input field's text.
+size_t FragmentRunTextLength(const FragmentRun& run);
 
 struct FragmentLine {
     u16 Count = 0;

@@ -5,6 +5,8 @@
 
 #include "core/document/drawing.h"
 #include "core/document/line_storage.h"
+#include "core/fields/field_data.h"
+#include "core/fields/field_table.h"
 #include "core/fonts/font_find.h"
 #include "core/fonts/font_table.h"
 #include "core/format/run_format.h"
@@ -123,6 +125,60 @@ bool PutObject(Engine& engine, FragmentSource& source, LineAddr at, const Fragme
     return true;
 }
 
+// A table field that is as wide as its data is measured again; any other width was the writer's device's.
+u16 FieldWidth(Engine& engine, const FieldHead& head, u16 writerResolution) {
+    const Flags<FieldFlag> flags = head.FieldFlags();
+    const bool measured = flags.Has(FieldFlag::Table) && !flags.Has(FieldFlag::FixedWidth);
+    if (measured || writerResolution == 0) return head.Width;
+    const u32 scaled = u32{head.Width} * engine.Device().ResolutionX / writerResolution;
+    return static_cast<u16>(std::min<u32>(scaled, 0xFFFF));
+}
+
+FieldHead ReadFieldHead(Engine& engine, const FragmentSource& source, std::span<const u8> bytes) {
+    ByteReader reader(bytes);
+    FieldHead head{};
+    head.Format.Style = reader.U8();
+    head.Format.Color = source.Maps.Colour(reader.U8());
+    head.Format.Font = source.Maps.Font(reader.U16());
+    head.Width = reader.U16();
+    head.TextLength = reader.U16();
+    head.FlagWord = reader.U16();
+    head.Lines = reader.U8();
+    head.Number = reader.U8();
+    head.Width = FieldWidth(engine, head, source.Header.Resolution);
+    return head;
+}
+
+UniqueVMem FieldRecordOf(Engine& engine, const FieldHead& head, std::span<const wchar_t> text) {
+    UniqueVMem record = VMemAllocate(engine.Heap, sizeof(FieldHead) + text.size_bytes());
+    const VMemView<FieldHead> field(engine.Heap, record.Get());
+    if (!field) return {};
+    *field = head;
+    std::ranges::copy(text, field.Trailing<wchar_t>().begin());
+    return record;
+}
+
+// A field takes its text from the text block and its place in the line from its placeholder. Its id joins the table
+// unless the table knows it under another name, when the field takes the id of its name.
+bool PutField(Engine& engine, FragmentSource& source, LineAddr at, const FragmentRun& run) {
+    const FieldHead head = ReadFieldHead(engine, source, run.Object);
+    const std::optional<std::span<const wchar_t>> text = source.Text.Take(head.TextLength);
+    if (!text) return false;
+    const RunType type{FieldTableAdopt(engine, static_cast<u16>(run.Type), {text->data(), text->size()})};
+    if (!IsFieldRun(type)) return false;
+    UniqueVMem record = FieldRecordOf(engine, head, *text);
+    if (!record) return false;
+    EngineView& view = engine.View;
+    const u16 column = view.CaretColumn;
+    SetCurrent(view, type, head.Format);
+    if (!PutChars(engine, at, {&Placeholder::Field, 1})) return false;
+    const LineRef line = LineAt(engine, at);
+    RunRef made = line ? RunAt(engine, LineFindRun(engine, *line, column).Run) : RunRef();
+    if (!made || made->Type != type) return false;
+    made->ObjectHandle = record.Release();
+    return true;
+}
+
 // How the runs of a layout name their formats.
 using FormatOf = bool (*)(Engine&, const FragmentMaps&, const FragmentRun&, CharFormat&);
 
@@ -173,8 +229,9 @@ LoadedRuns LoadRuns(Engine& engine, FragmentSource& source, LineAddr target, con
                     FormatOf formatOf) {
     MarkState marks;
     for (const FragmentRun& run : line.Runs) {
-        const bool put = IsObjectRun(run.Type) ? PutObject(engine, source, target, run)
-                                               : PutText(engine, source, target, run, formatOf, marks);
+        const bool put = IsFieldRun(run.Type)    ? PutField(engine, source, target, run)
+                         : IsObjectRun(run.Type) ? PutObject(engine, source, target, run)
+                                                 : PutText(engine, source, target, run, formatOf, marks);
         if (!put) return {};
     }
     return {.Ok = true, .MarkedDemoted = marks.Demoted};
