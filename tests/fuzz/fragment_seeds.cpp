@@ -6,6 +6,7 @@
 #include "base/global_memory.h"
 #include "edit/fragment/fragment.h"
 #include "include/engine/caret_messages.h"
+#include "include/engine/field_messages.h"
 #include "include/engine/format_messages.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/text_messages.h"
@@ -96,6 +97,16 @@ void AddWriterCopies(std::vector<FuzzSeed>& seeds) {
     }
 }
 
+// A field between two pieces of text, as the writer copies it.
+void AddFieldCopy(std::vector<FuzzSeed>& seeds) {
+    const EngineWindow window;
+    window.Send(WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"ab"));
+    window.Send(WLM_INSERTFIELD, MAKEWORD(11, 0xA0), reinterpret_cast<LPARAM>(L"Amount"));
+    window.Send(WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"cd"));
+    window.Send(WLM_SELECTALL);
+    if (std::optional<FuzzSeed> copy = CopyOf(window, "copy of a field")) seeds.push_back(std::move(*copy));
+}
+
 constexpr u32 VersionWord(u16 major, u8 minor, u8 low = 0xDF) {
     return static_cast<u32>(major) << 16 | static_cast<u32>(minor) << 8 | low;
 }
@@ -107,6 +118,7 @@ constexpr std::array<u8, 7> kMajor1Minors = {12, 13, 14, 20, 21, 28, 91};
 std::vector<FuzzSeed> FragmentSeeds() {
     std::vector<FuzzSeed> seeds;
     AddWriterCopies(seeds);
+    AddFieldCopy(seeds);
     for (const u8 minor : kMajor1Minors) {
         seeds.push_back({"version 1." + std::to_string(minor), HandFragment(VersionWord(1, minor), HandObjects::None)});
     }
