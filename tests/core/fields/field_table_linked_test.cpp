@@ -45,3 +45,24 @@ TEST_CASE("a window without a table refuses every table operation") {
     CHECK(FieldTableTextLock(*row, 11, false) == nullptr);
     row->Doc.Fields = table;
 }
+
+TEST_CASE("a pane that shares its window's table counts the entries that either of them adds") {
+    EngineWindow body;
+    EngineWindow pane;
+    {
+        HeldRow row(body.Window());
+        row->View.HeaderPane = pane.Window();
+        pane.Send(WLM_SETFIELDTABLE, row->View.FieldTableSize, reinterpret_cast<LPARAM>(row->Doc.Fields));
+    }
+    HeldRow(pane.Window())->View.MainWindow = body.Window();
+
+    REQUIRE(body.Send(WLM_SETFIELDNAME, 11, reinterpret_cast<LPARAM>(L"Total")) == 1);
+    REQUIRE(pane.Send(WLM_SETFIELDNAME, 12, reinterpret_cast<LPARAM>(L"Page")) == 1);
+    for (const EngineWindow* window : {&body, &pane}) {
+        CHECK(window->Send(WLM_GETLASTFIELDINDEX) == 2);
+        CHECK(window->Send(WLM_GETFIELDID, 1) == 11);
+        CHECK(window->Send(WLM_GETFIELDID, 2) == 12);
+    }
+    HeldRow(body.Window())->View.HeaderPane = nullptr;
+    HeldRow(pane.Window())->Doc.Fields = HeldRow(pane.Window())->Doc.OwnFields.Get();
+}
