@@ -6,12 +6,19 @@
 #include "core/engine/engine.h"
 
 enum class FieldFlag : u16 {
-    Table = 0x0008,       // the value is the field table's data text of the field's id
-    Enabled = 0x0020,     // it may be edited in place, and the caret keys stop on it
-    FixedWidth = 0x0080,  // the width applies; an inline field always has it
-    MultiLine = 0x0100,   // without it only the text before the first CR is shown
+    RightAligned = 0x0001,  // of the two alignment bits, the one that is used
+    AcceptsInput = 0x0004,  // it can be edited in place
+    Table = 0x0008,         // the value is the field table's data text of the field's id
+    Enabled = 0x0020,       // it may be edited in place, and the caret keys stop on it
+    HidesLine = 0x0040,     // its line is hidden while it is not enabled
+    FixedWidth = 0x0080,    // the width applies; an inline field always has it
+    MultiLine = 0x0100,     // without it only the text before the first CR is shown
 };
 
+// The alignment code of a field's text, in its two lowest flag bits.
+constexpr u16 kFieldAlignmentBits = 0x0003;
+
+// The fixed part of a field run's object record, the FieldObj; its text follows it in the same heap piece.
 #pragma pack(push, 2)
 struct FieldHead {
     CharFormat Format;
