@@ -89,3 +89,18 @@ TEST_CASE("a field text still locked when the window goes is given back with the
     CHECK(engine.Send(WLM_GETLASTFIELDINDEX) == 0);
     CHECK(SetName(engine, 11, L"Total") == 1);
 }
+
+TEST_CASE("a name that cannot be stored is answered with 0, and an entry's old name stays") {
+    EngineWindow engine;
+    // More than a piece of the document's heap holds.
+    const std::wstring tooLong(9000, L'n');
+    REQUIRE(SetName(engine, 11, L"Total") == 1);
+    CHECK(SetName(engine, 11, tooLong.c_str()) == 0);
+    CHECK(LockedText(engine, 11, true) == L"Total");
+
+    // A new id gets its entry, with no name.
+    CHECK(SetName(engine, 12, tooLong.c_str()) == 0);
+    CHECK(engine.Send(WLM_GETFIELDID, 2) == 12);
+    CHECK(LockedText(engine, 12, false) == L"??");
+    CHECK(LockedText(engine, 12, true) == L"<none>");
+}
