@@ -2,8 +2,10 @@
 
 #include "core/fields/field_data.h"
 #include "edit/field_insert.h"
+#include "include/engine/caret_messages.h"
 #include "include/engine/field_messages.h"
 #include "include/engine/styles.h"
+#include "include/engine/text_messages.h"
 #include "include/engine/undo_messages.h"
 #include "tests/view/text_document.h"
 
@@ -119,4 +121,23 @@ TEST_CASE("new data lays out again every line that shows the field, and the care
     CHECK(row->View.CaretLine == 1);
     CHECK(row->View.CaretColumn == 2);
     CHECK(CheckDocument(*row).empty());
+}
+
+TEST_CASE("a field replaces the selection when insertions do, and otherwise goes in at the caret as it ends") {
+    for (const bool replaces : {true, false}) {
+        CAPTURE(replaces);
+        EngineWindow engine;
+        const std::vector<LineAddr> lines = AddParagraphs(engine, {L"abcd"});
+        HeldRow(engine.Window())->View.PaneFlags.Set(PaneFlag::ReplaceSelection, replaces);
+        REQUIRE(engine.Send(WLM_SETCARETPOS, 1, 0));
+        REQUIRE(engine.Send(WLM_SELECTFROMCARET, 2, 0));
+        REQUIRE(HeldRow(engine.Window())->View.StateFlags.Has(StateFlag::Selection));
+        CHECK(InsertField(engine, 11, 0x20, L"F") == 1);
+        CHECK_FALSE(HeldRow(engine.Window())->View.StateFlags.Has(StateFlag::Selection));
+        const std::wstring text = TextOfLine(engine, lines[0]);
+        CHECK(text == (replaces ? std::wstring(L"a\x01"
+                                               L"d")
+                                : std::wstring(L"a\x01"
+                                               L"bcd")));
+    }
 }
