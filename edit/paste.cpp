@@ -10,6 +10,7 @@
 #include "core/upcalls.h"
 #include "edit/clipboard.h"
 #include "edit/fragment/fragment_reader.h"
+#include "edit/picture_insert.h"
 #include "edit/text_insert.h"
 #include "edit/wait_cursor.h"
 #include "include/engine_notifications.h"
@@ -59,12 +60,23 @@ Pasted PasteText(Engine& engine, HGLOBAL block, WithUndo undo) {
     return Outcome(TextInsertString(engine, string, options));
 }
 
-// The first format that the clipboard holds decides. Pictures are pasted once the document takes them, so a clipboard
-// whose best format is a picture pastes nothing.
+// A picture goes in as a copy, since the clipboard keeps its own, stretched to its natural size with the caret in
+// front of it: a DIB before a bitmap, and either before a metafile picture.
+Pasted PastePicture(Engine& engine, const ClipboardContents& contents) {
+    constexpr PictPlacement kPasted{.AdvanceCaret = false, .Scale = PictScale::Stretch};
+    if (contents.Dib) {
+        UniqueGlobal copy = GlobalDuplicate(contents.Dib);
+        return copy ? Outcome(PictInsertPackedDib(engine, std::move(copy), kPasted)) : Pasted::NotPasted;
+    }
+    if (contents.Bitmap) return Outcome(PictInsertHBitmap(engine, contents.Bitmap, kPasted));
+    return Outcome(PictInsertMetafileScaled(engine, contents.MetaPict, false));
+}
+
+// The first format that the clipboard holds decides.
 Pasted PasteContents(Engine& engine, const ClipboardContents& contents) {
     if (contents.Fragment) return PasteFragment(engine, contents.Text, contents.Fragment, WithUndo::Yes);
     if (contents.Text) return PasteText(engine, contents.Text, WithUndo::Yes);
-    if (contents.Dib || contents.Bitmap || contents.MetaPict) return Pasted::NotPasted;
+    if (contents.Dib || contents.Bitmap || contents.MetaPict) return PastePicture(engine, contents);
     MessageBeep(0);
     return Pasted::Done;
 }

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "base/user.h"
+#include "core/document/record_ref.h"
 #include "edit/clipboard.h"
 #include "edit/fragment/fragment.h"
 #include "edit/paste.h"
@@ -35,6 +36,17 @@ UniqueGlobal OnePixelDib() {
     const GlobalView<BITMAPINFOHEADER> header(dib.Get());
     REQUIRE(header);
     *header = {.biSize = sizeof(BITMAPINFOHEADER), .biWidth = 1, .biHeight = 1, .biPlanes = 1, .biBitCount = 24};
+    return dib;
+}
+
+// A packed DIB of 24 bits, black, of the given size.
+UniqueGlobal PictureDib(LONG width, LONG height) {
+    const size_t rowBytes = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
+    UniqueGlobal dib = GlobalAllocate(sizeof(BITMAPINFOHEADER) + rowBytes * static_cast<size_t>(height));
+    const GlobalView<BITMAPINFOHEADER> header(dib.Get());
+    REQUIRE(header);
+    *header = {
+        .biSize = sizeof(BITMAPINFOHEADER), .biWidth = width, .biHeight = height, .biPlanes = 1, .biBitCount = 24};
     return dib;
 }
 
@@ -202,5 +214,35 @@ TEST_CASE("the paste of handed blocks answers 0 and pastes nothing while the doc
             view.OptionFlags.Clear(OptionFlag::EditPending);
         }
         CHECK(engine.Send(WLM_GETLINELENGTH, 0, 0) == test.Length);
+    }
+}
+
+TEST_CASE("a picture on the clipboard goes in at the caret, which stays in front of it: a DIB before a bitmap") {
+    struct Case {
+        bool Dib;
+        bool Bitmap;
+        u16 Ascent;
+    };
+    for (const Case& each : {Case{true, true, 30}, Case{false, true, 50}}) {
+        CAPTURE(each.Dib);
+        EngineWindow engine;
+        {
+            const OpenedForTest open(engine.Parent().Handle());
+            EmptyClipboard();
+            if (each.Dib) REQUIRE(SetClipboardData(CF_DIB, PictureDib(40, 30).Release()));
+            if (each.Bitmap) REQUIRE(SetClipboardData(CF_BITMAP, CreateBitmap(70, 50, 1, 32, nullptr)));
+        }
+        engine.TakeCodes();
+        engine.Send(WM_PASTE);
+        CHECK_FALSE(Contains(engine.TakeCodes(), WLN_FAILED));
+        {
+            HeldRow row(engine.Window());
+            const LineRef line = CaretLineOf(*row);
+            REQUIRE(line);
+            CHECK(line->Count == 2);
+            CHECK(line->Ascent == each.Ascent);
+            CHECK(row->View.CaretColumn == 0);
+        }
+        EmptyClipboardAs(engine.Parent().Handle());
     }
 }
