@@ -76,13 +76,21 @@ TEST_CASE("a menu and its closing set and clear the key-or-menu state, and nothi
     CHECK(engine.TakeCodes().empty());
 }
 
-TEST_CASE("a new default printer reaches every window that shares the printer, whichever window hears of it") {
-    UsePrinter(kPrinter600);
+// Two windows made on a default printer of 600 dpi, which has since become one of 300 dpi without their hearing of it.
+struct TwoWindowsOnAnOldDefault {
+    TwoWindowsOnAnOldDefault() {
+        first.TakeCodes();
+        second.TakeCodes();
+        UsePrinter(kPrinter300);
+    }
+
+    bool chosen = (UsePrinter(kPrinter600), true);
     EngineWindow first;
     EngineWindow second;
-    first.TakeCodes();
-    second.TakeCodes();
-    UsePrinter(kPrinter300);
+};
+
+TEST_CASE_FIXTURE(TwoWindowsOnAnOldDefault,
+                  "a new default printer reaches every window that shares the printer, whichever window hears of it") {
     first.Send(WM_WININICHANGE, 0, reinterpret_cast<LPARAM>(L"Devices"));
     CHECK(!Contains(second.TakeCodes(), WLN_FONTINFOCHANGED));
     first.Send(WM_WININICHANGE, 0, reinterpret_cast<LPARAM>(L"WINDOWS"));
@@ -92,13 +100,8 @@ TEST_CASE("a new default printer reaches every window that shares the printer, w
     CHECK(!Contains(second.TakeCodes(), WLN_FONTINFOCHANGED));
 }
 
-TEST_CASE("new settings of a printer, even the default one, change no window until a new default is named") {
-    UsePrinter(kPrinter600);
-    EngineWindow first;
-    EngineWindow second;
-    first.TakeCodes();
-    second.TakeCodes();
-    UsePrinter(kPrinter300);
+TEST_CASE_FIXTURE(TwoWindowsOnAnOldDefault,
+                  "new settings of a printer, even the default one, change no window until a new default is named") {
     for (const wchar_t* device : {L"Another printer", kPrinter600, kPrinter300}) {
         CAPTURE(std::wstring(device));
         CHECK(first.Send(WM_DEVMODECHANGE, 0, reinterpret_cast<LPARAM>(device)) == 0);
