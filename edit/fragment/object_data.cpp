@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 #include "base/byte_reader.h"
 #include "core/document/drawing.h"
+#include "core/picture/dib.h"
+#include "core/picture/picture_obj.h"
 
 namespace {
 
@@ -66,6 +70,46 @@ bool OtherObjectWrite(Engine& engine, VHandle object, ScrapWriter& scrap) {
     return true;
 }
 
+// A picture's data as GDI gives it; empty when the metafile is gone or cannot be read.
+std::vector<u8> MetafileBitsOf(HMETAFILE metafile) {
+    const UINT size = metafile ? GetMetaFileBitsEx(metafile, 0, nullptr) : 0;
+    std::vector<u8> bits(size);
+    if (size == 0 || GetMetaFileBitsEx(metafile, size, bits.data()) != size) return {};
+    return bits;
+}
+
+// The header, the colour table and the bits of a packed bitmap, as long as its header says and the block holds that
+// much; empty otherwise.
+std::span<const u8> PackedDibBytes(std::span<const u8> block) {
+    const std::optional<DibParts> parts = DescribePackedDib(block);
+    if (!parts) return {};
+    const BITMAPINFOHEADER& header = parts->Header;
+    const u64 length = u64{header.biSize} + DibPaletteSize(header) + header.biSizeImage;
+    if (length > block.size() || length > UINT32_MAX) return {};
+    return block.first(static_cast<size_t>(length));
+}
+
+// The record, then the size of the data and the data: a metafile's bits, or the packed bitmap. A picture whose data
+// cannot be read is carried with size 0 and no data.
+bool PictureWrite(Engine& engine, VHandle object, ScrapWriter& scrap) {
+    const auto head = RecordHead<sizeof(PictureObj)>(engine, object);
+    if (!head) return false;
+    PictureObj picture;
+    std::memcpy(&picture, head->data(), sizeof picture);
+    scrap.Put(*head);
+    if (picture.Metafile != 0) {
+        const std::vector<u8> bits = MetafileBitsOf(engine.Doc.Metafiles.Find(picture.Metafile));
+        scrap.U32(static_cast<u32>(bits.size()));
+        scrap.Put(bits);
+        return true;
+    }
+    const GlobalView<const u8> dib(engine.Doc.Dibs.Find(picture.Dib));
+    const std::span<const u8> bytes = dib ? PackedDibBytes(dib.Span()) : std::span<const u8>();
+    scrap.U32(static_cast<u32>(bytes.size()));
+    scrap.Put(bytes);
+    return true;
+}
+
 bool FieldHeadWrite(Engine& engine, const RunRec& run, ScrapWriter& scrap) {
     const FieldObjView field = FieldObjOf(engine, run);
     if (!field.Head) return false;
@@ -106,7 +150,7 @@ bool ObjectDataWrite(Engine& engine, const RunRec& run, ScrapWriter& scrap) {
     switch (run.Type) {
     case RunType::ObjectRecord: return GraphicsWrite(engine, run.Object(), scrap);
     case RunType::Object: return OtherObjectWrite(engine, run.Object(), scrap);
-    case RunType::Picture: return false;
+    case RunType::Picture: return PictureWrite(engine, run.Object(), scrap);
     default: break;
     }
     return IsFieldRun(run.Type) && FieldHeadWrite(engine, run, scrap);

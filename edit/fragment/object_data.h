@@ -19,6 +19,6 @@ struct FieldObjView {
 };
 FieldObjView FieldObjOf(Engine& engine, const RunRec& run);
 
-// Writes the bytes that follow the record of an object run of type 5, 7 or a field. False when the object cannot be
-// read, and for a picture, which a fragment refuses to carry.
+// Writes the bytes that follow the record of an object run. False when the object's record cannot be read; a picture
+// whose metafile or bitmap cannot be read goes with no data.
 [[nodiscard]] bool ObjectDataWrite(Engine& engine, const RunRec& run, ScrapWriter& scrap);

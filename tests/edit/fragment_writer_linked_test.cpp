@@ -9,6 +9,8 @@
 #include "core/fields/field_data.h"
 #include "core/fonts/font_realise.h"
 #include "core/format/color_table.h"
+#include "core/picture/dib.h"
+#include "core/picture/picture_obj.h"
 #include "edit/fragment/fragment_writer.h"
 #include "include/host_shared.h"
 #include "include/tab_table.h"
@@ -16,6 +18,7 @@
 #include "tests/edit/fragment_samples.h"
 #include "tests/edit/scrap_parse.h"
 #include "tests/support/check_document.h"
+#include "tests/support/dib_samples.h"
 #include "tests/view/held_instance.h"
 #include "tests/view/text_document.h"
 
@@ -98,6 +101,16 @@ bool LinksEndAtLast(const ScrapLine& line) {
         if ((line.Runs[i].NextOffset == 0) != (i + 1 == line.Runs.size())) return false;
     }
     return true;
+}
+
+std::vector<u8> GlobalBytes(HGLOBAL block) {
+    const GlobalView<const u8> view(block);
+    return view ? std::vector<u8>(view.Span().begin(), view.Span().end()) : std::vector<u8>();
+}
+
+UniqueGlobal SmallDib() {
+    const std::string bytes = GradedDib(2, 2);
+    return DibFromBytes({reinterpret_cast<const u8*>(bytes.data()), bytes.size()});
 }
 
 void PutU16(std::vector<u8>& bytes, u16 value) {
@@ -385,19 +398,42 @@ TEST_CASE_FIXTURE(CopyFixture, "objects carry their data behind their records, a
     CHECK(std::wstring(buffer.data()) == L"ava");
 }
 
-TEST_CASE_FIXTURE(CopyFixture, "a fragment copy meeting a picture fails, a text copy passes over it") {
+TEST_CASE_FIXTURE(CopyFixture, "a picture goes with its record and its bitmap, or with size 0 when it has none") {
     const std::vector<LineAddr> lines = Paragraphs({L"x"});
-    FillLine(
-        lines[0], L"a\4b",
-        {{.Length = 1, .Format = Plain()}, {.Type = RunType::Picture, .Length = 1}, {.Length = 1, .Format = Plain()}});
-    GiveObject(lines[0], 1, std::vector<u8>(48, 0));
-    Select({0, 0}, {0, 3});
-    CHECK_FALSE(CopyRaw());
+    FillLine(lines[0], L"a\4\4b",
+             {{.Length = 1, .Format = Plain()},
+              {.Type = RunType::Picture, .Length = 1},
+              {.Type = RunType::Picture, .Length = 1},
+              {.Length = 1, .Format = Plain()}});
+    const UniqueGlobal dib = SmallDib();
+    REQUIRE(dib);
+    const std::vector<u8> dibBytes = GlobalBytes(dib.Get());
+    PictureObj picture{.Width = 2, .Ascent = 2, .Dib = Doc.Dibs.Add(GlobalDuplicate(dib.Get())), .NaturalWidth = 2};
+    REQUIRE(picture.Dib != 0);
+    std::vector<u8> record(sizeof picture);
+    std::memcpy(record.data(), &picture, sizeof picture);
+    GiveObject(lines[0], 1, record);
+    // A picture whose bitmap is gone.
+    picture.Dib = 77;
+    std::vector<u8> lost(sizeof picture);
+    std::memcpy(lost.data(), &picture, sizeof picture);
+    GiveObject(lines[0], 2, lost);
+
+    Select({0, 0}, {0, 4});
+    const Copied copied = Copy();
+    CHECK(copied.Text == L"a\4\4b");
+    REQUIRE(copied.Scrap.Ok);
+    const ScrapLine& line = copied.Scrap.Lines[0];
+    CHECK(TypesOf(line) == std::vector<u16>{0, 6, 6, 0});
+    std::vector<u8> carried = record;
+    const auto size = static_cast<u32>(dibBytes.size());
+    carried.insert(carried.end(), {static_cast<u8>(size), static_cast<u8>(size >> 8), 0, 0});
+    carried.insert(carried.end(), dibBytes.begin(), dibBytes.end());
+    CHECK(line.Runs[1].Data == carried);
+    lost.insert(lost.end(), {0, 0, 0, 0});
+    CHECK(line.Runs[2].Data == lost);
+    CHECK(copied.Scrap.End + 10 == copied.Scrap.Size);
     CHECK(Copy(CopyWhat::Text).Text == L"ab");
-    // A picture standing selected at the caret alone.
-    View.StateFlags.Clear(StateFlag::Selection);
-    View.CurRunType = RunType::Picture;
-    CHECK_FALSE(CopyRaw(CopyWhat::Everything));
 }
 
 TEST_CASE_FIXTURE(CopyFixture, "with consent the first line's kind decides the fragment's kind and level") {

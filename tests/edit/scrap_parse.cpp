@@ -66,7 +66,17 @@ std::vector<u8> ReadObjectData(ByteReader& reader, u16 type) {
     if (type == kGraphicsType) return ReadGraphics(reader);
     if (type == kObjectType) return Take(reader, 20);
     if (type >= kFirstFieldType) return Take(reader, 12);
-    if (type == kPictureType) reader.Fail();
+    if (type == kPictureType) {
+        // The record, then the size of the data that follows it.
+        std::vector<u8> data = Take(reader, 48);
+        std::vector<u8> size = Take(reader, 4);
+        const u32 length =
+            size.size() == 4 ? static_cast<u32>(size[0] | size[1] << 8 | size[2] << 16 | size[3] << 24) : 0;
+        const std::vector<u8> bits = Take(reader, length);
+        data.insert(data.end(), size.begin(), size.end());
+        data.insert(data.end(), bits.begin(), bits.end());
+        return data;
+    }
     return {};
 }
 
