@@ -4,6 +4,8 @@
 
 #include "core/document/record_ref.h"
 #include "core/memory/vmem.h"
+#include "core/picture/dib.h"
+#include "core/picture/metafile_records.h"
 #include "edit/caret_places.h"
 #include "edit/line_limit.h"
 #include "edit/typing_rules.h"
@@ -26,9 +28,19 @@ bool TabsSound(const FragmentLine& line, const RecordForm& form) {
 // A field's record holds its head and text in one heap piece.
 constexpr size_t kMostFieldText = (kVMemMaxPayload - kFieldHeadSize) / sizeof(wchar_t);
 
+// A picture's data is what GDI could make a metafile or a bitmap of, and no more than it takes.
+bool PictureSound(const FragmentRun& run) {
+    if (run.Picture.empty()) return true;
+    if (PictureHasMetafile(run)) {
+        return CheckMetafile(run.Picture).has_value();
+    }
+    return DescribePackedDib(run.Picture).has_value();
+}
+
 // A tab run stands for one character, an object run for its placeholder.
 bool RunLengthSound(const FragmentRun& run) {
     if (IsFieldRun(run.Type) && FragmentRunTextLength(run) > kMostFieldText) return false;
+    if (run.Type == RunType::Picture && !PictureSound(run)) return false;
     if (IsObjectRun(run.Type)) return run.Length == 1;
     return run.Type != RunType::Tab || run.Length <= 1;
 }

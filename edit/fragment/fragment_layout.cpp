@@ -1,9 +1,11 @@
 #include "edit/fragment/fragment_layout.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/document/drawing.h"
 #include "core/fonts/font_description.h"
+#include "core/picture/dib.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ constexpr u8 kMinorRun12 = 13;
 constexpr u8 kMinorHeader10 = 14;
 constexpr u8 kMinorColourByValue = 20;
 constexpr u8 kMinorTab10 = 91;
+// Before this a picture's record was shorter; before minor 21 a picture came as a BITMAP and its bits.
+constexpr u8 kMinorPicture48 = 28;
 
 constexpr RecordForm kLegacyForm{.HeaderSize = 6, .TabEntrySize = 4, .RunSize = 9, .Extra = false, .Legacy = true};
 
@@ -32,6 +36,7 @@ RecordForm FormOf(FragmentVersion version) {
     if (version.IsMajor1Before(kMinorTab10)) form.TabEntrySize = 4;
     if (version.IsMajor1Before(kMinorRun12)) form.RunSize = 11;
     form.Extra = version.AtLeast21();
+    form.Pictures = !version.IsMajor1Before(kMinorPicture48);
     return form;
 }
 
@@ -129,6 +134,34 @@ std::span<const u8> ReadSegments(ByteReader& reader, std::span<const u8> object)
     return reader.Bytes(end - start);
 }
 
+// A packed bitmap is as long as its header, colour table and image size say. Every length is checked against the bytes
+// held before anything is taken; what the bitmap holds is checked with the rest of the fragment.
+std::span<const u8> ReadPackedDib(ByteReader& reader) {
+    const size_t start = reader.Position();
+    BITMAPINFOHEADER header{};
+    const std::span<const u8> head = reader.Bytes(sizeof header);
+    if (!reader.Ok()) return {};
+    std::memcpy(&header, head.data(), sizeof header);
+    const u64 length = u64{header.biSize} + DibPaletteSize(header) + header.biSizeImage;
+    reader.Seek(start);
+    if (header.biSize < sizeof header || length > reader.Remaining()) {
+        reader.Fail();
+        return {};
+    }
+    return reader.Bytes(static_cast<size_t>(length));
+}
+
+// The record, then a size: with a metafile that many bytes of its bits follow, otherwise a packed bitmap of its own
+// length. A size of 0 means that no data follows.
+bool ReadPicture(ByteReader& reader, const RecordForm& form, FragmentRun& run) {
+    if (!form.Pictures) return false;
+    run.Object = reader.Bytes(kPictureRecordSize);
+    const u32 size = reader.U32();
+    if (!reader.Ok() || size == 0) return true;
+    run.Picture = PictureHasMetafile(run) ? reader.Bytes(size) : ReadPackedDib(reader);
+    return true;
+}
+
 // The data behind an object run; false for a type that the form cannot carry.
 bool ReadObject(ByteReader& reader, const RecordForm& form, FragmentRun& run) {
     if (form.Legacy) return false;
@@ -143,6 +176,7 @@ bool ReadObject(ByteReader& reader, const RecordForm& form, FragmentRun& run) {
         run.Object = reader.Bytes(kFieldHeadSize);
         return true;
     }
+    if (run.Type == RunType::Picture) return ReadPicture(reader, form, run);
     if (run.Type != RunType::Object) return false;
     run.Object = reader.Bytes(kEmbeddedObjectSize);
     reader.Skip(sizeof(u16));
@@ -207,6 +241,13 @@ TabStop ReadTabEntry(ByteReader& tabs, const RecordForm& form) {
         tabs.Skip(1);
     }
     return stop;
+}
+
+bool PictureHasMetafile(const FragmentRun& run) {
+    if (run.Object.size() < kPictureRecordSize) return false;
+    ByteReader record(run.Object);
+    record.Seek(kPictureMetafileAt);
+    return record.U32() != 0;
 }
 
 size_t FragmentRunTextLength(const FragmentRun& run) {

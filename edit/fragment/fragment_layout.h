@@ -26,6 +26,7 @@ struct RecordForm {
     u8 RunSize = kFragmentRunSize;            // 12; 11 with a one-byte type; 9 without a font index
     bool Extra = true;                        // paragraph extra blocks may follow the tab table
     bool Legacy = false;                      // the attribute byte holds the font slot in its high 2 bits
+    bool Pictures = true;                     // pictures come as the full record and their data
 };
 
 struct FragmentHeader {
@@ -61,7 +62,15 @@ struct FragmentRun {
     CharFormat Format;             // as stored: indexes of the fragment's tables, or a legacy attribute and code
     std::span<const u8> Object;    // the object record's bytes
     std::span<const u8> Segments;  // of a line-graphics object: its 22-byte segments
+    std::span<const u8> Picture;   // of a picture: its metafile's bits or its packed bitmap; empty without data
 };
+
+constexpr size_t kPictureRecordSize = 48;
+constexpr size_t kPictureDibAt = 10;
+constexpr size_t kPictureMetafileAt = 24;
+
+// Whether a picture's record names a metafile, whose bits then follow it; otherwise a packed bitmap does.
+bool PictureHasMetafile(const FragmentRun& run);
 
 constexpr size_t kLineGraphicsSize = 16;
 constexpr size_t kEmbeddedObjectSize = 14;

@@ -10,21 +10,13 @@
 #include "include/engine/styles.h"
 #include "include/engine/text_messages.h"
 #include "include/engine/undo_messages.h"
+#include "tests/edit/handle_blocks.h"
 #include "tests/view/engine_window.h"
 #include "tests/view/held_instance.h"
 
 namespace {
 
-struct Blocks {
-    HGLOBAL Text = nullptr;
-    HGLOBAL Scrap = nullptr;
-
-    LPARAM Address() { return reinterpret_cast<LPARAM>(this); }
-    ~Blocks() {
-        GlobalFree(Text);
-        GlobalFree(Scrap);
-    }
-};
+using Blocks = HandleBlocks;
 
 std::wstring TextOf(const EngineWindow& engine) {
     std::wstring text(64, L'\0');

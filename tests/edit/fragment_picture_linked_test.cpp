@@ -1,0 +1,191 @@
+#include <doctest/doctest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "core/document/line_storage.h"
+#include "core/memory/vmem.h"
+#include "edit/picture_insert.h"
+#include "include/engine/text_messages.h"
+#include "tests/edit/handle_blocks.h"
+#include "tests/edit/typing_fixture.h"
+
+namespace {
+
+using Blocks = HandleBlocks;
+
+UniqueGlobal SmallDib() {
+    UniqueGlobal block = GlobalAllocate(sizeof(BITMAPINFOHEADER) + 4 * 4 * 4);
+    const GlobalView<u8> bytes(block.Get());
+    REQUIRE(bytes);
+    const BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), 4, 4, 1, 32, BI_RGB, 4 * 4 * 4, 0, 0, 0, 0};
+    std::memcpy(bytes.Span().data(), &header, sizeof header);
+    for (size_t i = sizeof header; i < bytes.Span().size(); ++i) bytes.Span()[i] = static_cast<u8>(i);
+    return block;
+}
+
+UniqueMetafile SmallMetafile() {
+    const HDC recorder = CreateMetaFileW(nullptr);
+    REQUIRE(recorder);
+    Rectangle(recorder, 0, 0, 30, 20);
+    return UniqueMetafile(CloseMetaFile(recorder));
+}
+
+std::vector<u8> BytesOf(HGLOBAL block) {
+    const GlobalView<const u8> view(block);
+    return view ? std::vector<u8>(view.Span().begin(), view.Span().end()) : std::vector<u8>();
+}
+
+std::vector<u8> BitsOf(HMETAFILE metafile) {
+    std::vector<u8> bits(metafile ? GetMetaFileBitsEx(metafile, 0, nullptr) : 0);
+    if (!bits.empty()) GetMetaFileBitsEx(metafile, static_cast<UINT>(bits.size()), bits.data());
+    return bits;
+}
+
+// The record of the first picture of the document, and whether there is one.
+std::optional<PictureObj> FirstPicture(Engine& engine) {
+    for (LineRef& line : AllLines(engine)) {
+        for (RunRef& run : RunRange(line->FirstRun() ? RunAt(engine, line->FirstRun()) : RunRef())) {
+            if (run->Type != RunType::Picture) continue;
+            const VMemView<PictureObj> record(engine.Heap, run->ObjectHandle);
+            REQUIRE(record);
+            return *record;
+        }
+    }
+    return std::nullopt;
+}
+
+// "a", a picture, "b" in one window, copied whole.
+class PictureCopy {
+public:
+    template <typename Insert>
+    explicit PictureCopy(Insert insert) {
+        from_.MakeLines({L"ab"}, 0, 1);
+        {
+            HeldRow row = from_.Row();
+            REQUIRE(insert(*row));
+        }
+        REQUIRE(from_.Window().Send(WLM_SELECTALL) == 1);
+        REQUIRE(from_.Window().Send(WLM_GETSELHANDLES, 0, copied_.Address()) == copied_.Address());
+        REQUIRE(copied_.Scrap);
+        Source = *FirstPicture(*from_.Row());
+    }
+
+    LRESULT PasteInto(TypingWindow& to) { return to.Window().Send(WLM_PASTEHANDLES, 0, copied_.Address()); }
+    Engine& From() { return *from_.Row(); }
+    HGLOBAL Scrap() const { return copied_.Scrap; }
+
+    PictureObj Source{};
+
+private:
+    TypingWindow from_;
+    Blocks copied_;
+};
+
+// Where a picture's data starts in a copy of "a", the picture and "b": behind the picture's record and size.
+size_t PictureDataAt(const std::vector<u8>& scrap, const PictureObj& record) {
+    std::vector<u8> bytes(sizeof record);
+    std::memcpy(bytes.data(), &record, sizeof record);
+    const auto found = std::search(scrap.begin(), scrap.end(), bytes.begin(), bytes.end());
+    REQUIRE(found != scrap.end());
+    return static_cast<size_t>(found - scrap.begin()) + sizeof record + sizeof(u32);
+}
+
+}  // namespace
+
+TEST_CASE("a bitmap picture copied from one window and pasted into another takes the same bitmap with it") {
+    PictureCopy copy([](Engine& engine) { return PictInsertPackedDib(engine, SmallDib(), {}); });
+    const std::vector<u8> dib = BytesOf(copy.From().Doc.Dibs.Find(copy.Source.Dib));
+    REQUIRE(!dib.empty());
+    TypingWindow to;
+    to.MakeLines({L"xy"}, 0, 1);
+    REQUIRE(copy.PasteInto(to) == 1);
+    CHECK(to.Texts().front() == L"xa\4b");
+    HeldRow row = to.Row();
+    const std::optional<PictureObj> pasted = FirstPicture(*row);
+    REQUIRE(pasted);
+    CHECK(pasted->Metafile == 0);
+    CHECK(BytesOf(row->Doc.Dibs.Find(pasted->Dib)) == dib);
+    CHECK(pasted->Width == copy.Source.Width);
+    CHECK(pasted->Height() == copy.Source.Height());
+    CHECK(CaretLineOf(*row)->Height() >= copy.Source.Height());
+    CHECK(to.Check().empty());
+}
+
+TEST_CASE("a metafile picture pasted into another window takes a metafile of the same bits") {
+    PictureCopy copy([](Engine& engine) {
+        return PictInsertMetafile(engine, SmallMetafile(), {}, {.Width = 30, .Height = 20}, nullptr);
+    });
+    const std::vector<u8> bits = BitsOf(copy.From().Doc.Metafiles.Find(copy.Source.Metafile));
+    REQUIRE(!bits.empty());
+    TypingWindow to;
+    to.MakeLines({L""}, 0, 0);
+    REQUIRE(copy.PasteInto(to) == 1);
+    HeldRow row = to.Row();
+    const std::optional<PictureObj> pasted = FirstPicture(*row);
+    REQUIRE(pasted);
+    CHECK(pasted->Dib == 0);
+    CHECK(BitsOf(row->Doc.Metafiles.Find(pasted->Metafile)) == bits);
+    CHECK(row->Doc.Metafiles.size() == 1);
+    CHECK(to.Check().empty());
+}
+
+TEST_CASE("a fragment whose picture data is damaged is refused and the document stays as it was") {
+    PictureCopy copy([](Engine& engine) { return PictInsertPackedDib(engine, SmallDib(), {}); });
+    const std::vector<u8> good = BytesOf(copy.Scrap());
+    const size_t dataAt = PictureDataAt(good, copy.Source);
+    struct Case {
+        const char* Name;
+        size_t At;  // from the start of the data
+        u32 Value;
+    };
+    const Case cases[] = {
+        {"an image larger than the scrap holds", offsetof(BITMAPINFOHEADER, biSizeImage), 0xFFFFFF00},
+        {"a colour table larger than the scrap holds", offsetof(BITMAPINFOHEADER, biClrUsed), 0x40000000},
+        {"a header of no known size", offsetof(BITMAPINFOHEADER, biSize), 7},
+        {"a depth that no bitmap has", offsetof(BITMAPINFOHEADER, biPlanes), 0x00070001},
+        {"a width of nothing", offsetof(BITMAPINFOHEADER, biWidth), 0},
+    };
+    for (const Case& each : cases) {
+        CAPTURE(each.Name);
+        std::vector<u8> damaged = good;
+        std::memcpy(damaged.data() + dataAt + each.At, &each.Value, sizeof each.Value);
+        const GlobalView<u8> scrap(copy.Scrap());
+        std::ranges::copy(damaged, scrap.Span().begin());
+        TypingWindow to;
+        to.MakeLines({L"xy"}, 0, 1);
+        CHECK(copy.PasteInto(to) == 0);
+        CHECK(to.Texts().front() == L"xy");
+        CHECK(to.Row()->Doc.Dibs.size() == 0);
+        CHECK(to.Check().empty());
+    }
+    std::ranges::copy(good, GlobalView<u8>(copy.Scrap()).Span().begin());
+}
+
+TEST_CASE("a picture of size 0 has no data behind it and goes in naming no bitmap") {
+    PictureCopy copy([](Engine& engine) { return PictInsertPackedDib(engine, SmallDib(), {}); });
+    std::vector<u8> scrap = BytesOf(copy.Scrap());
+    const size_t dataAt = PictureDataAt(scrap, copy.Source);
+    const size_t size = GlobalSize(copy.From().Doc.Dibs.Find(copy.Source.Dib));
+    // The size becomes 0 and the bitmap leaves the scrap.
+    std::memset(scrap.data() + dataAt - sizeof(u32), 0, sizeof(u32));
+    scrap.erase(scrap.begin() + static_cast<std::ptrdiff_t>(dataAt),
+                scrap.begin() + static_cast<std::ptrdiff_t>(dataAt + size));
+    Blocks blocks;
+    UniqueGlobal text = GlobalAllocate(16);
+    std::memcpy(GlobalView<u8>(text.Get()).Span().data(), L"a\4b", 8);
+    blocks.Text = text.Release();
+    blocks.Scrap = GlobalCopyOf(std::span<const u8>(scrap)).Release();
+    TypingWindow to;
+    to.MakeLines({L""}, 0, 0);
+    REQUIRE(to.Window().Send(WLM_PASTEHANDLES, 0, blocks.Address()) == 1);
+    HeldRow row = to.Row();
+    const std::optional<PictureObj> pasted = FirstPicture(*row);
+    REQUIRE(pasted);
+    CHECK(pasted->Dib == 0);
+    CHECK(pasted->Metafile == 0);
+    CHECK(row->Doc.Dibs.size() == 0);
+    CHECK(to.Check().empty());
+}
