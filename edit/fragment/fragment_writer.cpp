@@ -1,7 +1,11 @@
 #include "edit/fragment/fragment_writer.h"
 
+#include "core/document/line_storage.h"
 #include "core/document/line_walks.h"
+#include "core/document/record_ref.h"
 #include "core/engine/selection_mode.h"
+#include "core/picture/dib_gdi.h"
+#include "core/picture/metafile_pict.h"
 #include "core/progress_display.h"
 #include "core/upcalls.h"
 #include "edit/fragment/range_copy.h"
@@ -140,14 +144,44 @@ void EndConsentedRange(Engine& engine, EndRange end) {
     ViewRepaint(engine, Erase::No);
 }
 
+std::optional<PictureObj> PictureAtCaret(Engine& engine) {
+    const LineRef line = CaretLineOf(engine);
+    if (!line) return std::nullopt;
+    const RunPosition found = LineFindRun(engine, *line, engine.View.CaretColumn);
+    const RunRef run = found.Run ? RunAt(engine, found.Run) : RunRef();
+    if (!run || run->Type != RunType::Picture) return std::nullopt;
+    const VMemView<PictureObj> record(engine.Heap, run->ObjectHandle);
+    return record ? std::optional(*record) : std::nullopt;
+}
+
+// A metafile picture goes as a METAFILEPICT of its natural size; a bitmap picture as a copy of its packed bitmap and
+// as a device-dependent bitmap. Off a picture there is nothing to hand out.
+ClipCopy PictureHandlesCopy(Engine& engine) {
+    ClipCopy copy;
+    const std::optional<PictureObj> picture = PictureAtCaret(engine);
+    if (!picture) return copy;
+    if (picture->Metafile != 0) {
+        copy.MetaPict = MetafileToMetaPict(engine.Doc.Metafiles.Find(picture->Metafile), picture->NaturalWidth,
+                                           picture->NaturalHeight);
+        return copy;
+    }
+    const HGLOBAL dib = engine.Doc.Dibs.Find(picture->Dib);
+    if (!dib) return copy;
+    copy.Dib = GlobalDuplicate(dib);
+    copy.Bitmap = BitmapFromDib(dib, nullptr);
+    return copy;
+}
+
 }  // namespace
 
 std::optional<ClipCopy> SelectionCopy(Engine& engine, CopyWhat what, EndRange end) {
     const auto wait = WaitCursorUnlessInput(engine.View);
     const EngineView& view = engine.View;
     const bool selected = view.StateFlags.Has(StateFlag::Selection);
-    // A picture standing selected at the caret is copied as picture handles, which copies do not make.
-    if (!selected && what == CopyWhat::Everything && view.CurRunType == RunType::Picture) return std::nullopt;
+    // A picture standing selected at the caret is copied as picture handles, and without a fragment.
+    if (!selected && what == CopyWhat::Everything && view.CurRunType == RunType::Picture) {
+        return PictureHandlesCopy(engine);
+    }
     if (!selected || AnyBlockEmpty(engine.Selection)) return ClipCopy{};
     std::optional<EngineFragment> fragment = FragmentCopy(engine, what != CopyWhat::Text);
     if (!fragment) return std::nullopt;

@@ -28,8 +28,9 @@ struct ClipCopy {
 
 // Copies the selection, or the picture at the caret. Without a selection, or with a range of no characters, it copies
 // nothing and succeeds with no blocks. The text block ends at its NUL; the scrap holds ten zero bytes behind its last
-// line record. Nothing when memory is refused or a record cannot be read, and for a picture selected at the caret,
-// which a copy of everything would hand out as picture handles; nothing is left allocated then. A copy made while
+// line record. Nothing when memory is refused or a record cannot be read; nothing is left allocated then. A copy of
+// everything without a selection, while the caret stands on a picture, gives that picture's handles alone: a
+// METAFILEPICT for a metafile, a packed bitmap and a bitmap for a bitmap, and none off a picture. A copy made while
 // the consent flag is set ends the selection when `end` asks for it.
 [[nodiscard]] std::optional<ClipCopy> SelectionCopy(Engine& engine, CopyWhat what, EndRange end);
 

@@ -436,6 +436,66 @@ TEST_CASE_FIXTURE(CopyFixture, "a picture goes with its record and its bitmap, o
     CHECK(Copy(CopyWhat::Text).Text == L"ab");
 }
 
+TEST_CASE_FIXTURE(CopyFixture, "a picture selected at the caret is copied as its handles, and nothing else") {
+    const std::vector<LineAddr> lines = Paragraphs({L"x"});
+    FillLine(lines[0], L"a\4\4",
+             {{.Length = 1, .Format = Plain()},
+              {.Type = RunType::Picture, .Length = 1},
+              {.Type = RunType::Picture, .Length = 1}});
+    const UniqueGlobal dib = SmallDib();
+    PictureObj bitmap{.Width = 2, .Ascent = 2, .Dib = Doc.Dibs.Add(GlobalDuplicate(dib.Get())), .NaturalWidth = 2};
+    std::vector<u8> record(sizeof bitmap);
+    std::memcpy(record.data(), &bitmap, sizeof bitmap);
+    GiveObject(lines[0], 1, record);
+    const HDC recorder = CreateMetaFileW(nullptr);
+    REQUIRE(recorder);
+    Rectangle(recorder, 0, 0, 30, 20);
+    PictureObj drawing{.Width = 30, .Ascent = 20, .NaturalWidth = 30, .NaturalHeight = 20};
+    drawing.Metafile = Doc.Metafiles.Add(UniqueMetafile(CloseMetaFile(recorder)));
+    REQUIRE(drawing.Metafile != 0);
+    std::memcpy(record.data(), &drawing, sizeof drawing);
+    GiveObject(lines[0], 2, record);
+    View.StateFlags.Clear(StateFlag::Selection);
+    View.CurRunType = RunType::Picture;
+
+    View.CaretColumn = 1;
+    std::optional<ClipCopy> copy = CopyRaw(CopyWhat::Everything);
+    REQUIRE(copy);
+    CHECK_FALSE(copy->Fragment.Text);
+    CHECK_FALSE(copy->Fragment.Scrap);
+    CHECK_FALSE(copy->MetaPict);
+    CHECK(GlobalBytes(copy->Dib.Get()) == GlobalBytes(dib.Get()));
+    CHECK(copy->Dib.Get() != Doc.Dibs.Find(bitmap.Dib));
+    BITMAP made{};
+    REQUIRE(GetObjectW(copy->Bitmap.Get(), sizeof made, &made) == sizeof made);
+    CHECK(made.bmWidth == 2);
+
+    const auto copyAt = [&](u16 column, CopyWhat what) {
+        View.CaretColumn = column;
+        std::optional<ClipCopy> handles = CopyRaw(what);
+        REQUIRE(handles);
+        return handles;
+    };
+    copy = copyAt(2, CopyWhat::Everything);
+    CHECK_FALSE((copy->Dib || copy->Bitmap));
+    REQUIRE(copy->MetaPict);
+    {
+        const GlobalView<METAFILEPICT> picture(copy->MetaPict.Get());
+        REQUIRE(picture);
+        CHECK(picture->mm == MM_ANISOTROPIC);
+        CHECK(picture->hMF != Doc.Metafiles.Find(drawing.Metafile));
+        CHECK(GetMetaFileBitsEx(picture->hMF, 0, nullptr) ==
+              GetMetaFileBitsEx(Doc.Metafiles.Find(drawing.Metafile), 0, nullptr));
+        DeleteMetaFile(picture->hMF);
+    }
+
+    // Off a picture, and a copy that does not ask for picture handles.
+    copy = copyAt(0, CopyWhat::Everything);
+    CHECK_FALSE((copy->MetaPict || copy->Dib || copy->Bitmap || copy->Fragment.Text));
+    copy = copyAt(1, CopyWhat::Fragment);
+    CHECK_FALSE((copy->Dib || copy->Fragment.Text));
+}
+
 TEST_CASE_FIXTURE(CopyFixture, "with consent the first line's kind decides the fragment's kind and level") {
     const struct {
         u8 FirstKind;
