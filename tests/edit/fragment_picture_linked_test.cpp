@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/document/line_storage.h"
@@ -132,36 +133,55 @@ TEST_CASE("a metafile picture pasted into another window takes a metafile of the
     CHECK(to.Check().empty());
 }
 
-TEST_CASE("a fragment whose picture data is damaged is refused and the document stays as it was") {
-    PictureCopy copy([](Engine& engine) { return PictInsertPackedDib(engine, SmallDib(), {}); });
+// A change of four bytes at a place counted from the start of the picture's data, its size just before it.
+struct Damage {
+    const char* Name;
+    std::ptrdiff_t At;
+    u32 Value;
+};
+
+// Each damaged copy is refused by a window holding "xy", which keeps its text and takes no bitmap or metafile.
+void ExpectRefused(PictureCopy& copy, std::span<const Damage> cases) {
     const std::vector<u8> good = BytesOf(copy.Scrap());
-    const size_t dataAt = PictureDataAt(good, copy.Source);
-    struct Case {
-        const char* Name;
-        size_t At;  // from the start of the data
-        u32 Value;
-    };
-    const Case cases[] = {
+    const auto dataAt = static_cast<std::ptrdiff_t>(PictureDataAt(good, copy.Source));
+    for (const Damage& each : cases) {
+        CAPTURE(each.Name);
+        std::vector<u8> damaged = good;
+        std::memcpy(&damaged[static_cast<size_t>(dataAt + each.At)], &each.Value, sizeof each.Value);
+        std::ranges::copy(damaged, GlobalView<u8>(copy.Scrap()).Span().begin());
+        TypingWindow to;
+        to.MakeLines({L"xy"}, 0, 1);
+        CHECK(copy.PasteInto(to) == 0);
+        CHECK(to.Texts().front() == L"xy");
+        CHECK(to.Row()->Doc.Dibs.size() == 0);
+        CHECK(to.Row()->Doc.Metafiles.size() == 0);
+        CHECK(to.Check().empty());
+    }
+    std::ranges::copy(good, GlobalView<u8>(copy.Scrap()).Span().begin());
+}
+
+TEST_CASE("a fragment whose bitmap is damaged is refused and the document stays as it was") {
+    PictureCopy copy([](Engine& engine) { return PictInsertPackedDib(engine, SmallDib(), {}); });
+    const Damage cases[] = {
         {"an image larger than the scrap holds", offsetof(BITMAPINFOHEADER, biSizeImage), 0xFFFFFF00},
         {"a colour table larger than the scrap holds", offsetof(BITMAPINFOHEADER, biClrUsed), 0x40000000},
         {"a header of no known size", offsetof(BITMAPINFOHEADER, biSize), 7},
         {"a depth that no bitmap has", offsetof(BITMAPINFOHEADER, biPlanes), 0x00070001},
         {"a width of nothing", offsetof(BITMAPINFOHEADER, biWidth), 0},
     };
-    for (const Case& each : cases) {
-        CAPTURE(each.Name);
-        std::vector<u8> damaged = good;
-        std::memcpy(damaged.data() + dataAt + each.At, &each.Value, sizeof each.Value);
-        const GlobalView<u8> scrap(copy.Scrap());
-        std::ranges::copy(damaged, scrap.Span().begin());
-        TypingWindow to;
-        to.MakeLines({L"xy"}, 0, 1);
-        CHECK(copy.PasteInto(to) == 0);
-        CHECK(to.Texts().front() == L"xy");
-        CHECK(to.Row()->Doc.Dibs.size() == 0);
-        CHECK(to.Check().empty());
-    }
-    std::ranges::copy(good, GlobalView<u8>(copy.Scrap()).Span().begin());
+    ExpectRefused(copy, cases);
+}
+
+TEST_CASE("a fragment whose metafile's size or bits do not hold together is refused") {
+    PictureCopy copy([](Engine& engine) {
+        return PictInsertMetafile(engine, SmallMetafile(), {}, {.Width = 30, .Height = 20}, nullptr);
+    });
+    const Damage cases[] = {
+        {"a size larger than the scrap holds", -4, 0xFFFFFFF0},
+        {"a header of no known size", 2, 0x77},
+        {"a record that runs past the bits", 18, 0x00FFFFFF},
+    };
+    ExpectRefused(copy, cases);
 }
 
 TEST_CASE("a picture of size 0 has no data behind it and goes in naming no bitmap") {
