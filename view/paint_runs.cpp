@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "base/gdi.h"
-#include "core/picture/picture_draw.h"
 #include "include/font_param.h"
 #include "view/paint_marks.h"
+#include "view/paint_objects.h"
 
 namespace {
 
@@ -105,40 +104,19 @@ PixelPair RunPaintTab(Engine& engine, PaintTarget& target, const RunSegment& run
     return measured.Width;
 }
 
-PixelPair RunPaintPicture(Engine& engine, PaintTarget& target, const RunSegment& run) {
-    const PixelPair width = RunMeasure(engine, RequestFor(run, MeasureMode::Span, 0)).Width;
-    const VMemView<PictureObj> picture(engine.Heap, run.Run.ObjectHandle);
-    if (!picture) return width;
-    const LineRec& line = run.Context.Line;
-    // The picture stands on the line's baseline.
-    const int top = run.Band.Top + line.Ascent - picture->Ascent;
-    const RECT cell{run.X, top, run.X + width.Screen, top + picture->Height()};
-    const RECT shown = PictDisplayRect(cell, &*picture, cell.left, cell.top);
-    const HDC dc = target.Dc;
-    const SavedDC saved = SaveState(dc);
-    const RECT& clip = run.Band.Clip;
-    const RECT& text = engine.View.TextRect;
-    IntersectClipRect(dc, clip.left, run.Band.Top, clip.right, run.Band.Bottom);
-    IntersectClipRect(dc, text.left, text.top, text.right, text.bottom);
-    // The picture's pixels are final, whatever else of the window waits to be painted.
-    ValidateRect(engine.Window, &shown);
-    PictDraw(dc, PictSurfaceOf(engine, *picture, target.Back.Brush, nullptr), cell, *picture, cell.left, cell.top);
-    if (line.Ascent > picture->Ascent) {
-        FillBackground(dc, {cell.left, run.Band.Top, cell.right, cell.top}, engine.View, target.Back.Brush);
-    }
-    if (line.Descent > picture->Descent) {
-        FillBackground(dc, {cell.left, cell.bottom, cell.right, run.Band.Bottom}, engine.View, target.Back.Brush);
-    }
-    return width;
+PixelPair RunSegmentWidth(Engine& engine, const RunSegment& run) {
+    return RunMeasure(engine, RequestFor(run, MeasureMode::Span, 0)).Width;
 }
 
 PixelPair RunPaintDispatch(Engine& engine, PaintTarget& target, const RunSegment& run, const RunLook& look) {
     if (run.Run.IsText()) return RunPaintText(engine, target, run, look);
     if (run.Run.Type == RunType::Tab) return RunPaintTab(engine, target, run);
+    if (run.Run.Type == RunType::ObjectRecord) return RunPaintLines(engine, target, run);
     if (run.Run.Type == RunType::Picture) return RunPaintPicture(engine, target, run);
-    // Line graphics, objects and input fields are drawn by their own painters, which need the object
-    // records' drawing; their measured width keeps the runs after them in place.
-    return RunMeasure(engine, RequestFor(run, MeasureMode::Span, 0)).Width;
+    if (run.Run.Type == RunType::Object) return RunPaintObjectStub(engine, run);
+    // Input fields are drawn by a painter of their own, which needs their measurement; their measured width keeps
+    // the runs after them in place.
+    return RunSegmentWidth(engine, run);
 }
 
 void DrawEndMark(Engine& engine, HDC dc, const LineBand& band, const LineRec& line, POINT at, const RunLook& look) {
