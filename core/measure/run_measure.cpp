@@ -21,13 +21,14 @@ RunMeasurement MeasureText(Engine& engine, const RunMeasureRequest& request) {
     return TextRunMeasure(engine, font.Widths(), request);
 }
 
-// Line graphics, pictures and other objects: as wide as their record says on the screen, scaled to the device. A
-// click past an object's left half does not take it; each may end a line.
+// Line graphics, pictures and other objects: as wide as their record says on the screen, scaled to the device. A hit
+// test that ends inside an object does not take it, and makes its kind the caret's, so that a click selects it.
 RunMeasurement MeasureObject(Engine& engine, const RunMeasureRequest& request) {
     const VMemView<ObjectHead> head(engine.Heap, request.Run.ObjectHandle);
     const int screen = head ? head->Width : 0;
     const PixelPair width{screen, static_cast<int>(i64{screen} * engine.Device().Scale().FactorX / 1000)};
     if (request.Mode == MeasureMode::HitTest && request.Start.Screen + screen > request.WidthLimit) {
+        engine.View.CurRunType = request.Run.Type;
         return {.Stop = true};
     }
     u16 brk = 0;

@@ -55,6 +55,11 @@ PictureLine InsertPicture(PaintedWindow& window, int height, Flags<DisplayFlag> 
         geometry.TextAfter = LineCharToX(row, line, 2);
         geometry.Ascent = line->Ascent;
         geometry.Top = line->Ascent - height;
+        // A point inside the picture stands before it, and takes the picture's kind.
+        row.View.CurRunType = RunType::Text;
+        CHECK(LineXToChar(row, line, geometry.Left + kPictWidth - 2, HitRounding::Nearest).Index == 1);
+        CHECK(row.View.CurRunType == RunType::Picture);
+        CHECK(LineXToChar(row, line, geometry.TextAfter + 1, HitRounding::Nearest).Index >= 2);
     });
     return geometry;
 }
