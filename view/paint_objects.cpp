@@ -7,6 +7,7 @@
 #include "base/gdi.h"
 #include "core/document/drawing.h"
 #include "core/picture/picture_draw.h"
+#include "view/engine_palette.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ PixelPair RunPaintPicture(Engine& engine, PaintTarget& target, const RunSegment&
     const SavedDC saved = ClipToLine(engine, dc, run);
     // The picture's pixels are final, whatever else of the window waits to be painted.
     ValidateRect(engine.Window, &shown);
-    PictDraw(dc, PictSurfaceOf(engine, *picture, target.Back.Brush, nullptr), cell, *picture, cell.left, cell.top);
+    PictDraw(dc, PictSurfaceOf(engine, *picture, target.Back.Brush, EnginePalette()), cell, *picture, cell.left,
+             cell.top);
     const LineRec& line = run.Context.Line;
     if (line.Ascent > picture->Ascent) {
         FillBackground(dc, {cell.left, run.Band.Top, cell.right, cell.top}, engine.View, target.Back.Brush);

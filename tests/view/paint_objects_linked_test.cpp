@@ -13,6 +13,7 @@
 #include "edit/picture_insert.h"
 #include "tests/support/dib_samples.h"
 #include "tests/view/painted_window.h"
+#include "view/engine_palette.h"
 
 namespace {
 
@@ -195,4 +196,25 @@ TEST_CASE("an object without a painter of its own draws nothing in its column, a
     const Snapshot pixels = window.Pixels();
     CHECK(pixels.Count(kRed) == kObjectWidth * height);
     CHECK(pixels.Count(kRed, RECT{left, 0, left + kObjectWidth, height}) == kObjectWidth * height);
+}
+
+TEST_CASE("pictures are drawn in a palette of 256 colours that the engine windows share while one lives") {
+    CHECK(EnginePalette() == nullptr);
+    {
+        PaintedWindow first;
+        const HPALETTE palette = EnginePalette();
+        REQUIRE(palette);
+        CHECK(GetPaletteEntries(palette, 0, 0, nullptr) == 256);
+        PALETTEENTRY entry{};
+        REQUIRE(GetPaletteEntries(palette, 37, 1, &entry) == 1);
+        CHECK(RGB(entry.peRed, entry.peGreen, entry.peBlue) == RGB(38, 38, 127));
+        {
+            const PaintedWindow second;
+            CHECK(EnginePalette() == palette);
+        }
+        CHECK(EnginePalette() == palette);
+        const PictureLine at = InsertPicture(first, 8);
+        CHECK(GradedMisses(first.FullRepaint(), {at.Left, at.Top, at.Left + kPictWidth, at.Ascent}) == 0);
+    }
+    CHECK(EnginePalette() == nullptr);
 }
