@@ -4,6 +4,7 @@
 
 #include "include/font_param.h"
 #include "view/paint_marks.h"
+#include "view/paint_objects.h"
 
 namespace {
 
@@ -103,12 +104,19 @@ PixelPair RunPaintTab(Engine& engine, PaintTarget& target, const RunSegment& run
     return measured.Width;
 }
 
+PixelPair RunSegmentWidth(Engine& engine, const RunSegment& run) {
+    return RunMeasure(engine, RequestFor(run, MeasureMode::Span, 0)).Width;
+}
+
 PixelPair RunPaintDispatch(Engine& engine, PaintTarget& target, const RunSegment& run, const RunLook& look) {
     if (run.Run.IsText()) return RunPaintText(engine, target, run, look);
     if (run.Run.Type == RunType::Tab) return RunPaintTab(engine, target, run);
-    // Pictures, line graphics, objects and input fields are drawn by their own painters, which need the object
-    // records' drawing; their measured width keeps the runs after them in place.
-    return RunMeasure(engine, RequestFor(run, MeasureMode::Span, 0)).Width;
+    if (run.Run.Type == RunType::ObjectRecord) return RunPaintLines(engine, target, run);
+    if (run.Run.Type == RunType::Picture) return RunPaintPicture(engine, target, run);
+    if (run.Run.Type == RunType::Object) return RunPaintObjectStub(engine, run);
+    // Input fields are drawn by a painter of their own, which needs their measurement; their measured width keeps
+    // the runs after them in place.
+    return RunSegmentWidth(engine, run);
 }
 
 void DrawEndMark(Engine& engine, HDC dc, const LineBand& band, const LineRec& line, POINT at, const RunLook& look) {

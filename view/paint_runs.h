@@ -34,6 +34,8 @@ struct RunSegment {
 PixelPair RunPaintDispatch(Engine& engine, PaintTarget& target, const RunSegment& run, const RunLook& look);
 PixelPair RunPaintText(Engine& engine, PaintTarget& target, const RunSegment& run, const RunLook& look);
 PixelPair RunPaintTab(Engine& engine, PaintTarget& target, const RunSegment& run);
+// The run's width on both scales, as its painters measure it.
+PixelPair RunSegmentWidth(Engine& engine, const RunSegment& run);
 
 // The top of a run's font standing on the line's baseline.
 int RunBaselineTop(const LineRec& line, int top, const RunLook& look);

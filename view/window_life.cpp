@@ -6,6 +6,7 @@
 #include "include/engine_notifications.h"
 #include "view/dispatch.h"
 #include "view/engine_classes.h"
+#include "view/engine_palette.h"
 #include "view/lifecycle.h"
 #include "view/paint_marks.h"
 
@@ -19,6 +20,7 @@ LRESULT EngineOnCreate(HWND window, const CREATESTRUCTW& creation) {
     EngineChooseHeap(*instance, creation);
     Engine engine = EngineOf(window, *instance);
     MarkBitmapsAcquire();
+    EnginePaletteAcquire();
     ViewGetTabMarkSize(engine);
     ViewGetMarkSize(engine);
     EngineCreate(engine, creation);
@@ -41,6 +43,7 @@ void LetGoOfInstance(Engine& engine, EngineInstance& instance) {
     SetWindowLongPtrW(engine.Window, 0, 0);
     EngineWindowListRemove(engine.Window);
     MarkBitmapsRelease();
+    EnginePaletteRelease();
 }
 
 }  // namespace

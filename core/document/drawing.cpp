@@ -2,14 +2,7 @@
 
 #include "base/byte_reader.h"
 
-namespace {
-
-struct Chain {
-    VHandle First = VHandle::None;
-    u16 Count = 0;
-};
-
-Chain ChainOf(VMemHeap& heap, VHandle drawing) {
+DrawingChain DrawingChainOf(VMemHeap& heap, VHandle drawing) {
     const VMemView<const u8> record(heap, drawing);
     if (!record || record.Span().size() < kDrawingHeadSize) return {};
     ByteReader reader(record.Span());
@@ -17,8 +10,6 @@ Chain ChainOf(VMemHeap& heap, VHandle drawing) {
     const u16 count = reader.U16();
     return {static_cast<VHandle>(reader.U32()), count};
 }
-
-}  // namespace
 
 void DrawingFreeSegments(VMemHeap& heap, VHandle first, u32 count) {
     VHandle segment = first;
@@ -31,6 +22,6 @@ void DrawingFreeSegments(VMemHeap& heap, VHandle first, u32 count) {
 }
 
 void DrawingFreeChainOf(VMemHeap& heap, VHandle drawing) {
-    const Chain chain = ChainOf(heap, drawing);
+    const DrawingChain chain = DrawingChainOf(heap, drawing);
     DrawingFreeSegments(heap, chain.First, chain.Count);
 }

@@ -10,6 +10,13 @@ constexpr size_t kDrawingSegmentCountAt = 10;  // u16
 constexpr size_t kDrawingFirstSegmentAt = 12;  // u32 handle
 constexpr size_t kDrawingSegmentSize = 22;
 
+// Where a drawing's segments begin and how many the record counts; none when the record is missing or short.
+struct DrawingChain {
+    VHandle First = VHandle::None;
+    u16 Count = 0;
+};
+DrawingChain DrawingChainOf(VMemHeap& heap, VHandle drawing);
+
 // Frees the segments from `first` on, no more than `count` of them, so that a damaged chain cannot loop.
 void DrawingFreeSegments(VMemHeap& heap, VHandle first, u32 count);
 

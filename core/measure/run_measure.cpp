@@ -21,12 +21,29 @@ RunMeasurement MeasureText(Engine& engine, const RunMeasureRequest& request) {
     return TextRunMeasure(engine, font.Widths(), request);
 }
 
+// Line graphics, pictures and other objects: as wide as their record says on the screen, scaled to the device. A hit
+// test that ends inside an object does not take it, and makes its kind the caret's, so that a click selects it.
+RunMeasurement MeasureObject(Engine& engine, const RunMeasureRequest& request) {
+    const VMemView<ObjectHead> head(engine.Heap, request.Run.ObjectHandle);
+    const int screen = head ? head->Width : 0;
+    const PixelPair width{screen, static_cast<int>(i64{screen} * engine.Device().Scale().FactorX / 1000)};
+    if (request.Mode == MeasureMode::HitTest && request.Start.Screen + screen > request.WidthLimit) {
+        engine.View.CurRunType = request.Run.Type;
+        return {.Stop = true};
+    }
+    u16 brk = 0;
+    if (request.Mode == MeasureMode::PullUp) brk = request.Run.Next.IsNone() ? 1 : 2;
+    if (request.Mode == MeasureMode::Fit) brk = 1;
+    return {.Width = width, .Count = 1, .Break = brk, .Stop = true};
+}
+
 }  // namespace
 
 RunMeasurement RunMeasure(Engine& engine, const RunMeasureRequest& request) {
     if (request.Run.IsText()) return MeasureText(engine, request);
     if (request.Run.Type == RunType::Tab) return RunMeasureTab(engine, request);
-    // Other runs take one character and no width.
+    if (request.Run.IsObject() && !IsFieldRun(request.Run.Type)) return MeasureObject(engine, request);
+    // Input fields take one character and no width.
     return {.Count = 1, .Stop = request.Stop};
 }
 

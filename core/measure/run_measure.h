@@ -2,7 +2,8 @@
 // widths, so that screen and paper break alike; caret placement, hit testing and painting use screen widths.
 //
 // A run is measured in one of the modes below. Text runs measure their characters, a tab run measures up to its stop,
-// and every other run is one character of no width.
+// line graphics, pictures and objects are one character as wide as their record, and an input field is one character
+// of no width.
 #pragma once
 
 #include <optional>

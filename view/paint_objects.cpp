@@ -1,0 +1,134 @@
+#include "view/paint_objects.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "base/byte_reader.h"
+#include "base/gdi.h"
+#include "core/document/drawing.h"
+#include "core/picture/picture_draw.h"
+#include "view/engine_palette.h"
+
+namespace {
+
+constexpr size_t kAscentAt = 6;  // every object record's ascent and descent follow its format and width
+constexpr size_t kSegmentFlagsAt = 4;
+constexpr i64 kRatioScale = 10000;
+
+struct ObjectSize {
+    int Ascent = 0;
+    int Descent = 0;
+};
+
+ObjectSize SizeOf(Engine& engine, VHandle object) {
+    const VMemView<const u8> record(engine.Heap, object);
+    if (!record) return {};
+    ByteReader reader(record.Span());
+    reader.Seek(kAscentAt);
+    const u16 ascent = reader.U16();
+    const u16 descent = reader.U16();
+    return reader.Ok() ? ObjectSize{ascent, descent} : ObjectSize{};
+}
+
+// The object's cell, standing on the line's baseline.
+RECT CellOf(const RunSegment& run, int width, ObjectSize size) {
+    const int top = run.Band.Top + run.Context.Line.Ascent - size.Ascent;
+    return {run.X, top, run.X + width, top + size.Ascent + size.Descent};
+}
+
+// Keeps the DC's clip while an object draws within its line and the view's text.
+SavedDC ClipToLine(const Engine& engine, HDC dc, const RunSegment& run) {
+    SavedDC saved = SaveState(dc);
+    const RECT& clip = run.Band.Clip;
+    const RECT& text = engine.View.TextRect;
+    IntersectClipRect(dc, clip.left, run.Band.Top, clip.right, run.Band.Bottom);
+    IntersectClipRect(dc, text.left, text.top, text.right, text.bottom);
+    return saved;
+}
+
+// A drawing's coordinate in printer pixels on the screen, rounded the same way on both sides of 0.
+int ToScreen(i32 value, int ratio) {
+    if (ratio <= 0) return value;
+    const i64 magnitude = (std::llabs(i64{value}) * kRatioScale + 5) / (i64{ratio} * 10);
+    return static_cast<int>(value < 0 ? -magnitude : magnitude);
+}
+
+struct Segment {
+    VHandle Next = VHandle::None;
+    u16 Flags = 0;
+    i32 Coords[4]{};  // x1, y1, x2, y2
+};
+
+std::optional<Segment> SegmentAt(Engine& engine, VHandle handle) {
+    const VMemView<const u8> bytes(engine.Heap, handle);
+    if (!bytes || bytes.Span().size() < kDrawingSegmentSize) return std::nullopt;
+    ByteReader reader(bytes.Span());
+    Segment segment;
+    segment.Next = static_cast<VHandle>(reader.U32());
+    segment.Flags = reader.U16();
+    for (i32& coord : segment.Coords) coord = reader.I32();
+    return segment;
+}
+
+// The segments whose flag word is clear, from `origin`; no more than the record counts, so a damaged chain ends.
+void DrawSegments(Engine& engine, HDC dc, VHandle drawing, POINT origin) {
+    const DeviceScale scale = engine.Device().Scale();
+    const DrawingChain chain = DrawingChainOf(engine.Heap, drawing);
+    VHandle at = chain.First;
+    for (u16 drawn = 0; drawn < chain.Count && at != VHandle::None; ++drawn) {
+        const std::optional<Segment> segment = SegmentAt(engine, at);
+        if (!segment) return;
+        if (segment->Flags == 0) {
+            const i32* c = segment->Coords;
+            MoveToEx(dc, origin.x + ToScreen(c[0], scale.FactorX), origin.y + ToScreen(c[1], scale.FactorY), nullptr);
+            LineTo(dc, origin.x + ToScreen(c[2], scale.FactorX), origin.y + ToScreen(c[3], scale.FactorY));
+        }
+        at = segment->Next;
+    }
+}
+
+}  // namespace
+
+PixelPair RunPaintPicture(Engine& engine, PaintTarget& target, const RunSegment& run) {
+    const PixelPair width = RunSegmentWidth(engine, run);
+    const VMemView<PictureObj> picture(engine.Heap, run.Run.ObjectHandle);
+    if (!picture) return width;
+    const RECT cell = CellOf(run, width.Screen, {picture->Ascent, picture->Descent});
+    const RECT shown = PictDisplayRect(cell, &*picture, cell.left, cell.top);
+    const HDC dc = target.Dc;
+    const SavedDC saved = ClipToLine(engine, dc, run);
+    // The picture's pixels are final, whatever else of the window waits to be painted.
+    ValidateRect(engine.Window, &shown);
+    PictDraw(dc, PictSurfaceOf(engine, *picture, target.Back.Brush, EnginePalette()), cell, *picture, cell.left,
+             cell.top);
+    const LineRec& line = run.Context.Line;
+    if (line.Ascent > picture->Ascent) {
+        FillBackground(dc, {cell.left, run.Band.Top, cell.right, cell.top}, engine.View, target.Back.Brush);
+    }
+    if (line.Descent > picture->Descent) {
+        FillBackground(dc, {cell.left, cell.bottom, cell.right, run.Band.Bottom}, engine.View, target.Back.Brush);
+    }
+    return width;
+}
+
+PixelPair RunPaintLines(Engine& engine, PaintTarget& target, const RunSegment& run) {
+    const PixelPair width = RunSegmentWidth(engine, run);
+    const HDC dc = target.Dc;
+    const SavedDC saved = ClipToLine(engine, dc, run);
+    const RECT box{run.X, run.Band.Top, run.X + width.Screen, run.Band.Bottom};
+    if (box.right > box.left) FillBackground(dc, box, engine.View, target.Back.Brush);
+    const ObjectSize size = SizeOf(engine, run.Run.ObjectHandle);
+    const int ascent = run.Context.Line.Ascent;
+    // A drawing hangs from its own top, which is lower when the line is taller than it.
+    const int top = run.Band.Top + (ascent > size.Ascent ? ascent - size.Ascent : 0);
+    const GdiSelection pen = SelectInto(dc, GetStockObject(BLACK_PEN));
+    DrawSegments(engine, dc, run.Run.ObjectHandle, {run.X, top});
+    return width;
+}
+
+PixelPair RunPaintObjectStub(Engine& engine, const RunSegment& run) {
+    const PixelPair width = RunSegmentWidth(engine, run);
+    const RECT cell = CellOf(run, width.Screen, SizeOf(engine, run.Run.ObjectHandle));
+    ValidateRect(engine.Window, &cell);
+    return width;
+}
