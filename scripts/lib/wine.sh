@@ -59,21 +59,14 @@ join_display() {
 # Wine's background processes inherit the output of the first program, and would hold a caller's pipe open.
 quietly() { WINEDEBUG=-all timeout 600 "$WINELOADER" "$@" </dev/null &>>"$session/log" 9>&-; }
 
-# A server of the prefix that a program started on its own after the last session ended keeps the session's server
-# from starting, and the display goes again at once; such a server is ended and the session started once more.
 boot() {
     mkdir -p "$WINEPREFIX"
-    for _ in 1 2; do
-        rm -f "$session/display"
-        (
-            set -m # A process group of its own, which outlives an interrupt or a time limit of the caller.
-            serve &
-        )
-        for _ in {1..300}; do [[ -s $session/display ]] || sleep 0.1; done
-        [[ -s $session/display ]] && break
-        "$WINESERVER" --kill 2>/dev/null || true
-        timeout 30 flock "$session/running" true || true
-    done
+    rm -f "$session/display"
+    (
+        set -m # A process group of its own, which outlives an interrupt or a time limit of the caller.
+        serve &
+    )
+    for _ in {1..300}; do [[ -s $session/display ]] || sleep 0.1; done
     [[ -s $session/display ]] || fail "the display did not start; see $session/log"
     join_display
     quietly wineboot
