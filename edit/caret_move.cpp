@@ -98,7 +98,7 @@ ColumnHit ColumnUnderX(Engine& engine, const LineRef& line, int x) {
 u16 FirstCaretColumn(Engine& engine, const LineRec& line) {
     const RunRef first = RunAt(engine, line.FirstRun());
     if (!first || !IsFieldRun(first->Type)) return 0;
-    const VMemView<FieldHead> field(engine.Heap, first->ObjectHandle);
+    const VMemView<FieldObj> field(engine.Heap, first->ObjectHandle);
     return field && !field->FieldFlags().Has(FieldFlag::Table) && field->Width == 0 ? 1 : 0;
 }
 

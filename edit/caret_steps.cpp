@@ -21,7 +21,7 @@ bool FieldLetsCaretPass(Engine& engine, const LineRec& line, u16 column) {
     if (engine.View.DisplayFlags.Has(DisplayFlag::FieldFrames)) return false;
     const RunRef run = RunAt(engine, LineFindRun(engine, line, column).Run);
     if (!run || !IsFieldRun(run->Type)) return true;
-    const VMemView<FieldHead> field(engine.Heap, run->ObjectHandle);
+    const VMemView<FieldObj> field(engine.Heap, run->ObjectHandle);
     return !field || !field->FieldFlags().Has(FieldFlag::Enabled);
 }
 

@@ -67,10 +67,10 @@ u16 WidthOf(Engine& engine, const FieldRequest& request) {
 
 UniqueVMem MakeObject(Engine& engine, const FieldRequest& request) {
     const std::wstring_view name = NameOf(request);
-    UniqueVMem object = VMemAllocate(engine.Heap, sizeof(FieldHead) + name.size() * sizeof(wchar_t));
-    const VMemView<FieldHead> field(engine.Heap, object.Get());
+    UniqueVMem object = VMemAllocate(engine.Heap, sizeof(FieldObj) + name.size() * sizeof(wchar_t));
+    const VMemView<FieldObj> field(engine.Heap, object.Get());
     if (!field) return {};
-    *field = FieldHead{.Format = request.Format,
+    *field = FieldObj{.Format = request.Format,
                        .Width = WidthOf(engine, request),
                        .TextLength = static_cast<u16>(name.size()),
                        .FlagWord = static_cast<u16>(request.Flags | static_cast<u16>(FieldFlag::Table)),

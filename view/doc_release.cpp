@@ -49,7 +49,7 @@ void FreeTables(EngineDoc& doc) {
     DocClearPictures(doc);
     doc.Spare.Reset();
     doc.OwnFields.Reset();
-    doc.Fields = nullptr;
+    doc.FieldTable = nullptr;
     doc.Lines.Clear();
     doc.Runs.Clear();
 }

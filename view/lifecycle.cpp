@@ -73,9 +73,9 @@ bool SetUpFieldTable(Engine& engine) {
     view.FooterPane = nullptr;
     if (pane) return true;
     doc.OwnFields = GlobalAllocate(kFieldEntryBytes);
-    doc.Fields = doc.OwnFields.Get();
+    doc.FieldTable = doc.OwnFields.Get();
     view.FieldTableSize = kFieldEntryBytes;
-    return doc.Fields != nullptr;
+    return doc.FieldTable != nullptr;
 }
 
 void ResetWorkCounts(EngineView& view) {

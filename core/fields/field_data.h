@@ -20,7 +20,7 @@ constexpr u16 kFieldAlignmentBits = 0x0003;
 
 // The fixed part of a field run's object record, the FieldObj; its text follows it in the same heap piece.
 #pragma pack(push, 2)
-struct FieldHead {
+struct FieldObj {
     CharFormat Format;
     u16 Width;       // pixels of the reference device
     u16 TextLength;  // characters of the text that follows the head: a table field's name, an inline field's value
@@ -31,7 +31,7 @@ struct FieldHead {
     Flags<FieldFlag> FieldFlags() const { return Flags<FieldFlag>::FromBits(FlagWord); }
 };
 #pragma pack(pop)
-static_assert(sizeof(FieldHead) == 12);
+static_assert(sizeof(FieldObj) == 12);
 
 // The heap text holding the data of field `id`, NUL-terminated; None when the table has no such field.
 VHandle FieldTableDataHandle(Engine& engine, u16 id);

@@ -28,7 +28,7 @@ struct TableView {
 };
 
 TableView LockTable(const Engine& engine) {
-    TableView table{.Block = GlobalView<FieldEntry>(engine.Doc.Fields)};
+    TableView table{.Block = GlobalView<FieldEntry>(engine.Doc.FieldTable)};
     const std::span<FieldEntry> all = table.Block.Span();
     table.Entries = all.first(std::min<size_t>(all.size(), engine.View.FieldTableSize / sizeof(FieldEntry)));
     return table;
@@ -92,12 +92,12 @@ std::wstring_view NameArgument(const wchar_t* name, u16 length) {
 std::optional<size_t> GrowTable(Engine& engine) {
     const size_t count = FieldTableCount(engine);
     const size_t bytes = (count + 1) * sizeof(FieldEntry);
-    HGLOBAL grown = GlobalReAlloc(engine.Doc.Fields, bytes, GMEM_MOVEABLE | GMEM_ZEROINIT);
+    HGLOBAL grown = GlobalReAlloc(engine.Doc.FieldTable, bytes, GMEM_MOVEABLE | GMEM_ZEROINIT);
     if (!grown) return std::nullopt;
-    if (grown != engine.Doc.Fields) {
-        const bool owned = engine.Doc.OwnFields.Get() == engine.Doc.Fields;
+    if (grown != engine.Doc.FieldTable) {
+        const bool owned = engine.Doc.OwnFields.Get() == engine.Doc.FieldTable;
         if (owned) engine.Doc.OwnFields.Release();
-        engine.Doc.Fields = grown;
+        engine.Doc.FieldTable = grown;
         if (owned) engine.Doc.OwnFields.Reset(grown);
     }
     SendMessageW(engine.View.MainWindow, WLM_FIELDTABLEGROWN, sizeof(FieldEntry), 0);
@@ -107,7 +107,7 @@ std::optional<size_t> GrowTable(Engine& engine) {
 }  // namespace
 
 size_t FieldTableCount(const Engine& engine) {
-    return engine.Doc.Fields ? engine.View.FieldTableSize / sizeof(FieldEntry) : 0;
+    return engine.Doc.FieldTable ? engine.View.FieldTableSize / sizeof(FieldEntry) : 0;
 }
 
 u16 FieldTableIdAt(Engine& engine, size_t index) {
@@ -116,13 +116,13 @@ u16 FieldTableIdAt(Engine& engine, size_t index) {
 }
 
 VHandle FieldTableDataHandle(Engine& engine, u16 id) {
-    if (!engine.Doc.Fields) return VHandle::None;
+    if (!engine.Doc.FieldTable) return VHandle::None;
     const FieldEntry* entry = EntryOf(LockTable(engine), id);
     return entry ? entry->Data : VHandle::None;
 }
 
 u16 FieldTableFind(Engine& engine, std::wstring_view name) {
-    if (!engine.Doc.Fields) return kFirstFieldId;
+    if (!engine.Doc.FieldTable) return kFirstFieldId;
     const TableView table = LockTable(engine);
     u16 largest = kFirstFieldId;
     for (const FieldEntry& entry : table.Entries) {
@@ -134,7 +134,7 @@ u16 FieldTableFind(Engine& engine, std::wstring_view name) {
 }
 
 bool FieldTableSetName(Engine& engine, const wchar_t* name, u16 length, u16 id) {
-    if (!engine.Doc.Fields) return false;
+    if (!engine.Doc.FieldTable) return false;
     const std::wstring_view text = NameArgument(name, length);
     {
         const TableView table = LockTable(engine);
@@ -151,7 +151,7 @@ bool FieldTableSetName(Engine& engine, const wchar_t* name, u16 length, u16 id) 
 }
 
 u16 FieldTableAdopt(Engine& engine, u16 id, std::wstring_view name) {
-    if (!engine.Doc.Fields) return 0;
+    if (!engine.Doc.FieldTable) return 0;
     std::optional<bool> sameName;
     {
         const TableView table = LockTable(engine);
@@ -169,14 +169,14 @@ u16 FieldTableAdopt(Engine& engine, u16 id, std::wstring_view name) {
 }
 
 bool FieldTableSetData(Engine& engine, u16 id, std::wstring_view text) {
-    if (!engine.Doc.Fields) return false;
+    if (!engine.Doc.FieldTable) return false;
     const TableView table = LockTable(engine);
     FieldEntry* entry = EntryOf(table, id);
     return entry && StoreData(engine, *entry, text);
 }
 
 const wchar_t* FieldTableTextLock(Engine& engine, u16 id, bool wantName) {
-    if (!engine.Doc.Fields || engine.Doc.LockedFieldText != VHandle::None) return nullptr;
+    if (!engine.Doc.FieldTable || engine.Doc.LockedFieldText != VHandle::None) return nullptr;
     VHandle text = VHandle::None;
     {
         const TableView table = LockTable(engine);

@@ -18,7 +18,7 @@ struct FieldText {
     bool Counted = false;  // without a text to wrap the field keeps one line
 };
 
-FieldText TableText(Engine& engine, u16 id, const FieldHead& head) {
+FieldText TableText(Engine& engine, u16 id, const FieldObj& head) {
     FieldText text{.Held = VMemView<wchar_t>(engine.Heap, FieldTableDataHandle(engine, id))};
     const std::span<const wchar_t> data = text.Held.Span();
     text.Text = {data.begin(), std::ranges::find(data, L'\0')};
@@ -27,7 +27,7 @@ FieldText TableText(Engine& engine, u16 id, const FieldHead& head) {
     return text;
 }
 
-FieldText OwnText(const VMemView<FieldHead>& head) {
+FieldText OwnText(const VMemView<FieldObj>& head) {
     const std::span<const wchar_t> own = head.Trailing<wchar_t>();
     return {.Text = {own.data(), std::min<size_t>(own.size(), head->TextLength)},
             .WrapWidth = head->Width,
@@ -37,7 +37,7 @@ FieldText OwnText(const VMemView<FieldHead>& head) {
 }  // namespace
 
 FieldLines FieldLineCount(Engine& engine, const RunRec& run) {
-    const VMemView<FieldHead> head(engine.Heap, run.ObjectHandle);
+    const VMemView<FieldObj> head(engine.Heap, run.ObjectHandle);
     if (!head) return {};
     FieldLines lines{.Format = head->Format};
     if (!head->FieldFlags().Has(FieldFlag::MultiLine)) return lines;

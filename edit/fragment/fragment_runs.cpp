@@ -168,7 +168,7 @@ bool PutObject(Engine& engine, FragmentSource& source, LineAddr at, const Fragme
 }
 
 // A table field that is as wide as its data is measured again; any other width was the writer's device's.
-u16 FieldWidth(Engine& engine, const FieldHead& head, u16 writerResolution) {
+u16 FieldWidth(Engine& engine, const FieldObj& head, u16 writerResolution) {
     const Flags<FieldFlag> flags = head.FieldFlags();
     const bool measured = flags.Has(FieldFlag::Table) && !flags.Has(FieldFlag::FixedWidth);
     if (measured || writerResolution == 0) return head.Width;
@@ -176,9 +176,9 @@ u16 FieldWidth(Engine& engine, const FieldHead& head, u16 writerResolution) {
     return static_cast<u16>(std::min<u32>(scaled, 0xFFFF));
 }
 
-FieldHead ReadFieldHead(Engine& engine, const FragmentSource& source, std::span<const u8> bytes) {
+FieldObj ReadFieldHead(Engine& engine, const FragmentSource& source, std::span<const u8> bytes) {
     ByteReader reader(bytes);
-    FieldHead head{};
+    FieldObj head{};
     head.Format.Style = reader.U8();
     head.Format.Color = source.Maps.Colour(reader.U8());
     head.Format.Font = source.Maps.Font(reader.U16());
@@ -191,9 +191,9 @@ FieldHead ReadFieldHead(Engine& engine, const FragmentSource& source, std::span<
     return head;
 }
 
-UniqueVMem FieldRecordOf(Engine& engine, const FieldHead& head, std::span<const wchar_t> text) {
-    UniqueVMem record = VMemAllocate(engine.Heap, sizeof(FieldHead) + text.size_bytes());
-    const VMemView<FieldHead> field(engine.Heap, record.Get());
+UniqueVMem FieldRecordOf(Engine& engine, const FieldObj& head, std::span<const wchar_t> text) {
+    UniqueVMem record = VMemAllocate(engine.Heap, sizeof(FieldObj) + text.size_bytes());
+    const VMemView<FieldObj> field(engine.Heap, record.Get());
     if (!field) return {};
     *field = head;
     std::ranges::copy(text, field.Trailing<wchar_t>().begin());
@@ -203,7 +203,7 @@ UniqueVMem FieldRecordOf(Engine& engine, const FieldHead& head, std::span<const 
 // A field takes its text from the text block and its place in the line from its placeholder. Its id joins the table
 // unless the table knows it under another name, when the field takes the id of its name.
 bool PutField(Engine& engine, FragmentSource& source, LineAddr at, const FragmentRun& run) {
-    const FieldHead head = ReadFieldHead(engine, source, run.Object);
+    const FieldObj head = ReadFieldHead(engine, source, run.Object);
     const std::optional<std::span<const wchar_t>> text = source.Text.Take(head.TextLength);
     if (!text) return false;
     const RunType type{FieldTableAdopt(engine, static_cast<u16>(run.Type), {text->data(), text->size()})};

@@ -113,7 +113,7 @@ bool PictureWrite(Engine& engine, VHandle object, ScrapWriter& scrap) {
 bool FieldHeadWrite(Engine& engine, const RunRec& run, ScrapWriter& scrap) {
     const FieldObjView field = FieldObjOf(engine, run);
     if (!field.Head) return false;
-    const FieldHead& head = *field.Head;
+    const FieldObj& head = *field.Head;
     scrap.U8(head.Format.Style);
     scrap.U8(head.Format.Color);
     scrap.U16(head.Format.Font);
@@ -139,7 +139,7 @@ wchar_t ObjectPlaceholder(RunType type) {
 }
 
 FieldObjView FieldObjOf(Engine& engine, const RunRec& run) {
-    FieldObjView field{.Head = VMemView<FieldHead>(engine.Heap, run.Object())};
+    FieldObjView field{.Head = VMemView<FieldObj>(engine.Heap, run.Object())};
     if (!field.Head) return {};
     const std::span<const wchar_t> text = field.Head.Trailing<wchar_t>();
     field.Text = text.first(std::min<size_t>(text.size(), field.Head->TextLength));

@@ -14,7 +14,7 @@ wchar_t ObjectPlaceholder(RunType type);
 // An input field's record, locked, and the text behind its head: a table field's name, an inline field's value. The
 // text is cut to what the record holds.
 struct FieldObjView {
-    VMemView<FieldHead> Head;
+    VMemView<FieldObj> Head;
     std::span<const wchar_t> Text;
 };
 FieldObjView FieldObjOf(Engine& engine, const RunRec& run);

@@ -210,10 +210,10 @@ public:
                         L"x\x01y"}) {}
 
     void MakeField(LineAddr at, int run, u16 flags, u16 width) {
-        const VHandle object = VMemAlloc(Heap, sizeof(FieldHead));
+        const VHandle object = VMemAlloc(Heap, sizeof(FieldObj));
         REQUIRE(object != VHandle::None);
         {
-            const VMemView<FieldHead> field(Heap, object);
+            const VMemView<FieldObj> field(Heap, object);
             field->Width = width;
             field->FlagWord = flags;
         }

@@ -13,7 +13,7 @@ namespace {
 
 struct PlacedField {
     RunType Type;
-    FieldHead Head;
+    FieldObj Head;
     std::wstring Text;
 };
 
@@ -21,7 +21,7 @@ PlacedField FieldAt(const EngineWindow& engine, LineAddr at, u16 column) {
     HeldRow row(engine.Window());
     const LineRef line = LineAt(*row, at);
     const RunRef run = RunAt(*row, LineFindRun(*row, *line, column).Run);
-    const VMemView<FieldHead> head(row->Heap, run->Object());
+    const VMemView<FieldObj> head(row->Heap, run->Object());
     REQUIRE(head);
     const std::span<const wchar_t> text = head.Trailing<wchar_t>();
     return {run->Type, *head, std::wstring(text.data(), head->TextLength)};

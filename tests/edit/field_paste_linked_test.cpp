@@ -44,7 +44,7 @@ u16 FieldWidthAt(const EngineWindow& engine, u16 column) {
     const LineRef closing = LineAt(*row, kClosingLine);
     const LineRef first = LineAt(*row, closing->Next);
     const RunRef run = RunAt(*row, LineFindRun(*row, *first, column).Run);
-    const VMemView<FieldHead> head(row->Heap, run->Object());
+    const VMemView<FieldObj> head(row->Heap, run->Object());
     REQUIRE(head);
     return head->Width;
 }

@@ -48,7 +48,7 @@ void GiveObject(Engine& engine, LineAddr at, size_t index, const std::vector<u8>
     run->ObjectHandle = object;
 }
 
-void GiveField(Engine& engine, LineAddr at, size_t index, const FieldHead& head, const std::wstring& text) {
+void GiveField(Engine& engine, LineAddr at, size_t index, const FieldObj& head, const std::wstring& text) {
     std::vector<u8> bytes(sizeof head + text.size() * sizeof(wchar_t));
     std::memcpy(bytes.data(), &head, sizeof head);
     std::memcpy(bytes.data() + sizeof head, text.data(), text.size() * sizeof(wchar_t));
@@ -76,7 +76,7 @@ public:
     }
 
     void GiveObject(LineAddr at, size_t index, const std::vector<u8>& bytes) { ::GiveObject(engine, at, index, bytes); }
-    void GiveField(LineAddr at, size_t index, const FieldHead& head, const std::wstring& text) {
+    void GiveField(LineAddr at, size_t index, const FieldObj& head, const std::wstring& text) {
         ::GiveField(engine, at, index, head, text);
     }
 

@@ -91,20 +91,20 @@ TEST_CASE("a pane uses the field table of its window, and its release leaves the
     HGLOBAL table = nullptr;
     {
         const HeldInstance owner(body.Window());
-        table = owner->Doc.Fields;
+        table = owner->Doc.FieldTable;
         CHECK(table == owner->Doc.OwnFields.Get());
         CHECK(GlobalSize(table) == 10);
         const HeldInstance held(pane);
-        CHECK(!held->Doc.Fields);
+        CHECK(!held->Doc.FieldTable);
         CHECK(held->View.MainWindow == body.Window());
-        held->Doc.Fields = table;
+        held->Doc.FieldTable = table;
     }
     SendMessageW(pane, WLM_RESETDOC, 0, 0);
     CHECK(GlobalSize(table) == 10);
-    HeldInstance(pane)->Doc.Fields = table;
+    HeldInstance(pane)->Doc.FieldTable = table;
     DestroyWindow(pane);
     CHECK(GlobalSize(table) == 10);
-    CHECK(HeldInstance(body.Window())->Doc.Fields == table);
+    CHECK(HeldInstance(body.Window())->Doc.FieldTable == table);
 }
 
 TEST_CASE("a window that shows another's heap gives its records back to that heap at every release") {

@@ -51,7 +51,7 @@ LRESULT OnUnlockFieldText(Engine& engine, const MessageArgs&) {
 
 // A pane takes its window's table, which it never frees.
 LRESULT OnSetFieldTable(Engine& engine, const MessageArgs& args) {
-    engine.Doc.Fields = reinterpret_cast<HGLOBAL>(args.LParam);
+    engine.Doc.FieldTable = reinterpret_cast<HGLOBAL>(args.LParam);
     engine.View.FieldTableSize = static_cast<u16>(args.WParam);
     return 0;
 }

@@ -37,13 +37,13 @@ TEST_CASE("the first field id is 11, data ??") {
 TEST_CASE("a window without a table refuses every table operation") {
     EngineWindow engine;
     HeldRow row(engine.Window());
-    const HGLOBAL table = std::exchange(row->Doc.Fields, nullptr);
+    const HGLOBAL table = std::exchange(row->Doc.FieldTable, nullptr);
     CHECK(FieldTableFind(*row, L"x") == 10);
     CHECK_FALSE(FieldTableSetName(*row, L"x", 1, 11));
     CHECK_FALSE(FieldTableSetData(*row, 11, L"x"));
     CHECK(FieldTableIdAt(*row, 0) == 0);
     CHECK(FieldTableTextLock(*row, 11, false) == nullptr);
-    row->Doc.Fields = table;
+    row->Doc.FieldTable = table;
 }
 
 TEST_CASE("a pane that shares its window's table counts the entries that either of them adds") {
@@ -52,7 +52,7 @@ TEST_CASE("a pane that shares its window's table counts the entries that either 
     {
         HeldRow row(body.Window());
         row->View.HeaderPane = pane.Window();
-        pane.Send(WLM_SETFIELDTABLE, row->View.FieldTableSize, reinterpret_cast<LPARAM>(row->Doc.Fields));
+        pane.Send(WLM_SETFIELDTABLE, row->View.FieldTableSize, reinterpret_cast<LPARAM>(row->Doc.FieldTable));
     }
     HeldRow(pane.Window())->View.MainWindow = body.Window();
 
@@ -64,5 +64,5 @@ TEST_CASE("a pane that shares its window's table counts the entries that either 
         CHECK(window->Send(WLM_GETFIELDID, 2) == 12);
     }
     HeldRow(body.Window())->View.HeaderPane = nullptr;
-    HeldRow(pane.Window())->Doc.Fields = HeldRow(pane.Window())->Doc.OwnFields.Get();
+    HeldRow(pane.Window())->Doc.FieldTable = HeldRow(pane.Window())->Doc.OwnFields.Get();
 }
