@@ -60,9 +60,6 @@ FieldFound FieldFindNext(Engine&, const FieldIdList&, u8) {
 FieldFound FieldFindNextBytes(Engine&, const u8*, u8) {
     return {};
 }
-bool FieldReplaceText(Engine&, std::wstring_view, bool) {
-    return false;
-}
 bool FieldApplyFormat(Engine&, FormatMask, const FontParam*) {
     return false;
 }
