@@ -1,7 +1,9 @@
 #include "core/format/caret_format.h"
 
 #include "core/document/line_storage.h"
+#include "core/fields/field_data.h"
 #include "core/fonts/font_table.h"
+#include "core/units.h"
 #include "core/upcalls.h"
 #include "include/engine_notifications.h"
 
@@ -64,10 +66,29 @@ void TakeFormat(EngineView& view, CharFormat format) {
     view.CurFont = format.Font;
 }
 
+// An input field that may be edited, or any while the fields are framed, becomes the current run, as does an inline
+// field of no width; the caret takes the field's width on the screen. Any other field leaves the caret on text.
+void TakeField(Engine& engine, const RunRec& run, CaretStyle style) {
+    EngineView& view = engine.View;
+    const VMemView<FieldObj> head(engine.Heap, run.ObjectHandle);
+    const Flags<FieldFlag> flags = head ? head->FieldFlags() : Flags<FieldFlag>();
+    const u16 width = head ? head->Width : 0;
+    const bool active = flags.Has(FieldFlag::Enabled) || view.DisplayFlags.Has(DisplayFlag::FieldFrames);
+    const bool asText = !active && (flags.Has(FieldFlag::Table) || width != 0);
+    view.CurRunType = asText ? RunType::Text : run.Type;
+    const int screenWidth = active ? UnscaleByFactorX(engine.Device().Scale(), width) : 0;
+    view.CaretWidth = screenWidth > 0 ? static_cast<u16>(screenWidth) : kThinCaret;
+    if (style == CaretStyle::Take && head) TakeFormat(view, head->Format);
+}
+
 // A picture or another object at the caret becomes the current run; the caret takes its width. False for text.
 // A placeholder character in a text run was typed as text.
 bool TakeObject(Engine& engine, const RunRec& run, wchar_t character, CaretStyle style) {
     if (!run.IsObject()) return false;
+    if (character == Placeholder::Field && IsFieldRun(run.Type)) {
+        TakeField(engine, run, style);
+        return true;
+    }
     if (character != Placeholder::Picture && character != Placeholder::Object &&
         character != Placeholder::OtherObject) {
         return false;
