@@ -10,6 +10,7 @@
 #include "core/upcalls.h"
 #include "edit/caret_lookup.h"
 #include "edit/caret_places.h"
+#include "edit/field_edit.h"
 #include "edit/view_report.h"
 
 CaretKeys ReadCaretKeys(const EngineView& view) {
@@ -19,8 +20,7 @@ CaretKeys ReadCaretKeys(const EngineView& view) {
 }
 
 bool EndEditsForKey(Engine& engine) {
-    // No field editor is opened in this window, so one that is open cannot be closed from here.
-    if (engine.View.StateFlags.Has(StateFlag::Locked)) return false;
+    if (!FieldEditEnd(engine, false) || EngineGone(engine)) return false;
     return ViewEndPendingEdit(engine);
 }
 

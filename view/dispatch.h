@@ -57,6 +57,7 @@ LRESULT AnswerViewField(Engine& engine, const MessageArgs&) {
 MessageFamily CaretMessages();
 MessageFamily ClipboardMessages();
 MessageFamily DocumentMessages();
+MessageFamily FieldEditMessages();
 MessageFamily FieldMessages();
 MessageFamily FormatMessages();
 MessageFamily KeyMessages();

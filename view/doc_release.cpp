@@ -111,12 +111,13 @@ void EngineRelease(EngineInstance& instance) {
         NotifyDetachedParent(instance.Parent, instance.ControlId, instance.Window, WLN_SWAPDELETEFAILED);
     }
     for (HGDIOBJ object : {static_cast<HGDIOBJ>(view.ClipRegion), static_cast<HGDIOBJ>(view.BackBitmap),
-                           static_cast<HGDIOBJ>(view.RedrawSnapshot)}) {
+                           static_cast<HGDIOBJ>(view.RedrawSnapshot), static_cast<HGDIOBJ>(view.FieldSnapshot)}) {
         if (object) DeleteObject(object);
     }
     view.ClipRegion = nullptr;
     view.BackBitmap = nullptr;
     view.RedrawSnapshot = nullptr;
+    view.FieldSnapshot = nullptr;
     ViewDeletePatternBitmaps(view);
     DeviceTableRelease(view.DeviceIndex);
     view.DeviceIndex = kNoDeviceEntry;

@@ -160,6 +160,7 @@ struct EngineView {
 
     HBITMAP BackBitmap = nullptr;
     HBITMAP RedrawSnapshot = nullptr;
+    HBITMAP FieldSnapshot = nullptr;  // what the field editor covers, taken as it opened
     // One pixel high and as wide as the text area, for the page-break rows; made when first needed.
     HBITMAP DotBitmap = nullptr;
     HBITMAP DashBitmap = nullptr;
