@@ -211,8 +211,10 @@ bool FieldEditEnd(Engine& engine, bool repaint) {
     return true;
 }
 
+// What the editor covered has moved with the text, so its old pixels are of no use any more.
 void FieldEditMove(EngineView& view, int dx, int dy) {
     if (!view.StateFlags.Has(StateFlag::Locked) || !IsWindow(view.FieldEditor)) return;
+    SnapshotDrop(view);
     RECT place{};
     GetWindowRect(view.FieldEditor, &place);
     MapWindowPoints(HWND_DESKTOP, GetParent(view.FieldEditor), reinterpret_cast<POINT*>(&place), 2);

@@ -1,5 +1,6 @@
 // The field's place once the editor has closed: its old pixels put back, or the field drawn with its new value.
 #include "base/gdi.h"
+#include "base/scoped.h"
 #include "core/upcalls.h"
 #include "edit/field_edit.h"
 #include "edit/field_edit_caret.h"
@@ -43,8 +44,11 @@ void DrawStoredField(Engine& engine) {
 
 }  // namespace
 
+// The caret is back already; it is hidden while the pixels under it change, so that it is not drawn twice.
 void FieldEditPaint(Engine& engine, bool stored, bool changed) {
     EngineView& view = engine.View;
+    HideCaret(engine.Window);
+    const Finally showCaret([&engine] { ShowCaret(engine.Window); });
     if (view.DisplayFlags.Has(DisplayFlag::WordWrap) && changed) {
         // The field's lines were laid out again; what the editor covered is drawn with them.
         const RECT place = SnapshotPlace(engine);

@@ -8,6 +8,7 @@
 #include "core/measure/line_position.h"
 #include "core/pages/repaginate.h"
 #include "core/upcalls.h"
+#include "edit/field_edit.h"
 #include "edit/line_split.h"
 #include "edit/typing.h"
 #include "edit/typing_rules.h"
@@ -102,6 +103,8 @@ void CaretDownOneLine(Engine& engine, BreakDone& done) {
     done.NeedsScroll = view.CaretY + passed + height > view.TextRect.bottom;
     if (!done.NeedsScroll) view.CaretY = static_cast<u16>(view.CaretY + passed);
     ViewTopLineFromCaret(engine);
+    // A field editor grows to its lines.
+    FieldEditFitHeight(engine);
 }
 
 // A break on a heading's line followed by a line that is not shown changes what the lines below show.

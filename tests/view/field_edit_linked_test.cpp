@@ -3,9 +3,17 @@
 #include <string>
 
 #include "base/global_memory.h"
+#include "core/document/line_storage.h"
 #include "core/fields/field_data.h"
+#include "core/fields/field_table.h"
 #include "include/engine/caret_messages.h"
+#include "include/engine/document_messages.h"
 #include "include/engine/field_messages.h"
+#include "include/engine/key_messages.h"
+#include "include/engine/option_messages.h"
+#include "include/engine/text_messages.h"
+#include "tests/edit/held_keys.h"
+#include "tests/support/snapshot.h"
 #include "tests/view/text_document.h"
 #include "tests/view/typed_keys.h"
 
@@ -23,13 +31,19 @@ public:
         REQUIRE(engine.Send(WLM_INSERTFIELD, MAKEWORD(kId, flags), reinterpret_cast<LPARAM>(L"Name")) == 1);
         REQUIRE(engine.Send(WLM_SETFIELDDATA, kId, reinterpret_cast<LPARAM>(data.c_str())) == 1);
         REQUIRE(engine.Send(WLM_SETCARETPOS, 2, 0));
-        REQUIRE(View().CurRunType == RunType{kId});
         engine.TakeCodes();
     }
 
     EngineView& View() { return HeldRow(engine.Window())->View; }
+    LineAddr Line() const { return line_; }
     HWND Editor() { return View().FieldEditor; }
     bool Editing() { return View().StateFlags.Has(StateFlag::Locked) && IsWindowVisible(Editor()); }
+
+    int EditorWidth() {
+        RECT place{};
+        GetWindowRect(Editor(), &place);
+        return place.right - place.left;
+    }
 
     std::wstring EditorText() {
         wchar_t text[64]{};
@@ -37,11 +51,11 @@ public:
         return text;
     }
 
+    // Read as the document holds it, since the message that lends it is refused during an edit.
     std::wstring Data() {
-        const auto* text = reinterpret_cast<const wchar_t*>(engine.Send(WLM_LOCKFIELDTEXT, kId, 0));
-        std::wstring copy = text ? text : L"<locked>";
-        engine.Send(WLM_UNLOCKFIELDTEXT);
-        return copy;
+        HeldRow row(engine.Window());
+        const VMemView<const wchar_t> text(row->Heap, FieldTableDataHandle(*row, kId));
+        return text ? std::wstring(text.Span().data()) : L"<none>";
     }
 
     void TypeInEditor(std::wstring_view text) {
@@ -60,6 +74,54 @@ private:
     LineAddr line_;
 };
 
+// Counts the beeps of the library's code, which calls MessageBeep through this program's import table, for as long
+// as it lives.
+class BeepCounter {
+public:
+    BeepCounter() : slot_(ImportSlot()) {
+        REQUIRE(slot_);
+        count_ = 0;
+        Write(reinterpret_cast<void*>(&Counted));
+    }
+    BeepCounter(const BeepCounter&) = delete;
+    BeepCounter& operator=(const BeepCounter&) = delete;
+    ~BeepCounter() { Write(original_); }
+
+    int Count() const { return count_; }
+
+private:
+    static BOOL WINAPI Counted(UINT) {
+        ++count_;
+        return TRUE;
+    }
+
+    void** ImportSlot() {
+        auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+        const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+        const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+        const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        original_ = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "MessageBeep"));
+        auto* module = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+        for (; module->Name; ++module) {
+            for (auto* slot = reinterpret_cast<void**>(base + module->FirstThunk); *slot; ++slot) {
+                if (*slot == original_) return slot;
+            }
+        }
+        return nullptr;
+    }
+
+    void Write(void* target) {
+        DWORD protection = 0;
+        VirtualProtect(slot_, sizeof(void*), PAGE_READWRITE, &protection);
+        *slot_ = target;
+        VirtualProtect(slot_, sizeof(void*), protection, &protection);
+    }
+
+    static inline int count_ = 0;
+    void* original_ = nullptr;
+    void** slot_;
+};
+
 std::wstring TextOf(HGLOBAL block) {
     const GlobalView<const wchar_t> text(block);
     return text ? std::wstring(text.Span().data()) : L"<none>";
@@ -73,8 +135,11 @@ TEST_CASE("a character typed on a field opens the editor with that character alo
     REQUIRE(field.Editing());
     CHECK(GetFocus() == field.Editor());
     CHECK(field.EditorText() == L"x");
+    // The field takes its data's width, so the editor grows with the text.
+    const int narrow = field.EditorWidth();
     field.TypeInEditor(L"yz");
     CHECK(field.EditorText() == L"xyz");
+    CHECK(field.EditorWidth() > narrow);
 
     std::wstring reported;
     field.engine.Parent().Answer([&](Notification notification) -> LRESULT {
@@ -91,4 +156,206 @@ TEST_CASE("a character typed on a field opens the editor with that character alo
     CHECK(InOrder(field.engine.TakeCodes(), {WLN_FIELDVALUEQUERY, WLN_FIELDSTORED}));
     CHECK(GetFocus() == field.engine.Window());
     CHECK(Check(field.engine).empty());
+}
+
+TEST_CASE("a value the parent refuses keeps the edit open, with the gated messages refused meanwhile") {
+    FieldFixture field(L"abc");
+    std::wstring offered;
+    FieldValueAnswer answer{};
+    field.engine.Parent().Answer([&](Notification notification) -> LRESULT {
+        if (notification.Code == WLN_FIELDVALUEQUERY) return 1;
+        if (notification.Code != WLN_FIELDVALUE) return 0;
+        offered = TextOf(reinterpret_cast<HGLOBAL>(field.engine.Send(WLM_GETNOTIFYDATA)));
+        return reinterpret_cast<LRESULT>(&answer);
+    });
+    field.engine.Send(WM_CHAR, L'x');
+    REQUIRE(field.Editing());
+    CHECK(field.engine.Send(WLM_ENDFIELDEDIT, 1) == 0);
+    CHECK(offered == L"x");
+    CHECK(field.Editing());
+    CHECK(field.engine.Send(WLM_SETFIELDDATA, kId, reinterpret_cast<LPARAM>(L"other")) == 0);
+    CHECK(field.engine.Send(WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"other")) == 0);
+    CHECK(field.engine.Send(WLM_SELECTALL) == 0);
+    CHECK(field.Data() == L"abc");
+
+    SUBCASE("the parent answers the typed block itself, which is freed once") {
+        // Storing selected the editor's text, which what is typed next replaces.
+        field.TypeInEditor(L"yz");
+        field.engine.Parent().Answer([&](Notification notification) -> LRESULT {
+            if (notification.Code == WLN_FIELDVALUEQUERY) return 1;
+            if (notification.Code != WLN_FIELDVALUE) return 0;
+            answer = {reinterpret_cast<HGLOBAL>(field.engine.Send(WLM_GETNOTIFYDATA)), 1};
+            return reinterpret_cast<LRESULT>(&answer);
+        });
+        CHECK(field.engine.Send(WLM_ENDFIELDEDIT, 1) == 1);
+        CHECK(field.Data() == L"yz");
+    }
+    SUBCASE("the parent answers a text of its own and hands it over") {
+        answer = {GlobalCopyOf(std::span<const wchar_t>(L"shown", 6)).Release(), 1};
+        CHECK(field.engine.Send(WLM_ENDFIELDEDIT, 0) == 1);
+        CHECK(field.Data() == L"shown");
+        CHECK(GlobalSize(answer.Text) == 0);
+    }
+    CHECK_FALSE(field.Editing());
+    CHECK(field.engine.Send(WLM_SETFIELDDATA, kId, reinterpret_cast<LPARAM>(L"other")) == 1);
+}
+
+TEST_CASE("Escape closes the editor without storing, puts the old pixels back and still reports the field") {
+    FieldFixture field(L"abc");
+    REQUIRE(field.View().CurRunType == RunType{kId});
+    const Snapshot before(field.engine.Window());
+    field.engine.Send(WM_CHAR, L'x');
+    field.TypeInEditor(L"yz");
+    REQUIRE(field.Editing());
+    field.PressInEditor(VK_ESCAPE);
+    CHECK_FALSE(field.Editing());
+    CHECK(field.Data() == L"abc");
+    const Codes codes = field.engine.TakeCodes();
+    CHECK(Contains(codes, WLN_FIELDSTORED));
+    CHECK_FALSE(Contains(codes, WLN_FIELDVALUEQUERY));
+    // The caret came back with the focus, which the picture before had not.
+    REQUIRE(GetFocus() == field.engine.Window());
+    HideCaret(field.engine.Window());
+    CHECK(Snapshot(field.engine.Window()) == before);
+}
+
+TEST_CASE("a single-line field edits the first line of its value and keeps the rest") {
+    FieldFixture field(L"one\rtwo");
+    field.engine.Send(WM_CHAR, L' ');
+    REQUIRE(field.Editing());
+    // A space opens the edit on the shown value, selected, so that typing replaces it.
+    CHECK(field.EditorText() == L"one");
+    CHECK(HeldRow(field.Editor())->View.StateFlags.Has(StateFlag::Selection));
+    field.TypeInEditor(L"1");
+    field.PressInEditor(VK_RETURN);
+    CHECK(field.Data() == L"1\rtwo");
+}
+
+TEST_CASE("a field that accepts no input or is not enabled beeps and opens nothing") {
+    for (const u8 flags : {u8{0x04}, u8{0x20}}) {
+        CAPTURE(flags);
+        FieldFixture field(L"abc", flags);
+        // With dotted frames every field is the current run at the caret, enabled or not.
+        field.engine.Send(WLM_SETFIELDFRAMES, 1);
+        REQUIRE(field.engine.Send(WLM_SETCARETPOS, 3, 0));
+        REQUIRE(field.engine.Send(WLM_SETCARETPOS, 2, 0));
+        REQUIRE(field.View().CurRunType == RunType{kId});
+        const BeepCounter beeps;
+        CHECK(field.engine.Send(WM_CHAR, L'x') == 0);
+        CHECK(beeps.Count() == 1);
+        CHECK(TextOfLine(field.engine, field.Line()) ==
+              L"ab\x01"
+              L"cd");
+        CHECK_FALSE(field.Editing());
+        CHECK(field.Data() == L"abc");
+    }
+}
+
+TEST_CASE("the operations that must not run during an edit store the value first, and wait while it is refused") {
+    struct Operation {
+        const char* Name;
+        UINT Message;
+        WPARAM WParam;
+        LPARAM LParam;
+    };
+    const Operation operations[] = {
+        {"select all", WLM_SELECTALL, 0, 0},
+        {"a caret key", WLM_KEYDOWN, VK_LEFT, 0},
+        {"a click", WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1)},
+        {"a reset", WLM_RESETDOC, 0, 0},
+    };
+    for (const Operation& operation : operations) {
+        for (const bool refused : {false, true}) {
+            CAPTURE(operation.Name);
+            CAPTURE(refused);
+            FieldFixture field(L"abc");
+            field.engine.Parent().Answer([refused](Notification notification) -> LRESULT {
+                return refused && notification.Code == WLN_FIELDVALUEQUERY ? 1 : 0;
+            });
+            field.engine.Send(WM_CHAR, L'x');
+            REQUIRE(field.Editing());
+            field.engine.Send(operation.Message, operation.WParam, operation.LParam);
+            if (operation.Message == WM_LBUTTONDOWN) field.engine.Send(WM_LBUTTONUP, 0, operation.LParam);
+            CHECK(field.Editing() == refused);
+            if (refused) {
+                CHECK(field.View().CaretColumn == 2);
+                CHECK(field.Data() == L"abc");
+                CHECK_FALSE(field.View().StateFlags.Has(StateFlag::Selection));
+            } else if (operation.Message != WLM_RESETDOC) {
+                CHECK(field.Data() == L"x");
+            } else {
+                CHECK(field.engine.Send(WLM_GETLASTFIELDINDEX) == 0);
+            }
+            CHECK(Check(field.engine).empty());
+        }
+    }
+}
+
+TEST_CASE("Ctrl+Tab without another field to go to stores the value and keeps the edit open") {
+    FieldFixture field(L"abc");
+    field.engine.Send(WM_CHAR, L'x');
+    const HeldKeys control{VK_CONTROL};
+    SendMessageW(field.Editor(), WM_KEYDOWN, VK_TAB, 0);
+    CHECK(field.Editing());
+    CHECK(field.Data() == L"x");
+    CHECK(field.View().CaretColumn == 2);
+}
+
+TEST_CASE("an inline field takes the typed text as its own, and in field-number mode its number") {
+    FieldFixture field(L"abc");
+    auto head = [&field] {
+        HeldRow row(field.engine.Window());
+        const LineRef line = LineAt(*row, field.Line());
+        const RunRef run = RunAt(*row, LineFindRun(*row, *line, 2).Run);
+        return VMemView<FieldObj>(row->Heap, run->Object());
+    };
+    auto text = [&head] {
+        const VMemView<FieldObj> record = head();
+        return std::wstring(record.Trailing<wchar_t>().data(), record->TextLength);
+    };
+    // Clearing the table bit leaves the name as the field's own value.
+    head()->FlagWord &= ~static_cast<u16>(FieldFlag::Table);
+    REQUIRE(text() == L"Name");
+
+    field.engine.Send(WM_CHAR, L' ');
+    CHECK(field.EditorText() == L"Name");
+    field.TypeInEditor(L"A much longer value");
+    CHECK(field.engine.Send(WLM_ENDFIELDEDIT) == 1);
+    CHECK(text() == L"A much longer value");
+    CHECK(field.Data() == L"abc");
+
+    HeldRow(field.engine.Window())->View.OptionFlags.Set(OptionFlag::FieldView);
+    field.engine.TakeCodes();
+    field.engine.Send(WM_CHAR, L' ');
+    CHECK(field.EditorText() == L"0");
+    field.TypeInEditor(L"42");
+    CHECK(field.engine.Send(WLM_ENDFIELDEDIT) == 1);
+    CHECK(head()->Number == 42);
+    CHECK(text() == L"A much longer value");
+    CHECK_FALSE(Contains(field.engine.TakeCodes(), WLN_FIELDSTORED));
+
+    // A number that no field holds is refused, and the edit stays.
+    field.engine.Send(WM_CHAR, L'9');
+    field.TypeInEditor(L"99");
+    CHECK(field.engine.Send(WLM_ENDFIELDEDIT) == 0);
+    CHECK(field.Editing());
+    CHECK(head()->Number == 42);
+    CHECK(Check(field.engine).empty());
+}
+
+TEST_CASE("the editor moves with the caret when the owner scrolls it") {
+    FieldFixture field(L"abc");
+    field.View().CaretY = 40;
+    field.engine.Send(WM_CHAR, L'x');
+    RECT before{};
+    GetWindowRect(field.Editor(), &before);
+    CHECK(field.engine.Send(WLM_SCROLLFIELDEDIT, static_cast<WPARAM>(-15)) == 0);
+    CHECK(field.View().CaretY == 25);
+    RECT after{};
+    GetWindowRect(field.Editor(), &after);
+    CHECK(after.top == before.top - 15);
+    CHECK(after.bottom - after.top == before.bottom - before.top);
+    // The caret's y stops at the view's top.
+    field.engine.Send(WLM_SCROLLFIELDEDIT, static_cast<WPARAM>(-100));
+    CHECK(field.View().CaretY == 0);
 }

@@ -15,6 +15,7 @@
 #include "core/memory/vmem.h"
 #include "core/upcalls.h"
 #include "edit/caret_lookup.h"
+#include "edit/field_edit.h"
 #include "include/control_ids.h"
 #include "include/engine_notifications.h"
 #include "view/background.h"
@@ -181,8 +182,10 @@ LRESULT OnScroll(Engine& engine, const MessageArgs& args) {
     if (view.OptionFlags.Has(OptionFlag::FreeScroll)) {
         vertical ? ViewFreeScrollVert(engine, code, thumb) : ViewFreeScrollHorz(engine, code, thumb);
     } else {
-        // A field edited in place must give its value up first, which the view cannot ask of it here.
-        if (view.StateFlags.Has(StateFlag::Locked) || !ViewEndPendingEdit(engine)) return 0;
+        // The field editor asks for a step when its caret reaches the edge; any other scrolling ends it first.
+        const bool fromEditor = view.FieldEditor && reinterpret_cast<HWND>(args.LParam) == view.FieldEditor;
+        if (!fromEditor && (!FieldEditEnd(engine, false) || EngineGone(engine))) return 0;
+        if (!ViewEndPendingEdit(engine)) return 0;
         vertical ? ViewScrollVert(engine, code, thumb) : ViewScrollHorz(engine, code, thumb);
     }
     if (EngineGone(engine)) return 0;
