@@ -68,7 +68,11 @@ void FieldEditFitHeight(Engine& engine) {
     if (!frame) return;
     i64 below = 0;
     for (const LineRef& line : LinesFrom(engine, view.CaretLineAddr())) below += line->Height();
-    const i64 wanted = view.CaretY + below + OriginY(engine) + 1;
+    RECT client{};
+    GetClientRect(engine.Window, &client);
+    // The border takes its part of the window's height as well.
+    const int border = HeightOf(frame->Place) - HeightOf(client);
+    const i64 wanted = view.CaretY + below + OriginY(engine) + border;
     const int height =
         static_cast<int>(std::max<i64>(std::min<i64>(wanted, HeightOf(frame->OwnerClient) - kBottomRoom), 0));
     const int overflow = frame->Place.top + height - frame->OwnerClient.bottom;

@@ -193,6 +193,11 @@ void Open(Engine& engine, const EditedField& field, wchar_t character) {
 }  // namespace
 
 bool FieldEditBegin(Engine& engine, wchar_t character) {
+    // A character that reaches the owner during an edit belongs to the value being typed.
+    if (engine.View.StateFlags.Has(StateFlag::Locked)) {
+        SendEditor(engine.View, WM_CHAR, character);
+        return true;
+    }
     if (!EditorOf(engine)) return false;
     const std::optional<CaretField> field = CaretFieldOf(engine);
     const std::optional<EditedField> edited = field ? EditedFieldOf(engine, *field) : std::nullopt;

@@ -1,6 +1,7 @@
 // Enter and Shift+Enter: the caret line split at the caret, or in overwrite mode the caret moved to the next line.
 #include <windows.h>
 
+#include "base/scoped.h"
 #include "core/document/line_walks.h"
 #include "core/document/record_ref.h"
 #include "core/engine/doc_modified.h"
@@ -100,11 +101,14 @@ void CaretDownOneLine(Engine& engine, BreakDone& done) {
     const u16 passed = HeightAt(engine, above);
     const u16 height = HeightAt(engine, view.CaretLineAddr());
     view.CaretLineTop += passed;
+    {
+        // A field editor first grows to its lines, measured from where the caret line is to stand.
+        const auto below = Override(view.CaretY, static_cast<u16>(view.CaretY + passed));
+        FieldEditFitHeight(engine);
+    }
     done.NeedsScroll = view.CaretY + passed + height > view.TextRect.bottom;
     if (!done.NeedsScroll) view.CaretY = static_cast<u16>(view.CaretY + passed);
     ViewTopLineFromCaret(engine);
-    // A field editor grows to its lines.
-    FieldEditFitHeight(engine);
 }
 
 // A break on a heading's line followed by a line that is not shown changes what the lines below show.

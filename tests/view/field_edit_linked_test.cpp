@@ -19,16 +19,18 @@
 
 namespace {
 
-constexpr u8 kEditable = 0x24;  // accepts input, enabled
+constexpr u16 kEditable = 0x24;  // accepts input, enabled
+constexpr u16 kMultiLine = 0x100;
 constexpr u16 kId = 11;
 
 // A paragraph "ab", a table field and "cd", with the caret on the field.
 class FieldFixture {
 public:
-    explicit FieldFixture(const std::wstring& data, u8 flags = kEditable) {
+    explicit FieldFixture(const std::wstring& data, u16 flags = kEditable) {
         line_ = AddParagraphs(engine, {L"abcd"}).front();
         PutCaret(engine, line_, 0, 2);
-        REQUIRE(engine.Send(WLM_INSERTFIELD, MAKEWORD(kId, flags), reinterpret_cast<LPARAM>(L"Name")) == 1);
+        const FieldInsertBlock block{.Id = kId, .Attributes = flags, .Name = L"Name"};
+        REQUIRE(engine.Send(WLM_INSERTFIELDEX, 0, reinterpret_cast<LPARAM>(&block)) == 1);
         REQUIRE(engine.Send(WLM_SETFIELDDATA, kId, reinterpret_cast<LPARAM>(data.c_str())) == 1);
         REQUIRE(engine.Send(WLM_SETCARETPOS, 2, 0));
         engine.TakeCodes();
@@ -232,7 +234,7 @@ TEST_CASE("a single-line field edits the first line of its value and keeps the r
 }
 
 TEST_CASE("a field that accepts no input or is not enabled beeps and opens nothing") {
-    for (const u8 flags : {u8{0x04}, u8{0x20}}) {
+    for (const u16 flags : {u16{0x04}, u16{0x20}}) {
         CAPTURE(flags);
         FieldFixture field(L"abc", flags);
         // With dotted frames every field is the current run at the caret, enabled or not.
@@ -263,6 +265,7 @@ TEST_CASE("the operations that must not run during an edit store the value first
         {"a caret key", WLM_KEYDOWN, VK_LEFT, 0},
         {"a click", WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1)},
         {"a reset", WLM_RESETDOC, 0, 0},
+        {"scrolling", WM_VSCROLL, SB_LINEDOWN, 0},
     };
     for (const Operation& operation : operations) {
         for (const bool refused : {false, true}) {
@@ -358,4 +361,51 @@ TEST_CASE("the editor moves with the caret when the owner scrolls it") {
     // The caret's y stops at the view's top.
     field.engine.Send(WLM_SCROLLFIELDEDIT, static_cast<WPARAM>(-100));
     CHECK(field.View().CaretY == 0);
+}
+
+TEST_CASE("a value typed up to the owner's right edge scrolls the owner sideways, and the editor goes with it") {
+    FieldFixture field(L"abc");
+    field.engine.Send(WM_CHAR, L'm');
+    RECT start{};
+    GetWindowRect(field.Editor(), &start);
+    for (int typed = 0; typed < 200 && field.View().HScrollOffset == 0; ++typed) field.TypeInEditor(L"m");
+    REQUIRE(field.View().HScrollOffset > 0);
+    CHECK(field.Editing());
+    CHECK(GetFocus() == field.Editor());
+    RECT moved{};
+    GetWindowRect(field.Editor(), &moved);
+    CHECK(moved.left == start.left - field.View().HScrollOffset);
+    CHECK(field.engine.Send(WLM_ENDFIELDEDIT) == 1);
+    CHECK(field.Data().size() > 10);
+}
+
+TEST_CASE("a multi-line field's editor grows by a line at each line break, and stores the lines") {
+    FieldFixture field(L"old", kEditable | kMultiLine);
+    field.engine.Send(WM_CHAR, L'a');
+    auto height = [&field] {
+        RECT place{};
+        GetWindowRect(field.Editor(), &place);
+        return place.bottom - place.top;
+    };
+    const int oneLine = height();
+    {
+        // Ctrl+Return breaks the line in the editor, which hands only Return alone to its owner.
+        const HeldKeys control{VK_CONTROL};
+        SendMessageW(field.Editor(), WM_KEYDOWN, VK_RETURN, 0);
+        SendMessageW(field.Editor(), WM_KEYUP, VK_RETURN, 0);
+    }
+    CHECK(height() > oneLine);
+    // The caret goes down in the editor, which is tall enough for the new line.
+    CHECK(HeldRow(field.Editor())->View.CaretY > 0);
+    field.TypeInEditor(L"b");
+    field.PressInEditor(VK_RETURN);
+    CHECK_FALSE(field.Editing());
+    CHECK(field.Data() == L"a\rb");
+}
+
+TEST_CASE("a window destroyed during an edit leaves nothing behind") {
+    FieldFixture field(L"abc");
+    field.engine.Send(WM_CHAR, L'x');
+    REQUIRE(field.Editing());
+    DestroyWindow(field.engine.Window());
 }

@@ -174,7 +174,10 @@ LRESULT OnScroll(Engine& engine, const MessageArgs& args) {
         if (view.PendingEdit) SendMessageW(view.PendingEdit, args.Message, args.WParam, args.LParam);
         return 0;
     }
-    if (!view.ModeFlags.Has(ModeFlag::Focused) && !view.PaintDC) SetFocus(engine.Window);
+    // The field editor asks for a step when its caret reaches the edge, and keeps the focus; any other scrolling
+    // ends an edit in place first.
+    const bool fromEditor = view.FieldEditor && reinterpret_cast<HWND>(args.LParam) == view.FieldEditor;
+    if (!fromEditor && !view.ModeFlags.Has(ModeFlag::Focused) && !view.PaintDC) SetFocus(engine.Window);
     if (EngineGone(engine)) return 0;
     const bool vertical = args.Message == WM_VSCROLL;
     const int code = LOWORD(args.WParam);
@@ -182,8 +185,6 @@ LRESULT OnScroll(Engine& engine, const MessageArgs& args) {
     if (view.OptionFlags.Has(OptionFlag::FreeScroll)) {
         vertical ? ViewFreeScrollVert(engine, code, thumb) : ViewFreeScrollHorz(engine, code, thumb);
     } else {
-        // The field editor asks for a step when its caret reaches the edge; any other scrolling ends it first.
-        const bool fromEditor = view.FieldEditor && reinterpret_cast<HWND>(args.LParam) == view.FieldEditor;
         if (!fromEditor && (!FieldEditEnd(engine, false) || EngineGone(engine))) return 0;
         if (!ViewEndPendingEdit(engine)) return 0;
         vertical ? ViewScrollVert(engine, code, thumb) : ViewScrollHorz(engine, code, thumb);
