@@ -9,13 +9,12 @@
 #include "base/scoped.h"
 #include "core/document/line_storage.h"
 #include "core/engine/doc_modified.h"
-#include "core/fields/field_table.h"
 #include "core/measure/line_height.h"
 #include "core/measure/line_position.h"
 #include "core/number_text.h"
 #include "core/upcalls.h"
 #include "edit/field_edit_caret.h"
-#include "edit/field_edit_place.h"
+#include "edit/field_edit_window.h"
 #include "edit/field_props.h"
 #include "include/engine/field_messages.h"
 #include "include/engine/option_messages.h"
@@ -25,16 +24,11 @@
 
 namespace {
 
-constexpr wchar_t kCarriageReturn = L'\r';
 constexpr wchar_t kLineFeed = L'\n';
 constexpr int kLargestFieldNumber = 0xFF;
 
 bool NumberMode(const EngineView& view) {
     return view.OptionFlags.Has(OptionFlag::FieldView);
-}
-
-std::span<const wchar_t> UpToNul(std::span<const wchar_t> text) {
-    return {text.begin(), std::ranges::find(text, L'\0')};
 }
 
 // The editor's text in a block of its own, NUL-terminated; null when the editor holds none. Nothing when the copy
@@ -63,16 +57,14 @@ std::optional<FieldLook> LookOf(Engine& engine, const CaretField& field) {
 bool KeepRest(Engine& engine, const CaretField& field, UniqueGlobal& typed) {
     const VMemView<const FieldObj> head(engine.Heap, field.Object);
     if (!head) return false;
-    const VMemView<const wchar_t> data(engine.Heap, FieldTableDataHandle(engine, field.Id()));
-    const std::span<const wchar_t> value = head->FieldFlags().Has(FieldFlag::Table)
-                                               ? UpToNul(data.Span())
-                                               : head.Trailing<const wchar_t>().first(head->TextLength);
-    const auto rest = std::span(std::ranges::find(value, kCarriageReturn), value.end());
+    VMemView<const wchar_t> data;
+    const std::span<const wchar_t> value = FieldValueText(engine, field, head, data);
+    const auto rest = std::span(std::ranges::find(value, kFieldLineEnd), value.end());
     if (rest.empty()) return false;
     HostVector<wchar_t> joined;
     {
         const GlobalView<const wchar_t> text(typed.Get());
-        const std::span<const wchar_t> first = text ? UpToNul(text.Span()) : std::span<const wchar_t>();
+        const std::span<const wchar_t> first = text ? TextBeforeNul(text.Span()) : std::span<const wchar_t>();
         if (!joined.Resize(first.size() + rest.size() + 1)) return false;
         std::ranges::copy(rest, std::ranges::copy(first, joined.begin()).out);
     }
@@ -84,10 +76,10 @@ bool KeepRest(Engine& engine, const CaretField& field, UniqueGlobal& typed) {
 // A value as the field keeps it: lines end in a CR alone.
 bool TextOfBlock(HGLOBAL block, HostVector<wchar_t>& text) {
     const GlobalView<const wchar_t> view(block);
-    const std::span<const wchar_t> typed = view ? UpToNul(view.Span()) : std::span<const wchar_t>();
+    const std::span<const wchar_t> typed = view ? TextBeforeNul(view.Span()) : std::span<const wchar_t>();
     if (!text.Reserve(typed.size())) return false;
     for (size_t index = 0; index < typed.size(); ++index) {
-        const bool lineEnd = typed[index] == kLineFeed && index > 0 && typed[index - 1] == kCarriageReturn;
+        const bool lineEnd = typed[index] == kLineFeed && index > 0 && typed[index - 1] == kFieldLineEnd;
         if (!lineEnd && !text.Resize(text.size() + 1)) return false;
         if (!lineEnd) text.back() = typed[index];
     }
@@ -131,7 +123,7 @@ void ReportStored(Engine& engine) {
     UniqueGlobal copy;
     if (const std::optional<CaretField> field = CaretFieldOf(engine)) {
         const VMemView<const FieldObj> head(engine.Heap, field->Object);
-        if (head) copy = GlobalCopyOf(head.Trailing<const wchar_t>().first(head->TextLength), 1);
+        if (head) copy = GlobalCopyOf(FieldOwnText(head), 1);
     }
     NotifyParent(engine, WLN_FIELDSTORED, {.First = reinterpret_cast<LPARAM>(copy.Get())});
 }

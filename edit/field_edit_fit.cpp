@@ -6,12 +6,11 @@
 #include "core/document/record_ref.h"
 #include "core/measure/line_width.h"
 #include "edit/field_edit.h"
+#include "edit/field_edit_window.h"
 #include "include/engine/field_messages.h"
 
 namespace {
 
-// Besides the widest line: the border and a pixel of room for the caret behind the last character.
-constexpr int kExtraWidth = 5;
 // The editor's bottom stays this far above the owner's.
 constexpr int kBottomRoom = 4;
 
@@ -56,7 +55,7 @@ void FieldEditPlaceUpdate(Engine& engine) {
         SendMessageW(frame->Owner, WM_HSCROLL, SB_LINERIGHT, reinterpret_cast<LPARAM>(engine.Window));
         return;
     }
-    MoveWindow(engine.Window, frame->Place.left, frame->Place.top, DocMaxLineWidth(engine) + kExtraWidth,
+    MoveWindow(engine.Window, frame->Place.left, frame->Place.top, DocMaxLineWidth(engine) + kEditorExtraWidth,
                HeightOf(frame->Place), TRUE);
     UpdateWindow(frame->Owner);
 }

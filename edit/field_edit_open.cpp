@@ -4,14 +4,13 @@
 #include <array>
 
 #include "base/global_memory.h"
-#include "core/fields/field_table.h"
 #include "core/fonts/font_info.h"
 #include "core/fonts/font_realise.h"
 #include "core/number_text.h"
 #include "core/upcalls.h"
 #include "edit/field_edit.h"
 #include "edit/field_edit_caret.h"
-#include "edit/field_edit_place.h"
+#include "edit/field_edit_window.h"
 #include "include/control_ids.h"
 #include "include/engine/field_messages.h"
 #include "include/engine/format_messages.h"
@@ -29,13 +28,8 @@ constexpr DWORD kEditorStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER | WLS_INPU
 // Without a fixed width, an editor does not wrap and its text runs on this far to the right.
 constexpr WPARAM kUnwrappedWidth = 4096;
 
-// Besides the field's own width: the border and a pixel of room for the caret behind the last character.
-constexpr int kExtraWidth = 5;
-
 // WLM_SETFONTEX: no repaint, and the font's height is in pixels of the reference device.
 constexpr LPARAM kDeviceFontNoRedraw = MAKELPARAM(0, 1);
-
-constexpr wchar_t kCarriageReturn = L'\r';
 
 HWND EditorOf(Engine& engine) {
     EngineView& view = engine.View;
@@ -55,20 +49,12 @@ struct EditedField {
     UniqueGlobal Value;
 };
 
-std::span<const wchar_t> UpToNul(std::span<const wchar_t> text) {
-    return {text.begin(), std::ranges::find(text, L'\0')};
-}
-
-UniqueGlobal CopyOfValue(std::span<const wchar_t> text, bool multiLine) {
-    if (!multiLine) text = {text.begin(), std::ranges::find(text, kCarriageReturn)};
+// A single-line field shows and edits its value up to the first line end.
+UniqueGlobal ValueOf(Engine& engine, const CaretField& field, const VMemView<const FieldObj>& head) {
+    VMemView<const wchar_t> data;
+    std::span<const wchar_t> text = FieldValueText(engine, field, head, data);
+    if (!head->FieldFlags().Has(FieldFlag::MultiLine)) text = {text.begin(), std::ranges::find(text, kFieldLineEnd)};
     return GlobalCopyOf(text, 1);
-}
-
-UniqueGlobal ValueOf(Engine& engine, const CaretField& field, const FieldObj& head, std::span<const wchar_t> own) {
-    const bool multiLine = head.FieldFlags().Has(FieldFlag::MultiLine);
-    if (!head.FieldFlags().Has(FieldFlag::Table)) return CopyOfValue(own.first(head.TextLength), multiLine);
-    const VMemView<const wchar_t> data(engine.Heap, FieldTableDataHandle(engine, field.Id()));
-    return CopyOfValue(UpToNul(data.Span()), multiLine);
 }
 
 UniqueGlobal NumberOf(const FieldObj& head) {
@@ -88,7 +74,7 @@ bool MayEdit(const EngineView& view, const EditedField& field) {
 std::optional<EditedField> EditedFieldOf(Engine& engine, const CaretField& field) {
     const EngineView& view = engine.View;
     const VMemView<const FieldObj> head(engine.Heap, field.Object);
-    if (!head || head->TextLength > head.Trailing<const wchar_t>().size()) return std::nullopt;
+    if (!head) return std::nullopt;
     const Flags<FieldFlag> flags = head->FieldFlags();
     const bool numbered = !flags.Has(FieldFlag::Table) && view.OptionFlags.Has(OptionFlag::FieldView);
     EditedField edited{flags, head->Format, numbered, {}};
@@ -96,7 +82,7 @@ std::optional<EditedField> EditedFieldOf(Engine& engine, const CaretField& field
         MessageBeep(0);
         return std::nullopt;
     }
-    edited.Value = numbered ? NumberOf(*head) : ValueOf(engine, field, *head, head.Trailing<const wchar_t>());
+    edited.Value = numbered ? NumberOf(*head) : ValueOf(engine, field, head);
     if (!edited.Value) return std::nullopt;
     return edited;
 }
@@ -142,7 +128,8 @@ EditorBox PlaceEditor(Engine& engine, const EditedField& field) {
     if (const VMemView<FontRec> font = FontTableLockRecord(engine, field.Format.Font)) {
         fontHeight = font->Screen().Metrics.tmAscent + font->Screen().Metrics.tmDescent;
     }
-    const EditorBox box{EditorCornerOf(engine), {view.CaretWidth + kExtraWidth, view.CaretHeight + fontHeight / 4}};
+    const EditorBox box{EditorCornerOf(engine),
+                        {view.CaretWidth + kEditorExtraWidth, view.CaretHeight + fontHeight / 4}};
     MoveWindow(view.FieldEditor, box.Corner.Client.x, box.Corner.Client.y, box.Size.cx, box.Size.cy, TRUE);
     return box;
 }

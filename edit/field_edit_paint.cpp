@@ -4,7 +4,7 @@
 #include "core/upcalls.h"
 #include "edit/field_edit.h"
 #include "edit/field_edit_caret.h"
-#include "edit/field_edit_place.h"
+#include "edit/field_edit_window.h"
 
 namespace {
 

@@ -169,7 +169,7 @@ LRESULT CharInput(Engine& engine, wchar_t character) {
         return 0;
     }
     // Pictures and objects take no characters; an input field takes them into its editor in place.
-    if (static_cast<u16>(type) < static_cast<u16>(RunType::FirstField)) return 1;
+    if (!IsFieldRun(type)) return 1;
     static_cast<void>(FieldEditBegin(engine, character));
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "edit/field_edit_place.h"
+#include "edit/field_edit_window.h"
 
 #include "base/gdi.h"
 #include "core/document/record_ref.h"

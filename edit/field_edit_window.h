@@ -1,9 +1,13 @@
-// What the parts of the field editor share: its messages, and where over the owner's text it lies.
+// The field editor window as its owner drives it: its messages, where over the owner's text it lies, and the picture
+// of what it covers.
 #pragma once
 
 #include <windows.h>
 
 #include "core/engine/engine.h"
+
+// Besides the field's own width or the text's: the border and a pixel of room for the caret behind the last character.
+constexpr int kEditorExtraWidth = 5;
 
 inline LRESULT SendEditor(const EngineView& view, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendMessageW(view.FieldEditor, message, wParam, lParam);
