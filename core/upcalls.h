@@ -151,6 +151,10 @@ struct WrapUpMove {
 
 void UndoListShiftForWrapUp(Engine& engine, const WrapUpMove& move);
 
+// Inside a field editor with multi-line input, its window grows to the lines of its text; nothing in any other
+// window. Defined with the field editor (edit/field_edit.h).
+void FieldEditFitHeight(Engine& engine);
+
 // In free-scroll mode, a view that was scrolled away from the caret is brought back to it, so that the caret's y says
 // again where its line is shown, and repainted. Every edit and move at the caret draws from that y.
 void ViewFollowCaret(Engine& engine);

@@ -409,3 +409,29 @@ TEST_CASE("a window destroyed during an edit leaves nothing behind") {
     REQUIRE(field.Editing());
     DestroyWindow(field.engine.Window());
 }
+
+TEST_CASE("a fixed-width multi-line field's editor wraps at the field's width and grows with the wrapped lines") {
+    FieldFixture field(L"old", kEditable | kMultiLine | 0x80);
+    field.engine.Send(WM_CHAR, L'a');
+    RECT start{};
+    GetWindowRect(field.Editor(), &start);
+    field.TypeInEditor(L"a bb cc dd ee ff gg hh");
+    RECT grown{};
+    GetWindowRect(field.Editor(), &grown);
+    {
+        // The editor shows its first line still: its caret stands below all the lines before its own.
+        HeldRow editor(field.Editor());
+        CHECK(editor->View.LineCount > 2);
+        int above = 0;
+        for (const LineRef& line : AllLines(*editor)) {
+            if (line.Address() == editor->View.CaretLineAddr()) break;
+            above += line->Height();
+        }
+        CHECK(editor->View.CaretY == above);
+    }
+    CHECK(grown.bottom - grown.top > start.bottom - start.top);
+    CHECK(grown.right - grown.left == start.right - start.left);
+    field.PressInEditor(VK_RETURN);
+    // Wrapping only shows the value; it takes no line ends.
+    CHECK(field.Data() == L"aa bb cc dd ee ff gg hh");
+}
