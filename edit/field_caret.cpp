@@ -29,11 +29,6 @@ std::optional<ObjectPlace> CaretField(Engine& engine) {
     return head ? object : std::nullopt;
 }
 
-std::optional<ObjectPlace> FieldPlaceOf(LineAddr line, const RunRef& run, u16 column) {
-    if (!IsFieldRun(run->Type)) return std::nullopt;
-    return ObjectPlace{line, run.Address(), column, run->Type, run->ObjectHandle};
-}
-
 std::optional<ObjectPlace> CaretFieldOnceModified(Engine& engine) {
     DocSetModified(engine, true);
     if (EngineGone(engine)) return std::nullopt;

@@ -27,9 +27,6 @@ std::optional<ObjectPlace> CaretObject(Engine& engine);
 // values where a field keeps its flags and its number, so nothing that changes those reaches them.
 std::optional<ObjectPlace> CaretField(Engine& engine);
 
-// The place of a field run found on a walk; none for a run that is no field.
-std::optional<ObjectPlace> FieldPlaceOf(LineAddr line, const RunRef& run, u16 column);
-
 // Marks the document modified, which the parent may hear of, and finds the field at the caret again.
 std::optional<ObjectPlace> CaretFieldOnceModified(Engine& engine);
 

@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "include/engine_notifications.h"
 #include "tests/support/document_fixture.h"
 #include "tests/view/text_document.h"
+#include "view/dispatch.h"
 
 namespace {
 
@@ -304,8 +306,8 @@ TEST_CASE("a table field given a fixed width becomes as wide as its name") {
     CHECK(doc.Head(0, 2).Width == 1);
 
     doc.Caret(0, 2);
-    CHECK(doc.Send(WLM_ADDOBJECTATTRS, kFixed) == 1);
-    CHECK(doc.Head(0, 2).FlagWord == (kTable | kFixed));
+    CHECK(doc.Send(WLM_SETOBJECTATTRS, kFixed | kEnabled) == 1);
+    CHECK(doc.Head(0, 2).FlagWord == (kTable | kFixed | kEnabled));
     CHECK(doc.Head(0, 2).Width == named);
     // Its width applies from now on.
     CHECK(doc.Send(WLM_GETFIELDWIDTH) == ToUnits(doc.engine, named));
@@ -667,9 +669,15 @@ TEST_CASE_FIXTURE(SearchDoc, "fields that take no input are passed over, unless 
     CHECK(GoTo(kForward | kInputOnly) == 13);
     Caret(0, 1);
     CHECK(GoTo(kForward) == 12);
+    // Ctrl+Tab's code asks for fields that take input, are enabled and stand on lines shown.
+    constexpr u8 kCtrlTab = 23;
+    Caret(0, 1);
+    CHECK(GoTo(kCtrlTab) == 13);
     REQUIRE(Send(WLM_SETFIELDVIEWFLAG, 1) == 0);
     Caret(0, 1);
     CHECK(GoTo(kForward | kInputOnly) == 12);
+    Caret(0, 1);
+    CHECK(GoTo(kCtrlTab) == 12);
 }
 
 TEST_CASE_FIXTURE(SearchDoc, "only enabled fields on lines shown, or every field while frames are shown") {
@@ -792,4 +800,18 @@ TEST_CASE("a picture has no flags or number to set: where a field keeps them it 
     CHECK(SamePicture(PictureAt(doc, 0, 1), before));
     CHECK(TextOfLine(doc.engine, doc.lines[0]) == std::wstring{L'a', Placeholder::Picture, L'b'});
     CHECK(Check(doc.engine).empty());
+}
+
+TEST_CASE("the messages of the field properties have rows of their own") {
+    const MessageFamily others[] = {CaretMessages(),  ClipboardMessages(), DocumentMessages(),     FieldMessages(),
+                                    FormatMessages(), KeyMessages(),       NotificationMessages(), OptionMessages(),
+                                    PageMessages(),   PaneMessages(),      TextMessages(),         UndoMessages(),
+                                    ViewMessages()};
+    for (const MessageRow& row : FieldPropertyMessages()) {
+        CAPTURE(row.Message);
+        CHECK(EngineMessageRow(row.Message) == &row);
+        for (const MessageFamily family : others) {
+            CHECK(std::ranges::find(family, row.Message, &MessageRow::Message) == family.end());
+        }
+    }
 }
