@@ -50,7 +50,9 @@ bool CollectIndices(HWND pane, RtfExportFonts& fonts, const RtfFontTarget& targe
     for (WPARAM font = 0;; ++font) {
         FontParam param{};
         if (!SendMessageW(pane, WLM_GETCHARFORMAT, font, reinterpret_cast<LPARAM>(&param))) return true;
-        const std::optional<size_t> index = IndexOf(param.Font, fonts, target);
+        // A copy, since the record is packed and its LOGFONTW not aligned.
+        const LOGFONTW face = param.Font;
+        const std::optional<size_t> index = IndexOf(face, fonts, target);
         if (!index || !indices.Append(static_cast<u16>(*index))) return false;
     }
 }
