@@ -2,6 +2,7 @@
 
 #include "include/engine/styles.h"
 #include "include/tool_messages.h"
+#include "tests/support/check_document.h"
 #include "tests/view/engine_window.h"
 #include "tests/view/held_instance.h"
 
@@ -279,4 +280,39 @@ TEST_CASE("a pane's notification reaches the control as the body's only while th
     body.TakeCodes();
     Insert(body, L"shown");
     CHECK(modifiedCount() == 1);
+}
+
+TEST_CASE("a control that resets or destroys the body while a pane tells of a change leaves every heap sound") {
+    for (const bool destroy : {false, true}) {
+        CAPTURE(destroy);
+        EngineWindow body(WLS_BROADCAST | WLS_INPUTNOTIFY);
+        REQUIRE(body.Send(WLM_SHOWHEADERFOOTER, 1) == 1);
+        Insert(body, L"before");
+        body.Send(WLM_SETMODIFIED, 0);
+        const HWND window = body.Window();
+        body.Parent().Answer([window, destroy](Notification told) -> LRESULT {
+            if (told.Code != WLN_MODIFIED) return 0;
+            if (destroy) {
+                DestroyWindow(window);
+            } else {
+                SendMessageW(window, WLM_RESETDOC, 0, 0);
+            }
+            return 0;
+        });
+        Insert(body, L"after");
+        CHECK(IsWindow(window) == !destroy);
+        if (destroy) continue;
+        // The new documents are whole, and take text.
+        const Panes panes = PanesOf(body);
+        CHECK(TextOf(panes.Header).empty());
+        body.Parent().Answer(nullptr);
+        for (int line = 0; line < 40; ++line) {
+            Send(panes.Header, WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"a line of the new header\r\n"));
+            Insert(body, L"and one of the body\r\n");
+        }
+        for (const HWND document : {window, panes.Header, panes.Footer}) {
+            HeldRow row(document);
+            CHECK(CheckDocument(*row).empty());
+        }
+    }
 }
