@@ -17,7 +17,7 @@
 
 namespace {
 
-// Child, clipped by its siblings, with a frame and both scroll bars, showing the body's heap.
+// A child, clipped by its siblings, with a frame and both scroll bars, and a document in the body's heap.
 constexpr DWORD kPaneStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WLS_SHAREDHEAP;
 constexpr DWORD kSplitterStyle = WS_CHILD | WS_BORDER;
 // The split is placed when the layout is first shown.

@@ -1,5 +1,4 @@
 // Switching between the normal layout and the header and footer layout, and stacking the panes in the latter.
-#include <algorithm>
 #include <array>
 
 #include "base/drawing.h"
@@ -15,6 +14,10 @@ namespace {
 
 // What the body gives up to the panes while the layout is shown.
 constexpr LONG_PTR kFrameStyle = WS_BORDER | WS_VSCROLL | WS_HSCROLL;
+// What the layout keeps in the pane flags while it is shown: the layout itself, the edit target and the pane that
+// had the focus.
+constexpr Flags<PaneFlag> kLayoutState{PaneFlag::PaneLayout, PaneFlag::TargetHeader, PaneFlag::TargetFooter,
+                                       PaneFlag::FooterWasActive};
 
 constexpr UINT kMoveForLayout = SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
 constexpr UINT kMoveForBody = SWP_NOZORDER | SWP_FRAMECHANGED;
@@ -73,15 +76,15 @@ void ShowLayout(Engine& engine) {
         const RECT client = ClientRectOf(body);
         HeaderFooterFit(view, client.right, client.bottom);
     }
-    SetFocus(view.PaneFlags.Has(PaneFlag::FooterWasActive) ? view.FooterPane : view.HeaderPane);
+    const HWND focus = view.PaneFlags.Has(PaneFlag::FooterWasActive) ? view.FooterPane : view.HeaderPane;
+    if (IsWindow(focus)) SetFocus(focus);
 }
 
 // The body gets its frame and the focus back, and the parent hears of its scroll offset and format again.
 void HideLayout(Engine& engine) {
     EngineView& view = engine.View;
     const EditTarget left = view.Target();
-    view.PaneFlags.Clear(
-        {PaneFlag::PaneLayout, PaneFlag::TargetHeader, PaneFlag::TargetFooter, PaneFlag::FooterWasActive});
+    view.PaneFlags.Clear(kLayoutState);
     view.PaneFlags.Set(PaneFlag::FooterWasActive, left == EditTarget::Footer);
     for (const HWND window : {view.HeaderPane, view.SplitterPane, view.FooterPane}) {
         if (IsWindow(window)) SetWindowPos(window, nullptr, 0, 0, 0, 0, kHide);
@@ -127,9 +130,10 @@ void HeaderFooterLayout(const EngineView& view, int width, int height) {
     // One batch moves the three together; without one, each moves at once.
     HDWP batch = BeginDeferWindowPos(static_cast<int>(placements.size()));
     for (const auto& [window, bounds] : placements) {
-        if (batch && IsWindow(window))
+        if (batch && IsWindow(window)) {
             batch = DeferWindowPos(batch, window, HWND_BOTTOM, bounds.left, bounds.top, WidthOf(bounds),
                                    HeightOf(bounds), kPlace);
+        }
     }
     if (batch) {
         EndDeferWindowPos(batch);
@@ -150,8 +154,7 @@ void HeaderFooterFit(EngineView& view, int width, int height) {
 void HeaderFooterEndLayout(Engine& engine) {
     EngineView& view = engine.View;
     const bool shown = view.PaneFlags.Has(PaneFlag::PaneLayout);
-    view.PaneFlags.Clear(
-        {PaneFlag::PaneLayout, PaneFlag::TargetHeader, PaneFlag::TargetFooter, PaneFlag::FooterWasActive});
+    view.PaneFlags.Clear(kLayoutState);
     if (!shown) return;
     GiveFrameBack(engine);
     if (EngineGone(engine) || GetFocus() != engine.Window) return;

@@ -137,9 +137,15 @@ TEST_CASE("text goes to the pane that is the edit target, and the body's modifie
     CHECK(body.Send(WLM_GETMODIFIED) == 1);
     CHECK(Send(panes.Footer, WLM_GETMODIFIED) == 0);
 
+    body.Send(WLM_SETEDITTARGET, 2);
+    Insert(body, L"Page 1");
+    body.Send(WLM_SETEDITTARGET, 0);
+    Insert(body, L"Body text");
     body.Send(WLM_SETMODIFIED, 0);
+    for (const HWND window : {body.Window(), panes.Header, panes.Footer}) {
+        CHECK(!HeldInstance(window)->View.StateFlags.Has(StateFlag::Modified));
+    }
     CHECK(body.Send(WLM_GETMODIFIED) == 0);
-    CHECK(Send(panes.Header, WLM_GETMODIFIED) == 0);
 
     // Each reset gives the old panes' records back and makes new ones; the heap checks after the case see the rest.
     body.Send(WLM_RESETDOC);
@@ -302,6 +308,8 @@ TEST_CASE("a control that resets or destroys the body while a pane tells of a ch
         Insert(body, L"after");
         CHECK(IsWindow(window) == !destroy);
         if (destroy) continue;
+        // The new document starts in the normal layout.
+        CHECK(body.Send(WLM_ISHEADERFOOTERACTIVE) == 0);
         // The new documents are whole, and take text.
         const Panes panes = PanesOf(body);
         CHECK(TextOf(panes.Header).empty());
