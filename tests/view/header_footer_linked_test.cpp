@@ -324,3 +324,27 @@ TEST_CASE("a control that resets or destroys the body while a pane tells of a ch
         }
     }
 }
+
+TEST_CASE("moving between body and panes tells the control how far the horizontal offset changes") {
+    EngineWindow body(WLS_BROADCAST);
+    REQUIRE(body.Send(WLM_SHOWHEADERFOOTER, 1) == 1);
+    const Panes panes = PanesOf(body);
+    REQUIRE(body.Send(WLM_GETEDITTARGET) == 1);
+    std::vector<int> deltas;
+    // The control reads the change while it is told of it, from whichever document the body answers for then.
+    body.Parent().Answer([&body, &deltas](Notification told) -> LRESULT {
+        if (told.Code == WLN_HSCROLLED) deltas.push_back(static_cast<i16>(body.Send(WLM_GETHSCROLLDELTA)));
+        return 0;
+    });
+    body.Send(WM_HSCROLL, SB_PAGERIGHT);
+    const i32 header = HeldInstance(body.Window())->View.HeaderScrollOffset;
+    REQUIRE(header > 0);
+    CHECK(Send(panes.Header, WLM_GETHSCROLLOFFSET) == header);
+    CHECK(deltas == std::vector<int>{-header});
+    deltas.clear();
+
+    SetFocus(panes.Footer);
+    SetFocus(panes.Header);
+    REQUIRE(body.Send(WLM_SHOWHEADERFOOTER, 0) == 1);
+    CHECK(deltas == std::vector<int>{header, -header, header});
+}
