@@ -43,8 +43,8 @@ constexpr Side kHeader{&EngineView::HeaderPane, &EngineView::HeaderScrollOffset,
 constexpr Side kFooter{&EngineView::FooterPane, &EngineView::FooterScrollOffset, &EngineView::HeaderScrollOffset,
                        EditTarget::Footer, EditTarget::Header};
 
-LRESULT ReportOffsetChange(Engine& engine, i32 from, i32 to) {
-    return NotifyParent(engine, WLN_HSCROLLED, {0, engine.View.TextRect.right, from - to});
+void ReportOffsetChange(Engine& engine, i32 from, i32 to) {
+    NotifyParent(engine, WLN_HSCROLLED, {0, engine.View.TextRect.right, from - to});
 }
 
 // The pane got the focus and becomes the edit target. The parent hears how far the horizontal offset moves from the

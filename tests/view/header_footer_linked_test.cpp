@@ -91,10 +91,12 @@ TEST_CASE("a window with the broadcast style makes hidden panes that share its f
     for (const HWND window : {panes.Header, panes.Footer, SplitterOf(body)}) CHECK(!Visible(window));
     CHECK(HeldInstance(body.Window())->View.SplitPos == -1);
 
-    // A reset makes new panes, which take the settings that the body keeps over it.
+    // A reset makes new panes, which take the settings that the body keeps over it, and keeps the split bar.
+    const HWND bar = SplitterOf(body);
     body.Send(WLM_SETSPACESVISIBLE, 1);
     body.Send(WLM_SETREADONLY, 1);
     body.Send(WLM_RESETDOC);
+    CHECK(SplitterOf(body) == bar);
     const Panes fresh = PanesOf(body);
     const HeldInstance owner(body.Window());
     for (const HWND pane : {fresh.Header, fresh.Footer}) {
