@@ -23,12 +23,14 @@ RunMeasurement MeasureText(Engine& engine, const RunMeasureRequest& request) {
     return TextRunMeasure(engine, font.Widths(), request);
 }
 
-// An object or a field is one character. A hit test takes it only when it ends within the limit; one that ends
-// inside it does not take it and makes its kind the caret's, so that a click selects it. In every other mode it
-// stops the scan; in the fitting modes `fitBreak` says where the line may break beside it.
+// An object or a field is one character. A hit test goes on past one that ends within the limit. One that ends beyond
+// it stops the scan: the rounding hit test does not take it and makes its kind the caret's, so that a click selects
+// it; the exact one takes it, for the caller to step back before it. In the other modes it stops the scan too, and in
+// the fitting modes `fitBreak` says where the line may break beside it.
 RunMeasurement MeasureCell(Engine& engine, const RunMeasureRequest& request, PixelPair width, u16 fitBreak) {
+    const bool hitTest = request.Mode == MeasureMode::HitTest || request.Mode == MeasureMode::HitTestExact;
+    if (hitTest && request.Start.Screen + width.Screen <= request.WidthLimit) return {.Width = width, .Count = 1};
     if (request.Mode == MeasureMode::HitTest) {
-        if (request.Start.Screen + width.Screen <= request.WidthLimit) return {.Width = width, .Count = 1};
         engine.View.CurRunType = request.Run.Type;
         return {.Stop = true};
     }
