@@ -153,7 +153,8 @@ TEST_CASE("a multi-line field stands its lines one below the other, and the line
     CheckSameAsFullRepaint(window);
 }
 
-// Set WORDLOOM_FIELDS to a file name to keep the picture of a line of fields as a BMP.
+// Set WORDLOOM_FIELDS to a file name to keep the picture of a line of fields as a BMP, and WORDLOOM_FIELDS_SECONDS to
+// keep the window up that long, for a screenshot of the display.
 TEST_CASE("a line of fields of every look paints the same in parts as whole") {
     PaintedWindow window({500, 100});
     window.SetLines({{L"Dear , you owe  by ."}});
@@ -167,4 +168,8 @@ TEST_CASE("a line of fields of every look paints the same in parts as whole") {
     }
     CheckSameAsFullRepaint(window);
     if (const char* path = std::getenv("WORDLOOM_FIELDS")) window.FullRepaint().Save(path);
+    if (const char* seconds = std::getenv("WORDLOOM_FIELDS_SECONDS")) {
+        const DWORD until = GetTickCount() + static_cast<DWORD>(std::atoi(seconds)) * 1000;
+        static_cast<void>(PumpUntil([until] { return GetTickCount() >= until; }, 600'000));
+    }
 }

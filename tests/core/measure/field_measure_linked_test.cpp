@@ -7,6 +7,7 @@
 #include "core/measure/line_position.h"
 #include "core/measure/line_width.h"
 #include "include/engine/field_messages.h"
+#include "include/engine/format_messages.h"
 #include "include/engine/notification_messages.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/text_messages.h"
@@ -77,6 +78,13 @@ TEST_CASE("a field is as wide as the text it shows, so the text after it stands 
         const auto after = static_cast<u16>(3 + shown.size());
         CHECK(PlaceOf(engine, lines[0], 4) == PlaceOf(engine, lines[1], after));
         CHECK(PlaceOf(engine, lines[0], 6) == PlaceOf(engine, lines[1], static_cast<u16>(after + 2)));
+        // The width on the printer, as the messages of the caret line tell it.
+        LRESULT widths[2]{};
+        for (const u32 index : {0u, 1u}) {
+            PutCaret(engine, lines[index], index, 0);
+            widths[index] = engine.Send(WLM_GETCARETLINEWIDTH);
+        }
+        CHECK(widths[0] == widths[1]);
         CHECK(Check(engine).empty());
     }
 }
