@@ -90,7 +90,8 @@ using StatusText = std::array<wchar_t, kNotifyTextCapacity>;
 
 StatusText FieldNameText(std::wstring_view name) {
     StatusText text{};
-    const int label = std::max(LoadStringW(ThisModule(), IDS_FIELD_NAME_LABEL, text.data(), text.size()), 0);
+    const int label =
+        std::max(LoadStringW(ThisModule(), IDS_FIELD_NAME_LABEL, text.data(), static_cast<int>(text.size())), 0);
     const size_t room = text.size() - 1 - static_cast<size_t>(label);
     std::ranges::copy(name.substr(0, room), text.begin() + label);
     return text;

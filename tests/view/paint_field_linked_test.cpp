@@ -153,6 +153,33 @@ TEST_CASE("a multi-line field stands its lines one below the other, and the line
     CheckSameAsFullRepaint(window);
 }
 
+TEST_CASE("a field with its value inline shows its own text, or its number while numbers are shown") {
+    PaintedWindow window;
+    window.SetLines({{L"ab"}});
+    window.Send(WLM_SETFIELDBACKCOLOR, 0, kYellow);
+    PutField(window, 0, 11, kEnabled, L"Amount", L"data of the table");
+    RECT box{};
+    window.With([&](Engine& row) {
+        const LineRef line = LineAt(row, window.LineOfIndex(0));
+        const RunRef run = RunAt(row, line->FirstRun());
+        const VMemView<FieldObj> field(row.Heap, run->Object());
+        REQUIRE(field);
+        field->FlagWord = static_cast<u16>(field->FlagWord & ~static_cast<u16>(FieldFlag::Table));
+        field->Width = 2000;
+        field->Number = 7;
+        box = {0, 0, LineCharToX(row, line, 1), line->Height()};
+    });
+    const auto inkWidth = [&](bool numbers) {
+        window.With([&](Engine& row) { row.View.OptionFlags.Set(OptionFlag::FieldView, numbers); });
+        const auto [first, last] = InkColumns(window.FullRepaint(), box, kYellow);
+        return last - first + 1;
+    };
+    const int number = TextWidth(window, 0, L"7");
+    CHECK(inkWidth(false) > number + TextWidth(window, 0, L"Amo"));
+    CHECK(inkWidth(false) <= TextWidth(window, 0, L"Amount"));
+    CHECK(inkWidth(true) <= number);
+}
+
 // Set WORDLOOM_FIELDS to a file name to keep the picture of a line of fields as a BMP, and WORDLOOM_FIELDS_SECONDS to
 // keep the window up that long, for a screenshot of the display.
 TEST_CASE("a line of fields of every look paints the same in parts as whole") {

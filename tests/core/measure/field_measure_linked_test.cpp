@@ -11,6 +11,7 @@
 #include "include/engine/notification_messages.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/text_messages.h"
+#include "tests/core/measure/measure_fixture.h"
 #include "tests/view/text_document.h"
 
 namespace {
@@ -185,4 +186,19 @@ TEST_CASE("the caret on a field takes its id and width, and names the field in t
         CHECK(HeldRow(engine.Window())->View.CurRunType == RunType::Text);
         if (named) CHECK(std::wstring(reinterpret_cast<const wchar_t*>(engine.Send(WLM_GETNOTIFYTEXT))).empty());
     }
+}
+
+TEST_CASE_FIXTURE(MeasureFixture, "a field after a decimal tab has no decimal point: it ends at the stop") {
+    constexpr int kFieldWidth = 300;
+    const LineAddr line =
+        AddParagraph(L"\t\x01", {{.Type = RunType::Tab, .Length = 1}, {.Type = RunType{kId}, .Length = 1}});
+    {
+        const VHandle object = VMemAlloc(Heap, sizeof(FieldObj));
+        REQUIRE(object != VHandle::None);
+        *VMemView<FieldObj>(Heap, object) = {.Format = {.Font = Font}, .Width = kFieldWidth, .FlagWord = kFixed};
+        RunRef run = RunAt(engine, LineAt(engine, line)->FirstRun());
+        RunAt(engine, run->Next)->ObjectHandle = object;
+    }
+    GiveTabs(line, {{.Pixels = 3000, .Kind = TabKind::Decimal}});
+    CHECK(MeasureRun(line, 0, {0, 100}, MeasureMode::Span).Width.Device == 3000 - kFieldWidth - 100);
 }
