@@ -1,5 +1,6 @@
 #include "view/paint_field.h"
 
+#include <algorithm>
 #include <array>
 #include <cwchar>
 
@@ -23,8 +24,7 @@ struct FieldLook {
     int WrapWidth = 0;  // device pixels; 0 for none
 };
 
-FieldLook LookOfField(const Engine& engine, const FieldText& field, NumberText& number) {
-    const EngineView& view = engine.View;
+FieldLook LookOfField(const EngineView& view, const FieldText& field, NumberText& number) {
     const bool table = field.Has(FieldFlag::Table);
     const bool alignedRight =
         (field.Head().FlagWord & kFieldAlignmentBits) == static_cast<u16>(FieldFlag::RightAligned);
@@ -61,6 +61,48 @@ int ScreenWidthOf(CharWidths& widths, std::wstring_view text) {
     return width;
 }
 
+// Where the text goes: the field's box as far as it is painted, the start of its first line, and the field's width.
+struct FieldPlace {
+    RECT Box;
+    POINT At;
+    int Width = 0;
+    bool Gray = false;
+};
+
+UINT OptionsOf(const FieldPlace& place) {
+    // Grayed text goes onto the box filled before it.
+    return place.Gray ? ETO_CLIPPED : ETO_OPAQUE | ETO_CLIPPED;
+}
+
+void DrawLines(Engine& engine, HDC dc, const FontRec& font, const FieldLook& shown, const FieldPlace& place) {
+    const TEXTMETRICW& metrics = font.Screen().Metrics;
+    const WrappedText wrapped{.Font = font,
+                              .FieldWidth = place.Width,
+                              .WrapWidth = shown.WrapWidth,
+                              .At = place.At,
+                              .Options = OptionsOf(place),
+                              .Clip = place.Box,
+                              .LineHeight = metrics.tmAscent + metrics.tmDescent,
+                              .Gray = place.Gray,
+                              .RightAligned = shown.RightAligned};
+    DrawWrappedText(engine, dc, wrapped, {shown.Text.data(), shown.Text.size()});
+}
+
+void DrawLine(Engine& engine, HDC dc, const FontRec& font, const FieldLook& shown, const FieldPlace& place) {
+    int x = place.At.x;
+    if (shown.RightAligned) {
+        CharWidths widths(engine, font);
+        x += place.Width - ScreenWidthOf(widths, shown.Text);
+    }
+    const std::span<const wchar_t> text(shown.Text.data(), shown.Text.size());
+    if (!place.Gray) {
+        ExtTextOutW(dc, x, place.At.y, OptionsOf(place), &place.Box, text.data(), static_cast<UINT>(text.size()),
+                    nullptr);
+    } else if (!text.empty()) {
+        DrawGrayText(dc, {x, place.At.y}, OptionsOf(place), place.Box, text);
+    }
+}
+
 }  // namespace
 
 bool FieldHasOwnBackground(Engine& engine, const RunRec& run) {
@@ -74,43 +116,23 @@ PixelPair RunPaintField(Engine& engine, PaintTarget& target, const RunSegment& r
     const FieldText field(engine, run.Run);
     const VMemView<FontRec> font = FontTableLockRecord(engine, field ? field.Head().Format.Font : u16{0});
     if (!field || !font) return width;
-    RECT box{run.X, run.Band.Top, run.X + width.Screen, run.Band.Bottom};
-    RectIntersect(run.Band.Clip, box);
-    const bool enabled = field.Has(FieldFlag::Enabled);
-    if (!enabled) PaintPassiveBox(engine, target, box);
-
-    NumberText number{};
-    const FieldLook shown = LookOfField(engine, field, number);
+    FieldPlace place{.Box = {run.X, run.Band.Top, run.X + width.Screen, run.Band.Bottom},
+                     .At = {run.X, RunTextTop(run.Context.Line, run.Band.Top, look)},
+                     .Width = width.Screen,
+                     .Gray = !field.Has(FieldFlag::Enabled)};
+    RectIntersect(run.Band.Clip, place.Box);
     const HDC dc = target.Dc;
+    // The gaps of a dotted frame take the background colour too.
     SetTextColor(dc, look.Text);
     SetBkColor(dc, look.Back);
+    if (place.Gray) PaintPassiveBox(engine, target, place.Box);
+    NumberText number{};
+    const FieldLook shown = LookOfField(engine.View, field, number);
     const GdiSelection selected = SelectInto(dc, look.Font);
-    const UINT options = enabled ? ETO_OPAQUE | ETO_CLIPPED : ETO_CLIPPED;
-    const POINT at{run.X, RunTextTop(run.Context.Line, run.Band.Top, look)};
-    const std::span<const wchar_t> text(shown.Text.data(), shown.Text.size());
     if (shown.MultiLine) {
-        const TEXTMETRICW& metrics = font->Screen().Metrics;
-        const WrappedText wrapped{.Font = *font,
-                                  .FieldWidth = width.Screen,
-                                  .WrapWidth = shown.WrapWidth,
-                                  .At = at,
-                                  .Options = options,
-                                  .Clip = box,
-                                  .LineHeight = metrics.tmAscent + metrics.tmDescent,
-                                  .Gray = !enabled,
-                                  .RightAligned = shown.RightAligned};
-        DrawWrappedText(engine, dc, wrapped, text);
-        return width;
-    }
-    int x = at.x;
-    if (shown.RightAligned) {
-        CharWidths widths(engine, *font);
-        x += width.Screen - ScreenWidthOf(widths, shown.Text);
-    }
-    if (enabled) {
-        ExtTextOutW(dc, x, at.y, options, &box, text.data(), static_cast<UINT>(text.size()), nullptr);
-    } else if (!text.empty()) {
-        DrawGrayText(dc, {x, at.y}, options, box, text);
+        DrawLines(engine, dc, *font, shown, place);
+    } else {
+        DrawLine(engine, dc, *font, shown, place);
     }
     return width;
 }

@@ -97,8 +97,7 @@ StatusText FieldNameText(std::wstring_view name) {
     return text;
 }
 
-// A table field that is not enabled is passed over like text, and so is one of any width; only an inline field of
-// no width keeps its kind.
+// A field that the caret passes over is text to it, except an inline field of no width, which keeps its kind.
 RunType PassedFieldKind(const FieldText& field, RunType type) {
     return field.Has(FieldFlag::Table) || field.Head().Width != 0 ? RunType::Text : type;
 }
@@ -143,8 +142,10 @@ std::optional<StatusText> TakeField(Engine& engine, const RunRec& run, CaretStyl
 bool ShowFieldName(Engine& engine, const std::optional<StatusText>& name) {
     EngineView& view = engine.View;
     const bool shown = name && view.StateFlags.Has(StateFlag::Redraw);
-    if (name && !shown) view.NotifyText = *name;
-    if (!shown && !view.ModeFlags.Has(ModeFlag::FieldNameShown)) return true;
+    if (!shown) {
+        if (name) view.NotifyText = *name;
+        if (!view.ModeFlags.Has(ModeFlag::FieldNameShown)) return true;
+    }
     view.ModeFlags.Set(ModeFlag::FieldNameShown, shown);
     NotifyStatusText(engine, shown ? std::wstring_view(name->data()) : std::wstring_view());
     return !EngineGone(engine);
@@ -233,10 +234,11 @@ void CaretFormatUpdate(Engine& engine, CaretCharacter character, CaretStyle styl
     std::optional<StatusText> fieldName;
     if (character == CaretCharacter::Check && spot.Column < source->Count && runs.Before) {
         const wchar_t atCaret = LineTextOf(engine, *source).Span()[spot.Column];
-        const RunRef run = RunAt(engine, RunHolding(engine, runs, spot.Column));
-        tookObject = atCaret == Placeholder::Field && IsFieldRun(run->Type);
-        if (tookObject) fieldName = TakeField(engine, *run, style);
-        if (!tookObject) tookObject = TakeObject(engine, *run, atCaret, style);
+        if (const RunRef run = RunAt(engine, RunHolding(engine, runs, spot.Column))) {
+            tookObject = atCaret == Placeholder::Field && IsFieldRun(run->Type);
+            if (tookObject) fieldName = TakeField(engine, *run, style);
+            if (!tookObject) tookObject = TakeObject(engine, *run, atCaret, style);
+        }
     }
     if (!tookObject) TakeText(engine, *source, runs, spot.Column, style);
     engine.View.CaretHeight = caretLine->Height();

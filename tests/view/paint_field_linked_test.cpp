@@ -110,7 +110,10 @@ TEST_CASE("a fixed-width field aligned right shows its data at its right edge") 
 TEST_CASE("a field that is not enabled is grayed on the line's background, in a dotted frame while frames are shown") {
     PaintedWindow window;
     window.SetLines({{L"ab"}});
-    const FieldBox at = PutField(window, 1, 11, 0, L"Amount", L"WWW");
+    window.Send(WLM_SETFIELDBACKCOLOR, 0, kYellow);
+    // An enabled field in front of it leaves nothing of its colour behind.
+    PutField(window, 1, 11, kEnabled, L"Before", L"x");
+    const FieldBox at = PutField(window, 2, 12, 0, L"Amount", L"WWW");
     const RECT top{at.Box.left, 0, at.Box.right, 1};
     for (const bool framed : {false, true}) {
         CAPTURE(framed);
@@ -120,6 +123,7 @@ TEST_CASE("a field that is not enabled is grayed on the line's background, in a 
         CHECK(pixels.Count(kGray, inside) > 0);
         CHECK(pixels.Count(kBlack, inside) == 0);
         CHECK(pixels.Count(kWhite, inside) + pixels.Count(kGray, inside) == Area(inside));
+        CHECK(pixels.Count(kYellow, at.Box) == 0);
         // The frame's top row is a dotted line: every second pixel black.
         const int dots = pixels.Count(kBlack, top);
         if (framed) {
