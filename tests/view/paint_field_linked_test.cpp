@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -182,6 +183,50 @@ TEST_CASE("a field with its value inline shows its own text, or its number while
     CHECK(inkWidth(false) > number + TextWidth(window, 0, L"Amo"));
     CHECK(inkWidth(false) <= TextWidth(window, 0, L"Amount"));
     CHECK(inkWidth(true) <= number);
+}
+
+TEST_CASE("a field shows its name while names are shown, and stands raised or lowered as its text would") {
+    PaintedWindow window;
+    window.SetLines({{L"ab"}});
+    window.Send(WLM_SETFIELDBACKCOLOR, 0, kYellow);
+    PutField(window, 0, 11, kEnabled, L"Amount", L"1");
+    PutField(window, 1, 12, kEnabled, L"Lowered", L"1");
+    PutField(window, 2, 13, kEnabled, L"Raised", L"1");
+    const LineAddr first = window.LineOfIndex(0);
+    std::array<RECT, 3> boxes{};
+    const auto measure = [&](bool names) {
+        window.With([&](Engine& row) {
+            row.View.DisplayFlags.Set(DisplayFlag::ShowFieldNames, names);
+            const LineRef line = LineAt(row, first);
+            for (u16 column = 0; column < 3; ++column) {
+                boxes[column] = {LineCharToX(row, line, column), 0, LineCharToX(row, line, column + 1), line->Height()};
+            }
+        });
+    };
+    measure(true);
+    CHECK(boxes[0].right - boxes[0].left == TextWidth(window, 0, L"Amount"));
+    const auto [left, right] = InkColumns(window.FullRepaint(), boxes[0], kYellow);
+    CHECK(right - left + 1 > TextWidth(window, 0, L"Amou"));
+
+    measure(false);
+    window.With([first](Engine& row) {
+        const LineRef line = LineAt(row, first);
+        u8 style = 0;
+        for (const RunRef& run : RunsOf(row, *line)) {
+            if (!IsFieldRun(run->Type)) continue;
+            VMemView<FieldObj>(row.Heap, run->Object())->Format.Style = style;
+            style = style == 0 ? static_cast<u8>(CharStyle::Subscript) : static_cast<u8>(CharStyle::Superscript);
+        }
+    });
+    const Snapshot pixels = window.FullRepaint();
+    const auto inkTop = [&](const RECT& box) -> int {
+        for (int y = box.top; y < box.bottom; ++y) {
+            if (InkColumns(pixels, {box.left, y, box.right, y + 1}, kYellow).second >= box.left) return y;
+        }
+        return box.bottom;
+    };
+    CHECK(inkTop(boxes[1]) > inkTop(boxes[0]));
+    CHECK(inkTop(boxes[2]) < inkTop(boxes[0]));
 }
 
 // Set WORDLOOM_FIELDS to a file name to keep the picture of a line of fields as a BMP, and WORDLOOM_FIELDS_SECONDS to

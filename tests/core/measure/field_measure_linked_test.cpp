@@ -202,3 +202,17 @@ TEST_CASE_FIXTURE(MeasureFixture, "a field after a decimal tab has no decimal po
     GiveTabs(line, {{.Pixels = 3000, .Kind = TabKind::Decimal}});
     CHECK(MeasureRun(line, 0, {0, 100}, MeasureMode::Span).Width.Device == 3000 - kFieldWidth - 100);
 }
+
+TEST_CASE("while redraw is off the caret keeps a field's name without telling the parent") {
+    EngineWindow engine;
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"abcd"});
+    PutField(engine, lines[0], 2, kEnabled, L"Amount", L"12345");
+    engine.Send(WLM_SETCARETPOS, 0, 0);
+    engine.Send(WM_SETREDRAW, 0);
+    engine.TakeCodes();
+    engine.Send(WLM_SETCARETPOS, 2, 0);
+    CHECK_FALSE(Contains(engine.TakeCodes(), WLN_STATUSTEXT));
+    CHECK(std::wstring(reinterpret_cast<const wchar_t*>(engine.Send(WLM_GETNOTIFYTEXT))) == L"Field: Amount");
+    CHECK(HeldRow(engine.Window())->View.CurRunType == RunType{kId});
+    engine.Send(WM_SETREDRAW, 1);
+}
