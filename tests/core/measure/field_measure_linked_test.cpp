@@ -118,7 +118,7 @@ TEST_CASE("a click inside a field stands before it and takes its kind; one past 
     CHECK(row->View.CurRunType == RunType::Text);
 }
 
-TEST_CASE("word wrap breaks after a field that fits, but keeps a comma or full stop behind it with it") {
+TEST_CASE("word wrap breaks after a field that fits but keeps a comma or full stop with it, and pulls it up again") {
     for (const std::wstring after : {L"bbb", L",bb", L".bb"}) {
         CAPTURE(after);
         EngineWindow engine;
@@ -138,6 +138,10 @@ TEST_CASE("word wrap breaks after a field that fits, but keeps a comma or full s
             CHECK(texts[0] == L"aaa ");
             CHECK(texts[1] == L"\x01" + after);
         }
+        // With room again the field and what follows it come back up.
+        HeldRow(engine.Window())->View.TextWidthPx = 10 * fieldEnd;
+        engine.Send(WLM_REFORMATALL);
+        CHECK(LineTexts(engine)[0] == L"aaa \x01" + after);
         CHECK(Check(engine).empty());
     }
 }
