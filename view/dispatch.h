@@ -58,6 +58,7 @@ MessageFamily CaretMessages();
 MessageFamily ClipboardMessages();
 MessageFamily DocumentMessages();
 MessageFamily FieldMessages();
+MessageFamily FieldPropertyMessages();
 MessageFamily FormatMessages();
 MessageFamily KeyMessages();
 MessageFamily NotificationMessages();
