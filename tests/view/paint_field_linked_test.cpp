@@ -175,7 +175,7 @@ TEST_CASE("a field with its value inline shows its own text, or its number while
         box = {0, 0, LineCharToX(row, line, 1), line->Height()};
     });
     const auto inkWidth = [&](bool numbers) {
-        window.With([&](Engine& row) { row.View.OptionFlags.Set(OptionFlag::FieldView, numbers); });
+        window.Send(WLM_SETFIELDVIEWFLAG, numbers);
         const auto [first, last] = InkColumns(window.FullRepaint(), box, kYellow);
         return last - first + 1;
     };
@@ -195,8 +195,8 @@ TEST_CASE("a field shows its name while names are shown, and stands raised or lo
     const LineAddr first = window.LineOfIndex(0);
     std::array<RECT, 3> boxes{};
     const auto measure = [&](bool names) {
+        window.Send(WLM_SETFIELDNAMESVISIBLE, names);
         window.With([&](Engine& row) {
-            row.View.DisplayFlags.Set(DisplayFlag::ShowFieldNames, names);
             const LineRef line = LineAt(row, first);
             for (u16 column = 0; column < 3; ++column) {
                 boxes[column] = {LineCharToX(row, line, column), 0, LineCharToX(row, line, column + 1), line->Height()};

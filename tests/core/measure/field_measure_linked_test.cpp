@@ -74,7 +74,7 @@ TEST_CASE("a field is as wide as the text it shows, so the text after it stands 
         CAPTURE(std::string_view(name));
         EngineWindow engine;
         const std::vector<LineAddr> lines = AddParagraphs(engine, {L"ab cd", L"ab " + shown + L"cd"});
-        HeldRow(engine.Window())->View.DisplayFlags.Set(DisplayFlag::ShowFieldNames, namesShown);
+        engine.Send(WLM_SETFIELDNAMESVISIBLE, namesShown);
         PutField(engine, lines[0], 3, flags, L"Amount", data);
         const auto after = static_cast<u16>(3 + shown.size());
         CHECK(PlaceOf(engine, lines[0], 4) == PlaceOf(engine, lines[1], after));
@@ -166,7 +166,7 @@ TEST_CASE("the caret on a field takes its id and width, and names the field in t
         EngineWindow engine;
         const std::vector<LineAddr> lines = AddParagraphs(engine, {L"abcd"});
         engine.Send(WLM_SETFIELDFRAMES, framed);
-        HeldRow(engine.Window())->View.DisplayFlags.Set(DisplayFlag::ShowFieldNames, namesShown);
+        engine.Send(WLM_SETFIELDNAMESVISIBLE, namesShown);
         PutField(engine, lines[0], 2, flags, L"Amount", L"12345");
         engine.Send(WLM_SETCARETPOS, 0, 0);
         engine.TakeCodes();
