@@ -13,10 +13,18 @@
 
 #include "core/engine/engine.h"
 #include "core/format/char_format.h"
+#include "core/upcalls.h"  // FieldApplyFormat, which the format requests call from below
 
 // A list of field ids: u16 count, then that many u16 ids. The byte form (u8 count, u8 ids) is widened to it.
 class FieldIdList {
 public:
+    FieldIdList() = default;
+    // A widened list refers to its own copy, which moves with it.
+    FieldIdList(const FieldIdList&) = delete;
+    FieldIdList& operator=(const FieldIdList&) = delete;
+    FieldIdList(FieldIdList&&) = default;
+    FieldIdList& operator=(FieldIdList&&) = default;
+
     // Null for no list.
     static FieldIdList FromWords(const u16* words);
     static FieldIdList FromBytes(const u8* bytes);
@@ -71,8 +79,11 @@ enum class FieldSearch : u8 {
     NoWrap = 0x20,
 };
 
+// What a search that stopped in a text area answers.
+constexpr u16 kFoundTextArea = 2;
+
 struct FieldFound {
-    u16 Answer = 0;  // the field's id, 2 for a text area, 0 for none
+    u16 Answer = 0;  // the field's id, kFoundTextArea, or 0 for none
     u16 Column = 0;
     u32 Line = 0;  // index from the first line
 };
@@ -83,9 +94,6 @@ FieldFound FieldFindNextBytes(Engine& engine, const u8* list, u8 code);
 
 // The value typed into the field at the caret. False when the caret stands on no field or the value was not stored.
 [[nodiscard]] bool FieldReplaceText(Engine& engine, std::wstring_view text, bool namesShown);
-
-// Gives the field at the caret the masked format; false when the font table is full.
-[[nodiscard]] bool FieldApplyFormat(Engine& engine, FormatMask mask, const FontParam* request);
 
 // Whether the line's first run is an inline field of width 0.
 bool LineStartsWithEmptyField(Engine& engine, const LineRec& line);

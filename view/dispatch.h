@@ -59,6 +59,7 @@ MessageFamily ClipboardMessages();
 MessageFamily DocumentMessages();
 MessageFamily FieldEditMessages();
 MessageFamily FieldMessages();
+MessageFamily FieldPropertyMessages();
 MessageFamily FormatMessages();
 MessageFamily KeyMessages();
 MessageFamily NotificationMessages();
