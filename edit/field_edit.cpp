@@ -9,11 +9,12 @@
 #include "base/scoped.h"
 #include "core/document/line_storage.h"
 #include "core/engine/doc_modified.h"
+#include "core/measure/field_text.h"
 #include "core/measure/line_height.h"
 #include "core/measure/line_position.h"
 #include "core/number_text.h"
 #include "core/upcalls.h"
-#include "edit/field_edit_caret.h"
+#include "edit/field_caret.h"
 #include "edit/field_edit_window.h"
 #include "edit/field_props.h"
 #include "include/engine/field_messages.h"
@@ -24,8 +25,13 @@
 
 namespace {
 
+constexpr wchar_t kCarriageReturn = L'\r';
 constexpr wchar_t kLineFeed = L'\n';
 constexpr int kLargestFieldNumber = 0xFF;
+
+std::span<const wchar_t> TextBeforeNul(std::span<const wchar_t> text) {
+    return {text.begin(), std::ranges::find(text, L'\0')};
+}
 
 bool NumberMode(const EngineView& view) {
     return view.OptionFlags.Has(OptionFlag::FieldView);
@@ -45,32 +51,34 @@ struct FieldLook {
     bool Numbered = false;  // an inline field edited as its field number
 };
 
-std::optional<FieldLook> LookOf(Engine& engine, const CaretField& field) {
-    const VMemView<const FieldObj> head(engine.Heap, field.Object);
+std::optional<FieldLook> LookOf(Engine& engine, const ObjectPlace& field) {
+    const VMemView<FieldObj> head(engine.Heap, field.Object);
     if (!head) return std::nullopt;
     const Flags<FieldFlag> flags = head->FieldFlags();
     return FieldLook{flags, !flags.Has(FieldFlag::Table) && NumberMode(engine.View)};
 }
 
-// A single-line field shows and edits its value up to the first CR; what follows is kept behind the typed text.
-// Answers whether there was such a rest.
-bool KeepRest(Engine& engine, const CaretField& field, UniqueGlobal& typed) {
-    const VMemView<const FieldObj> head(engine.Heap, field.Object);
-    if (!head) return false;
-    VMemView<const wchar_t> data;
-    const std::span<const wchar_t> value = FieldValueText(engine, field, head, data);
-    const auto rest = std::span(std::ranges::find(value, kFieldLineEnd), value.end());
-    if (rest.empty()) return false;
+enum class Rest : u8 { None, Kept, Lost };
+
+// A single-line field shows and edits its value up to the first CR; what follows is kept behind the typed text. Lost
+// when memory is refused, and then nothing may be stored.
+Rest KeepRest(Engine& engine, const ObjectPlace& field, UniqueGlobal& typed) {
+    const VMemView<FieldObj> head(engine.Heap, field.Object);
+    if (!head) return Rest::Lost;
+    const FieldValue value = FieldValueOf(engine, field.Id(), head);
+    const std::wstring_view rest = value.Text.substr(FieldFirstLine(value.Text).size());
+    if (rest.empty()) return Rest::None;
     HostVector<wchar_t> joined;
     {
         const GlobalView<const wchar_t> text(typed.Get());
         const std::span<const wchar_t> first = text ? TextBeforeNul(text.Span()) : std::span<const wchar_t>();
-        if (!joined.Resize(first.size() + rest.size() + 1)) return false;
+        if (!joined.Resize(first.size() + rest.size() + 1)) return Rest::Lost;
         std::ranges::copy(rest, std::ranges::copy(first, joined.begin()).out);
     }
     UniqueGlobal block = GlobalCopyOf(std::span<const wchar_t>(joined.Span()));
-    if (block) typed = std::move(block);
-    return true;
+    if (!block) return Rest::Lost;
+    typed = std::move(block);
+    return Rest::Kept;
 }
 
 // A value as the field keeps it: lines end in a CR alone.
@@ -79,7 +87,7 @@ bool TextOfBlock(HGLOBAL block, HostVector<wchar_t>& text) {
     const std::span<const wchar_t> typed = view ? TextBeforeNul(view.Span()) : std::span<const wchar_t>();
     if (!text.Reserve(typed.size())) return false;
     for (size_t index = 0; index < typed.size(); ++index) {
-        const bool lineEnd = typed[index] == kLineFeed && index > 0 && typed[index - 1] == kFieldLineEnd;
+        const bool lineEnd = typed[index] == kLineFeed && index > 0 && typed[index - 1] == kCarriageReturn;
         if (!lineEnd && !text.Resize(text.size() + 1)) return false;
         if (!lineEnd) text.back() = typed[index];
     }
@@ -91,7 +99,7 @@ bool StoreNumber(Engine& engine, std::wstring_view text) {
     const bool digits = !text.empty() && std::ranges::all_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; });
     if (!digits || text.size() > 3) return false;
     const int number = TextToFixed(text, 0).Whole;
-    const std::optional<CaretField> field = CaretFieldOf(engine);
+    const std::optional<ObjectPlace> field = CaretField(engine);
     if (number > kLargestFieldNumber || !field) return false;
     const VMemView<FieldObj> head(engine.Heap, field->Object);
     if (!head) return false;
@@ -121,9 +129,11 @@ bool StoreThroughParent(Engine& engine, const UniqueGlobal& typed, bool numbered
 
 void ReportStored(Engine& engine) {
     UniqueGlobal copy;
-    if (const std::optional<CaretField> field = CaretFieldOf(engine)) {
-        const VMemView<const FieldObj> head(engine.Heap, field->Object);
-        if (head) copy = GlobalCopyOf(FieldOwnText(head), 1);
+    if (const std::optional<ObjectPlace> field = CaretField(engine)) {
+        if (const VMemView<FieldObj> head(engine.Heap, field->Object); head) {
+            const std::wstring_view text = FieldOwnText(head);
+            copy = GlobalCopyOf(std::span(text.data(), text.size()), 1);
+        }
     }
     NotifyParent(engine, WLN_FIELDSTORED, {.First = reinterpret_cast<LPARAM>(copy.Get())});
 }
@@ -150,13 +160,17 @@ void RenewCaret(Engine& engine) {
 }  // namespace
 
 bool FieldEditSetValue(Engine& engine, bool& changed) {
-    const std::optional<CaretField> field = CaretFieldOf(engine);
+    const std::optional<ObjectPlace> field = CaretField(engine);
     const std::optional<FieldLook> look = field ? LookOf(engine, *field) : std::nullopt;
     if (!look) return false;
     std::optional<UniqueGlobal> typed = TypedText(engine.View);
     // What could not be copied is lost, and the field keeps its value.
     if (!typed) return true;
-    if (!look->Numbered && !look->Flags.Has(FieldFlag::MultiLine) && KeepRest(engine, *field, *typed)) changed = true;
+    if (!look->Numbered && !look->Flags.Has(FieldFlag::MultiLine)) {
+        const Rest rest = KeepRest(engine, *field, *typed);
+        if (rest == Rest::Lost) return false;
+        if (rest == Rest::Kept) changed = true;
+    }
     DocSetModified(engine, true);
     const LRESULT parentStores = NotifyParent(engine, WLN_FIELDVALUEQUERY);
     if (EngineGone(engine)) return false;

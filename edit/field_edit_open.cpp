@@ -6,10 +6,11 @@
 #include "base/global_memory.h"
 #include "core/fonts/font_info.h"
 #include "core/fonts/font_realise.h"
+#include "core/measure/field_text.h"
 #include "core/number_text.h"
 #include "core/upcalls.h"
+#include "edit/field_caret.h"
 #include "edit/field_edit.h"
-#include "edit/field_edit_caret.h"
 #include "edit/field_edit_window.h"
 #include "include/control_ids.h"
 #include "include/engine/field_messages.h"
@@ -50,11 +51,11 @@ struct EditedField {
 };
 
 // A single-line field shows and edits its value up to the first line end.
-UniqueGlobal ValueOf(Engine& engine, const CaretField& field, const VMemView<const FieldObj>& head) {
-    VMemView<const wchar_t> data;
-    std::span<const wchar_t> text = FieldValueText(engine, field, head, data);
-    if (!head->FieldFlags().Has(FieldFlag::MultiLine)) text = {text.begin(), std::ranges::find(text, kFieldLineEnd)};
-    return GlobalCopyOf(text, 1);
+UniqueGlobal ValueOf(Engine& engine, const ObjectPlace& field, const VMemView<FieldObj>& head) {
+    const FieldValue value = FieldValueOf(engine, field.Id(), head);
+    const bool multiLine = head->FieldFlags().Has(FieldFlag::MultiLine);
+    const std::wstring_view text = multiLine ? value.Text : FieldFirstLine(value.Text);
+    return GlobalCopyOf(std::span(text.data(), text.size()), 1);
 }
 
 UniqueGlobal NumberOf(const FieldObj& head) {
@@ -71,9 +72,9 @@ bool MayEdit(const EngineView& view, const EditedField& field) {
 }
 
 // Nothing for a field that may not be edited in place, which beeps, or when its record cannot be read.
-std::optional<EditedField> EditedFieldOf(Engine& engine, const CaretField& field) {
+std::optional<EditedField> EditedFieldOf(Engine& engine, const ObjectPlace& field) {
     const EngineView& view = engine.View;
-    const VMemView<const FieldObj> head(engine.Heap, field.Object);
+    const VMemView<FieldObj> head(engine.Heap, field.Object);
     if (!head) return std::nullopt;
     const Flags<FieldFlag> flags = head->FieldFlags();
     const bool numbered = !flags.Has(FieldFlag::Table) && view.OptionFlags.Has(OptionFlag::FieldView);
@@ -186,7 +187,7 @@ bool FieldEditBegin(Engine& engine, wchar_t character) {
         return true;
     }
     if (!EditorOf(engine)) return false;
-    const std::optional<CaretField> field = CaretFieldOf(engine);
+    const std::optional<ObjectPlace> field = CaretField(engine);
     const std::optional<EditedField> edited = field ? EditedFieldOf(engine, *field) : std::nullopt;
     if (!edited) return false;
     Open(engine, *edited, character);

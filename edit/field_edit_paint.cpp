@@ -2,8 +2,8 @@
 #include "base/gdi.h"
 #include "base/scoped.h"
 #include "core/upcalls.h"
+#include "edit/field_caret.h"
 #include "edit/field_edit.h"
-#include "edit/field_edit_caret.h"
 #include "edit/field_edit_window.h"
 
 namespace {
@@ -28,10 +28,10 @@ void PutSnapshotBack(Engine& engine) {
 // own line, and in the lines below when it may have taken more lines.
 void DrawStoredField(Engine& engine) {
     const EngineView& view = engine.View;
-    const std::optional<CaretField> field = CaretFieldOf(engine);
+    const std::optional<ObjectPlace> field = CaretField(engine);
     Flags<FieldFlag> flags;
     if (field) {
-        const VMemView<const FieldObj> head(engine.Heap, field->Object);
+        const VMemView<FieldObj> head(engine.Heap, field->Object);
         if (head) flags = head->FieldFlags();
     }
     if (flags.Has(FieldFlag::Table)) {

@@ -54,9 +54,9 @@ public:
     }
 
     // Read as the document holds it, since the message that lends it is refused during an edit.
-    std::wstring Data() {
+    std::wstring Data(u16 id = kId) {
         HeldRow row(engine.Window());
-        const VMemView<const wchar_t> text(row->Heap, FieldTableDataHandle(*row, kId));
+        const VMemView<const wchar_t> text(row->Heap, FieldTableDataHandle(*row, id));
         return text ? std::wstring(text.Span().data()) : L"<none>";
     }
 
@@ -292,6 +292,45 @@ TEST_CASE("the operations that must not run during an edit store the value first
             CHECK(Check(field.engine).empty());
         }
     }
+}
+
+TEST_CASE("Ctrl+Tab stores the value and opens the editor on the next field, its value selected") {
+    FieldFixture field(L"abc");
+    constexpr u16 kOther = 12;
+    PutCaret(field.engine, field.Line(), 0, 4);
+    const FieldInsertBlock block{.Id = kOther, .Attributes = kEditable, .Name = L"Other"};
+    REQUIRE(field.engine.Send(WLM_INSERTFIELDEX, 0, reinterpret_cast<LPARAM>(&block)) == 1);
+    REQUIRE(field.engine.Send(WLM_SETFIELDDATA, kOther, reinterpret_cast<LPARAM>(L"second")) == 1);
+    REQUIRE(field.engine.Send(WLM_SETCARETPOS, 2, 0));
+    auto tab = [](HWND window, std::initializer_list<int> keys) {
+        const HeldKeys held(keys);
+        SendMessageW(window, WM_KEYDOWN, VK_TAB, 0);
+        SendMessageW(window, WM_KEYUP, VK_TAB, 0);
+    };
+
+    field.engine.Send(WM_CHAR, L'x');
+    tab(field.Editor(), {VK_CONTROL});
+    CHECK(field.Data() == L"x");
+    REQUIRE(field.Editing());
+    CHECK(field.View().CaretColumn == 4);
+    CHECK(field.EditorText() == L"second");
+    CHECK(HeldRow(field.Editor())->View.StateFlags.Has(StateFlag::Selection));
+
+    // Backwards, the value typed over the selection is stored on the way.
+    field.TypeInEditor(L"2");
+    tab(field.Editor(), {VK_CONTROL, VK_SHIFT});
+    CHECK(field.Data(kOther) == L"2");
+    REQUIRE(field.Editing());
+    CHECK(field.View().CaretColumn == 2);
+    CHECK(field.EditorText() == L"x");
+
+    // Without an edit the caret goes to the field and no editor opens.
+    field.PressInEditor(VK_ESCAPE);
+    REQUIRE_FALSE(field.Editing());
+    tab(field.engine.Window(), {VK_CONTROL});
+    CHECK(field.View().CaretColumn == 4);
+    CHECK_FALSE(field.Editing());
+    CHECK(Check(field.engine).empty());
 }
 
 TEST_CASE("Ctrl+Tab without another field to go to stores the value and keeps the edit open") {
