@@ -11,7 +11,9 @@
 #include "include/engine/field_messages.h"
 #include "include/engine/key_messages.h"
 #include "include/engine/option_messages.h"
+#include "include/engine/styles.h"
 #include "include/engine/text_messages.h"
+#include "include/engine/undo_messages.h"
 #include "tests/edit/held_keys.h"
 #include "tests/support/snapshot.h"
 #include "tests/view/text_document.h"
@@ -26,7 +28,7 @@ constexpr u16 kId = 11;
 // A paragraph "ab", a table field and "cd", with the caret on the field.
 class FieldFixture {
 public:
-    explicit FieldFixture(const std::wstring& data, u16 flags = kEditable) {
+    explicit FieldFixture(const std::wstring& data, u16 flags = kEditable, DWORD style = 0) : engine(style) {
         line_ = AddParagraphs(engine, {L"abcd"}).front();
         PutCaret(engine, line_, 0, 2);
         const FieldInsertBlock block{.Id = kId, .Attributes = flags, .Name = L"Name"};
@@ -266,12 +268,13 @@ TEST_CASE("the operations that must not run during an edit store the value first
         {"a click", WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1)},
         {"a reset", WLM_RESETDOC, 0, 0},
         {"scrolling", WM_VSCROLL, SB_LINEDOWN, 0},
+        {"undo", WLM_UNDO, 0, 0},
     };
     for (const Operation& operation : operations) {
         for (const bool refused : {false, true}) {
             CAPTURE(operation.Name);
             CAPTURE(refused);
-            FieldFixture field(L"abc");
+            FieldFixture field(L"abc", kEditable, WLS_UNDO);
             field.engine.Parent().Answer([refused](Notification notification) -> LRESULT {
                 return refused && notification.Code == WLN_FIELDVALUEQUERY ? 1 : 0;
             });
