@@ -163,8 +163,9 @@ bool FieldEditSetValue(Engine& engine, bool& changed) {
     const std::optional<ObjectPlace> field = CaretField(engine);
     const std::optional<FieldLook> look = field ? LookOf(engine, *field) : std::nullopt;
     if (!look) return false;
+    // What could not be copied is lost, and the field keeps its value; so does an editor that is gone.
+    if (!IsWindow(engine.View.FieldEditor)) return true;
     std::optional<UniqueGlobal> typed = TypedText(engine.View);
-    // What could not be copied is lost, and the field keeps its value.
     if (!typed) return true;
     if (!look->Numbered && !look->Flags.Has(FieldFlag::MultiLine)) {
         const Rest rest = KeepRest(engine, *field, *typed);

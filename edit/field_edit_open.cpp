@@ -32,8 +32,10 @@ constexpr WPARAM kUnwrappedWidth = 4096;
 // WLM_SETFONTEX: no repaint, and the font's height is in pixels of the reference device.
 constexpr LPARAM kDeviceFontNoRedraw = MAKELPARAM(0, 1);
 
+// An editor that someone else destroyed is made again.
 HWND EditorOf(Engine& engine) {
     EngineView& view = engine.View;
+    if (view.FieldEditor && !IsWindow(view.FieldEditor)) view.FieldEditor = nullptr;
     if (view.FieldEditor || view.StateFlags.Has(StateFlag::InputMode)) return view.FieldEditor;
     const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_FIELDEDITOR));
     const auto module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(engine.Window, GWLP_HINSTANCE));

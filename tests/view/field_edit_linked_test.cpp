@@ -477,3 +477,35 @@ TEST_CASE("a fixed-width multi-line field's editor wraps at the field's width an
     // Wrapping only shows the value; it takes no line ends.
     CHECK(field.Data() == L"aa bb cc dd ee ff gg hh");
 }
+
+TEST_CASE("a value too long for a field is not stored, whoever stores it, and the edit stays open") {
+    const std::wstring tooLong(kMaxFieldData + 1, L'w');
+    for (const bool parentStores : {false, true}) {
+        CAPTURE(parentStores);
+        FieldFixture field(L"abc");
+        FieldValueAnswer answer{};
+        field.engine.Parent().Answer([&](Notification notification) -> LRESULT {
+            if (notification.Code == WLN_FIELDVALUEQUERY) return parentStores ? 1 : 0;
+            if (notification.Code != WLN_FIELDVALUE) return 0;
+            answer = {GlobalCopyOf(std::span<const wchar_t>(tooLong.c_str(), tooLong.size() + 1)).Release(), 1};
+            return reinterpret_cast<LRESULT>(&answer);
+        });
+        field.engine.Send(WM_CHAR, L'x');
+        if (!parentStores) SendMessageW(field.Editor(), WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(tooLong.c_str()));
+        CHECK(field.engine.Send(WLM_ENDFIELDEDIT) == 0);
+        CHECK(field.Editing());
+        CHECK(field.Data() == L"abc");
+    }
+}
+
+TEST_CASE("an editor destroyed by someone else stores nothing, and the next character makes a new one") {
+    FieldFixture field(L"abc");
+    field.engine.Send(WM_CHAR, L'x');
+    DestroyWindow(field.Editor());
+    CHECK(field.engine.Send(WLM_ENDFIELDEDIT) == 1);
+    CHECK(field.Data() == L"abc");
+    CHECK_FALSE(field.View().StateFlags.Has(StateFlag::Locked));
+    field.engine.Send(WM_CHAR, L'y');
+    CHECK(field.Editing());
+    CHECK(field.EditorText() == L"y");
+}
