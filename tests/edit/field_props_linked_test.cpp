@@ -380,6 +380,29 @@ TEST_CASE("listed fields take the flags: bits 8 to 15 of wParam, or all of it wh
     CHECK(Check(doc.engine).empty());
 }
 
+TEST_CASE("listed fields are reached from the caret round the document, so the last one before the caret hides") {
+    // One enabled and one disabled field on a line; once both hide their line, the one reached last decides.
+    FieldDoc doc({L"first", L"xy", L"last"});
+    doc.Insert(1, 0, 11, kEnabled, L"On");
+    doc.Insert(1, 2, 12, 0, L"Off");
+    const std::vector<u8> bytes = Bytes({11, 12});
+    const auto hidden = [&] { return (doc.LineFlags(1) & static_cast<u16>(LineFlag::Hidden)) != 0; };
+    struct Case {
+        u16 Column;
+        bool Hidden;
+    };
+    // Between the fields the enabled one comes last; behind both, the disabled one.
+    for (const Case& c : {Case{1, false}, Case{3, true}}) {
+        CAPTURE(c.Column);
+        doc.Caret(1, c.Column);
+        CHECK(doc.Send(WLM_ADDMATCHINGATTRS, MAKEWORD(0, kHides), ListArgument(bytes)) == 1);
+        CHECK(hidden() == c.Hidden);
+        CHECK(doc.Send(WLM_REMOVEMATCHINGATTRS, kHides, ListArgument(bytes)) == 1);
+        CHECK_FALSE(hidden());
+    }
+    CHECK(Check(doc.engine).empty());
+}
+
 TEST_CASE("a table field's text comes with its terminator and counts it; an inline field's does neither") {
     FieldDoc doc({L"ab"});
     doc.Insert(0, 1, 11, 0, L"Name");
