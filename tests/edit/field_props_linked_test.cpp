@@ -168,13 +168,14 @@ TEST_CASE("id lists are read from bytes or words; a null list is none") {
     CHECK_FALSE(widened.Empty());
     CHECK(widened.Holds(200));
     CHECK_FALSE(widened.Holds(12));
-    // More than a small buffer holds.
-    std::vector<u8> many{60};
-    for (u8 id = 10; id < 70; ++id) many.push_back(id);
+    // As many ids as a count byte names, still there once the list has moved.
+    std::vector<u8> many{0xFF};
+    for (int id = 1; id <= 0xFF; ++id) many.push_back(static_cast<u8>(id));
     FieldIdList moved = FieldIdList::FromBytes(many.data());
     const FieldIdList kept = std::move(moved);
-    CHECK(kept.Ids().size() == 60);
-    CHECK(kept.Holds(69));
+    CHECK(kept.Ids().size() == 0xFF);
+    CHECK(kept.Holds(0xFF));
+    CHECK_FALSE(kept.Holds(0));
 
     const std::vector<u16> words = Words({300, 11});
     CHECK(FieldIdList::FromWords(words.data()).Holds(300));
