@@ -7,7 +7,6 @@
 
 #include "core/document/line_storage.h"
 #include "core/document/line_walks.h"
-#include "core/engine/doc_modified.h"
 #include "core/format/caret_format.h"
 #include "core/measure/line_height.h"
 #include "core/measure/line_position.h"
@@ -60,11 +59,10 @@ struct ListedBits {
 // the way out, or those up to the caret's run, itself included, on the way back.
 enum class RunSpan : u8 { Whole, AfterCaretRun, ToCaretRun };
 
-// Gives the listed fields of the span the bits and measures the line again when there was one. Answers whether there
-// was.
-bool ApplyToLine(Engine& engine, LineAddr at, const ListedBits& listed, RunSpan span, RunAddr caretRun) {
+// Gives the listed fields of the span the bits and measures the line again when there was one.
+void ApplyToLine(Engine& engine, LineAddr at, const ListedBits& listed, RunSpan span, RunAddr caretRun) {
     LineRef line = LineAt(engine, at);
-    if (!line) return false;
+    if (!line) return;
     bool inside = span != RunSpan::AfterCaretRun;
     bool found = false;
     for (RunRef& run : RunsOf(engine, *line)) {
@@ -77,22 +75,21 @@ bool ApplyToLine(Engine& engine, LineAddr at, const ListedBits& listed, RunSpan 
         inside = true;
     }
     if (found) engine.View.DocHeight += LineCalcHeight(engine, *line);
-    return found;
 }
 
 // Every run of the document once, from the one after the caret's run round the end back to the caret's run. Where
-// one line holds several fields that hide it, the last one reached decides. Answers whether a field was listed.
-bool ApplyRoundFromCaret(Engine& engine, const ListedBits& listed) {
+// one line holds several fields that hide it, the last one reached decides.
+void ApplyRoundFromCaret(Engine& engine, const ListedBits& listed) {
     const LineAddr caret = engine.View.CaretLineAddr();
     RunAddr caretRun;
     LineAddr next;
     {
         const LineRef line = LineAt(engine, caret);
-        if (!line) return false;
+        if (!line) return;
         caretRun = LineFindRun(engine, *line, engine.View.CaretColumn).Run;
         next = line->Next;
     }
-    bool changed = ApplyToLine(engine, caret, listed, RunSpan::AfterCaretRun, caretRun);
+    ApplyToLine(engine, caret, listed, RunSpan::AfterCaretRun, caretRun);
     // The closing line links on to the first; the count bounds a ring that does not close.
     for (u32 seen = 0; next != caret && seen < engine.View.LineCount; ++seen) {
         const LineAddr at = next;
@@ -101,9 +98,9 @@ bool ApplyRoundFromCaret(Engine& engine, const ListedBits& listed) {
             if (!line) break;
             next = line->Next;
         }
-        changed = ApplyToLine(engine, at, listed, RunSpan::Whole, caretRun) || changed;
+        ApplyToLine(engine, at, listed, RunSpan::Whole, caretRun);
     }
-    return ApplyToLine(engine, caret, listed, RunSpan::ToCaretRun, caretRun) || changed;
+    ApplyToLine(engine, caret, listed, RunSpan::ToCaretRun, caretRun);
 }
 
 // The caret line went out of sight: the caret goes on to the next line shown, at the column nearest its x, in front
@@ -181,9 +178,8 @@ bool ObjectFormatSet(Engine& engine, u16 bits, AttrMode mode) {
 bool ObjectsFormatRange(Engine& engine, const FieldIdList& list, u16 bits, AttrMode mode) {
     if (list.Empty()) return false;
     const bool wasShown = CaretLineShown(engine);
-    const bool changed = ApplyRoundFromCaret(engine, {list, bits, mode});
-    if (changed) DocSetModified(engine, true);
-    if (EngineGone(engine)) return true;
+    // As with the widths of listed fields, the document is not marked modified.
+    ApplyRoundFromCaret(engine, {list, bits, mode});
     CaretAfterFlags(engine, wasShown);
     if (EngineGone(engine)) return true;
     EngineView& view = engine.View;

@@ -227,6 +227,7 @@ TEST_CASE("listed fields with a width take the new one, and the parent hears it 
     doc.Insert(1, 2, 12, kFixed, L"Two");
     doc.Insert(1, 3, 13, 0, L"Table");
     doc.Caret(0, 0);
+    REQUIRE(doc.Send(WLM_SETMODIFIED, 0) == 0);
     doc.engine.TakeCodes();
 
     const std::vector<u8> bytes = Bytes({11, 13});
@@ -239,6 +240,8 @@ TEST_CASE("listed fields with a width take the new one, and the parent hears it 
     CHECK(doc.Head(1, 3).Width == 1);
     CHECK(Contains(doc.engine.TakeCodes(), WLN_FIELDWIDTHSET));
     CHECK(doc.Send(WLM_GETFIELDWIDTHDATA) == 600);
+    // Widths given by list leave the document unmodified.
+    CHECK(doc.Send(WLM_GETMODIFIED) == 0);
 
     const std::vector<u16> words = Words({12});
     CHECK(doc.Send(WLM_SETLISTEDWIDTH, 300, ListArgument(words)) == 0);
@@ -358,6 +361,7 @@ TEST_CASE("listed fields take the flags: bits 8 to 15 of wParam, or all of it wh
     doc.Insert(0, 0, 11, 0, L"A");
     doc.Insert(0, 1, 12, 0, L"B");
     doc.Insert(0, 2, 13, 0, L"C");
+    REQUIRE(doc.Send(WLM_SETMODIFIED, 0) == 0);
     const std::vector<u8> bytes = Bytes({11, 13});
     CHECK(doc.Send(WLM_SETMATCHINGATTRS, MAKEWORD(0, kEnabled | kInput), ListArgument(bytes)) == 1);
     CHECK(doc.Head(0, 0).FlagWord == (kTable | kEnabled | kInput));
@@ -374,6 +378,8 @@ TEST_CASE("listed fields take the flags: bits 8 to 15 of wParam, or all of it wh
     CHECK(doc.Send(WLM_SETRANGEOBJATTRS, MAKEWORD(0, kEnabled), ListArgument(words)) == 1);
     CHECK(doc.Send(WLM_CLEARRANGEOBJATTRS, MAKEWORD(0, kInput), ListArgument(words)) == 1);
     CHECK(doc.Head(0, 1).FlagWord == (kTable | kMultiLine | kEnabled));
+    // Flags given by list leave the document unmodified.
+    CHECK(doc.Send(WLM_GETMODIFIED) == 0);
 
     // A null list acts on no field.
     CHECK(doc.Send(WLM_SETMATCHINGATTRS, MAKEWORD(0, kEnabled), 0) == 0);
