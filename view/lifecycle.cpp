@@ -13,6 +13,7 @@
 #include "include/control_ids.h"
 #include "include/engine_notifications.h"
 #include "include/preview_messages.h"
+#include "view/header_footer.h"
 
 namespace {
 
@@ -171,6 +172,11 @@ bool DocSetup(Engine& engine) {
     if (!DocSetDefaults(engine, DefaultsMode::Document) || !FormatFirstLine(engine, spacing, align)) return false;
     CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
     if (EngineGone(engine)) return false;
+    if (view.PaneFlags.Has(PaneFlag::Broadcast)) {
+        HeaderFooterEndLayout(engine);
+        if (!EngineGone(engine)) HeaderFooterCreate(engine);
+        if (EngineGone(engine)) return false;
+    }
     SetEditTarget(view.PaneFlags, EditTarget::Body);
     if (!AnnounceDocument(engine)) return false;
     view.ReportedTabs = kTabsNeverReported;

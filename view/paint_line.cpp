@@ -7,6 +7,8 @@
 #include "core/document/line_walks.h"
 #include "core/fonts/font_realise.h"
 #include "core/measure/line_position.h"
+#include "view/background.h"
+#include "view/paint_field.h"
 #include "view/paint_marks.h"
 #include "view/paint_runs.h"
 
@@ -36,6 +38,9 @@ RunLook LookOf(Engine& engine, PaintTarget& target, const RunRec& run) {
         look.Ascent = record->Screen().Metrics.tmAscent;
         look.InternalLeading = record->Screen().Metrics.tmInternalLeading;
     }
+    // The fills around it keep the line's brush.
+    if (IsFieldRun(run.Type) && FieldHasOwnBackground(engine, run))
+        look.Back = ViewGetBackgroundEx(engine, target.Dc).Color;
     return look;
 }
 

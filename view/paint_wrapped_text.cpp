@@ -33,7 +33,7 @@ Span NextSpan(CharWidths& widths, std::span<const wchar_t> text, size_t start, i
             continue;
         }
         const int advance = widths.Width(FontSide::Device, character);
-        if (width + advance > wrapWidth && index > start) {
+        if (wrapWidth > 0 && width + advance > wrapWidth && index > start) {
             const size_t end = breakAfter ? breakAfter : index;
             return {end, end, false};
         }

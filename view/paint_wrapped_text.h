@@ -12,7 +12,7 @@
 struct WrappedText {
     const FontRec& Font;
     int FieldWidth = 0;  // screen pixels, for right alignment
-    int WrapWidth = 0;   // device pixels
+    int WrapWidth = 0;   // device pixels; 0 wraps only at CRs
     POINT At;            // the first line's start
     UINT Options = 0;    // of ExtTextOutW; ETO_OPAQUE holds for the first line only
     RECT Clip;

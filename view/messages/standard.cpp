@@ -21,6 +21,7 @@
 #include "view/clip_view.h"
 #include "view/dispatch.h"
 #include "view/document_text.h"
+#include "view/header_footer.h"
 #include "view/page_setup.h"
 #include "view/paint.h"
 #include "view/paint_primitives.h"
@@ -157,6 +158,15 @@ LRESULT OnCtlColorEdit(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
+// A child's notification, told apart by the child's id.
+LRESULT OnCommand(Engine& engine, const MessageArgs& args) {
+    const int id = LOWORD(args.WParam);
+    const WORD code = HIWORD(args.WParam);
+    const auto child = reinterpret_cast<HWND>(args.LParam);
+    if (id == IDC_CLIPBOARDCOMPANION) return ScrollMirrorCommand(engine, code, child);
+    return HeaderFooterCommand(engine, id, code, child);
+}
+
 // A buffer of no characters receives nothing.
 LRESULT OnAskFormatName(Engine&, const MessageArgs& args) {
     auto* buffer = reinterpret_cast<wchar_t*>(args.LParam);
@@ -231,6 +241,7 @@ constexpr MessageRow kStandardRows[] = {
     {WM_VSCROLL, Gate::None, OnScroll},
     {WM_MENUSELECT, Gate::None, OnMenuSelect},
     {WM_ENTERIDLE, Gate::None, OnKeyOrMenuBusy},
+    {WM_COMMAND, Gate::None, OnCommand},
     {WM_CTLCOLOREDIT, Gate::None, OnCtlColorEdit},
     {WM_ASKCBFORMATNAME, Gate::None, OnAskFormatName},
 };
