@@ -7,7 +7,6 @@
 
 #include "core/document/line_storage.h"
 #include "core/document/line_walks.h"
-#include "core/engine/doc_modified.h"
 #include "core/format/caret_format.h"
 #include "core/measure/line_height.h"
 #include "core/measure/line_position.h"
@@ -47,6 +46,61 @@ void ApplyFieldBits(Engine& engine, LineRef& line, VHandle object, u16 bits, Att
     if (fit == FitName::No || wasFixed || !flags.HasAll({FieldFlag::Table, FieldFlag::FixedWidth})) return;
     const int width = DeviceTextWidth(engine, field->Format.Font, FieldOwnText(field));
     field->Width = static_cast<u16>(std::min(width, 0xFFFF));
+}
+
+// The bits for every listed field of a list operation.
+struct ListedBits {
+    const FieldIdList& List;
+    u16 Bits = 0;
+    AttrMode Mode = AttrMode::Assign;
+};
+
+// Which runs of a line a walk round the document from the caret takes: all of them, those after the caret's run on
+// the way out, or those up to the caret's run, itself included, on the way back.
+enum class RunSpan : u8 { Whole, AfterCaretRun, ToCaretRun };
+
+// Gives the listed fields of the span the bits and measures the line again when there was one.
+void ApplyToLine(Engine& engine, LineAddr at, const ListedBits& listed, RunSpan span, RunAddr caretRun) {
+    LineRef line = LineAt(engine, at);
+    if (!line) return;
+    bool inside = span != RunSpan::AfterCaretRun;
+    bool found = false;
+    for (RunRef& run : RunsOf(engine, *line)) {
+        if (inside && IsFieldRun(run->Type) && listed.List.Holds(static_cast<u16>(run->Type))) {
+            ApplyFieldBits(engine, line, run->ObjectHandle, listed.Bits, listed.Mode, FitName::No);
+            found = true;
+        }
+        if (run.Address() != caretRun) continue;
+        if (span == RunSpan::ToCaretRun) break;
+        inside = true;
+    }
+    if (found) engine.View.DocHeight += LineCalcHeight(engine, *line);
+}
+
+// Every run of the document once, from the one after the caret's run round the end back to the caret's run. Where
+// one line holds several fields that hide it, the last one reached decides.
+void ApplyRoundFromCaret(Engine& engine, const ListedBits& listed) {
+    const LineAddr caret = engine.View.CaretLineAddr();
+    RunAddr caretRun;
+    LineAddr next;
+    {
+        const LineRef line = LineAt(engine, caret);
+        if (!line) return;
+        caretRun = LineFindRun(engine, *line, engine.View.CaretColumn).Run;
+        next = line->Next;
+    }
+    ApplyToLine(engine, caret, listed, RunSpan::AfterCaretRun, caretRun);
+    // The closing line links on to the first; the count bounds a ring that does not close.
+    for (u32 seen = 0; next != caret && seen < engine.View.LineCount; ++seen) {
+        const LineAddr at = next;
+        {
+            const LineRef line = LineAt(engine, at);
+            if (!line) break;
+            next = line->Next;
+        }
+        ApplyToLine(engine, at, listed, RunSpan::Whole, caretRun);
+    }
+    ApplyToLine(engine, caret, listed, RunSpan::ToCaretRun, caretRun);
 }
 
 // The caret line went out of sight: the caret goes on to the next line shown, at the column nearest its x, in front
@@ -124,20 +178,8 @@ bool ObjectFormatSet(Engine& engine, u16 bits, AttrMode mode) {
 bool ObjectsFormatRange(Engine& engine, const FieldIdList& list, u16 bits, AttrMode mode) {
     if (list.Empty()) return false;
     const bool wasShown = CaretLineShown(engine);
-    bool changed = false;
-    for (LineRef& line : AllLines(engine)) {
-        bool listed = false;
-        for (RunRef& run : RunsOf(engine, *line)) {
-            if (!IsFieldRun(run->Type) || !list.Holds(static_cast<u16>(run->Type))) continue;
-            ApplyFieldBits(engine, line, run->ObjectHandle, bits, mode, FitName::No);
-            listed = true;
-        }
-        if (!listed) continue;
-        engine.View.DocHeight += LineCalcHeight(engine, *line);
-        changed = true;
-    }
-    if (changed) DocSetModified(engine, true);
-    if (EngineGone(engine)) return true;
+    // As with the widths of listed fields, the document is not marked modified.
+    ApplyRoundFromCaret(engine, {list, bits, mode});
     CaretAfterFlags(engine, wasShown);
     if (EngineGone(engine)) return true;
     EngineView& view = engine.View;

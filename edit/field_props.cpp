@@ -18,7 +18,8 @@ FieldIdList FieldIdList::FromWords(const u16* words) {
     FieldIdList list;
     if (!words) return list;
     list.present_ = true;
-    list.ids_ = {words + 1, words[0]};
+    list.words_ = words + 1;
+    list.count_ = words[0];
     return list;
 }
 
@@ -26,13 +27,14 @@ FieldIdList FieldIdList::FromBytes(const u8* bytes) {
     FieldIdList list;
     if (!bytes) return list;
     list.present_ = true;
-    list.widened_.assign(bytes + 1, bytes + 1 + bytes[0]);
-    list.ids_ = list.widened_;
+    list.count_ = bytes[0];
+    std::copy(bytes + 1, bytes + 1 + bytes[0], list.widened_.begin());
     return list;
 }
 
 bool FieldIdList::Holds(u16 id) const {
-    return std::ranges::find(ids_, id) != ids_.end();
+    const std::span<const u16> ids = Ids();
+    return std::ranges::find(ids, id) != ids.end();
 }
 
 int FieldTextGet(Engine& engine, wchar_t* buffer) {

@@ -7,36 +7,31 @@
 
 #include <windows.h>
 
+#include <array>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "core/engine/engine.h"
 #include "core/format/char_format.h"
 #include "core/upcalls.h"  // FieldApplyFormat, which the format requests call from below
 
-// A list of field ids: u16 count, then that many u16 ids. The byte form (u8 count, u8 ids) is widened to it.
+// A list of field ids: u16 count, then that many u16 ids. The byte form (u8 count, u8 ids) is widened to it in a
+// copy of its own, which no more than 255 ids fill, so that no list ever waits on memory.
 class FieldIdList {
 public:
-    FieldIdList() = default;
-    // A widened list refers to its own copy, which moves with it.
-    FieldIdList(const FieldIdList&) = delete;
-    FieldIdList& operator=(const FieldIdList&) = delete;
-    FieldIdList(FieldIdList&&) = default;
-    FieldIdList& operator=(FieldIdList&&) = default;
-
     // Null for no list.
     static FieldIdList FromWords(const u16* words);
     static FieldIdList FromBytes(const u8* bytes);
 
     bool Empty() const { return !present_; }
     bool Holds(u16 id) const;
-    std::span<const u16> Ids() const { return ids_; }
+    std::span<const u16> Ids() const { return {words_ ? words_ : widened_.data(), count_}; }
 
 private:
     bool present_ = false;
-    std::span<const u16> ids_;
-    std::vector<u16> widened_;
+    const u16* words_ = nullptr;  // the caller's ids; none when they were widened
+    u16 count_ = 0;
+    std::array<u16, 0xFF> widened_{};
 };
 
 // How AttrBitsApply treats the bits given.

@@ -3,7 +3,7 @@
 // starts, so it is found last of all, never.
 #include <algorithm>
 #include <climits>
-#include <vector>
+#include <optional>
 
 #include "core/document/line_storage.h"
 #include "core/document/line_walks.h"
@@ -57,28 +57,21 @@ struct Stop {
 
 // A text area is stopped in at its start going forward, just behind its opening mark, and at its end going back, at
 // its closing mark.
-void AddAreaStop(const Search& search, std::span<const wchar_t> text, u32 start, std::vector<Stop>& stops) {
-    if (!search.TextAreas || start >= text.size()) return;
+std::optional<Stop> AreaStop(const Search& search, std::span<const wchar_t> text, u32 start) {
+    if (!search.TextAreas || start >= text.size()) return std::nullopt;
     const wchar_t mark = text[start];
     const bool forward = search.Way == Direction::Forward;
-    if (forward && mark == Placeholder::MarkOpen) stops.push_back({static_cast<int>(start) + 1, kFoundTextArea});
-    if (!forward && mark == Placeholder::MarkClose) stops.push_back({static_cast<int>(start), kFoundTextArea});
+    if (forward && mark == Placeholder::MarkOpen) return Stop{static_cast<int>(start) + 1, kFoundTextArea};
+    if (!forward && mark == Placeholder::MarkClose) return Stop{static_cast<int>(start), kFoundTextArea};
+    return std::nullopt;
 }
 
-std::vector<Stop> StopsOf(Engine& engine, const Search& search, const LineRec& line) {
-    std::vector<Stop> stops;
-    const VMemView<wchar_t> text = LineTextOf(engine, line);
-    const std::span<const wchar_t> chars = text.Span().first(std::min<size_t>(text.Span().size(), line.Count));
-    u32 start = 0;
-    for (const RunRef& run : RunsOf(engine, line)) {
-        if (FieldPasses(engine, search, line, *run)) {
-            stops.push_back({static_cast<int>(start), static_cast<u16>(run->Type)});
-        } else if (run->Type == RunType::Tab) {
-            AddAreaStop(search, chars, start, stops);
-        }
-        start += run->Length;
-    }
-    return stops;
+// Where the run starting at `start` lets the search stop, if anywhere.
+std::optional<Stop> StopIn(Engine& engine, const Search& search, const LineRec& line, const RunRec& run,
+                           std::span<const wchar_t> text, u32 start) {
+    if (FieldPasses(engine, search, line, run)) return Stop{static_cast<int>(start), static_cast<u16>(run.Type)};
+    if (run.Type == RunType::Tab) return AreaStop(search, text, start);
+    return std::nullopt;
 }
 
 // The columns of a line that the search looks at: all, or on the caret line those after the caret on the way out
@@ -88,12 +81,19 @@ struct Window {
     int Before = INT_MAX;
 };
 
-const Stop* NearestIn(const std::vector<Stop>& stops, Window window, Direction way) {
-    const Stop* nearest = nullptr;
-    for (const Stop& stop : stops) {
-        if (stop.Column <= window.After || stop.Column >= window.Before) continue;
-        nearest = &stop;
-        if (way == Direction::Forward) break;
+// The stop of the window nearest to where the search comes from: the first going forward, the last going back. A
+// line's runs give at most one stop each, in the order of their columns.
+std::optional<Stop> NearestStop(Engine& engine, const Search& search, const LineRec& line, Window window) {
+    const VMemView<wchar_t> text = LineTextOf(engine, line);
+    const std::span<const wchar_t> chars = text.Span().first(std::min<size_t>(text.Span().size(), line.Count));
+    std::optional<Stop> nearest;
+    u32 start = 0;
+    for (const RunRef& run : RunsOf(engine, line)) {
+        const std::optional<Stop> stop = StopIn(engine, search, line, *run, chars, start);
+        start += run->Length;
+        if (!stop || stop->Column <= window.After || stop->Column >= window.Before) continue;
+        nearest = stop;
+        if (search.Way == Direction::Forward) break;
     }
     return nearest;
 }
@@ -148,8 +148,7 @@ FieldFound FieldFindNext(Engine& engine, const FieldIdList& list, u8 code) {
         const LineRef line = LineAt(engine, walk.At);
         if (!line) return {};
         const Window window = WindowOf(search, view.CaretColumn, seen == 0, returning);
-        const std::vector<Stop> stops = StopsOf(engine, search, *line);
-        if (const Stop* stop = NearestIn(stops, window, search.Way)) {
+        if (const std::optional<Stop> stop = NearestStop(engine, search, *line, window)) {
             return {.Answer = stop->Answer, .Column = static_cast<u16>(stop->Column), .Line = walk.Index};
         }
         if (returning || !StepLine(engine, search, *line, walk)) return {};

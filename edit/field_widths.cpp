@@ -101,14 +101,11 @@ void FieldsSetWidth(Engine& engine, const FieldIdList& list, int width, bool inU
     if (list.Empty()) return;
     const auto wait = ShowWaitCursor();
     const FieldWidth given = BothWidths(engine, width, inUnits);
-    bool changed = false;
+    // Unlike the width of the field at the caret, this leaves the document unmodified: hosts set up their fields so.
     for (LineRef& line : AllLines(engine)) {
-        if (!SetLineWidths(engine, *line, list, Stored(given.Pixels))) continue;
-        engine.View.DocHeight += LineCalcHeight(engine, *line);
-        changed = true;
+        if (SetLineWidths(engine, *line, list, Stored(given.Pixels)))
+            engine.View.DocHeight += LineCalcHeight(engine, *line);
     }
-    if (changed) DocSetModified(engine, true);
-    if (EngineGone(engine)) return;
     CaretAfterWidths(engine);
     if (EngineGone(engine)) return;
     NotifyParent(engine, WLN_FIELDWIDTHSET, {.First = given.Units});

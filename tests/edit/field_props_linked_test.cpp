@@ -168,13 +168,14 @@ TEST_CASE("id lists are read from bytes or words; a null list is none") {
     CHECK_FALSE(widened.Empty());
     CHECK(widened.Holds(200));
     CHECK_FALSE(widened.Holds(12));
-    // More than a small buffer holds.
-    std::vector<u8> many{60};
-    for (u8 id = 10; id < 70; ++id) many.push_back(id);
+    // As many ids as a count byte names, still there once the list has moved.
+    std::vector<u8> many{0xFF};
+    for (int id = 1; id <= 0xFF; ++id) many.push_back(static_cast<u8>(id));
     FieldIdList moved = FieldIdList::FromBytes(many.data());
     const FieldIdList kept = std::move(moved);
-    CHECK(kept.Ids().size() == 60);
-    CHECK(kept.Holds(69));
+    CHECK(kept.Ids().size() == 0xFF);
+    CHECK(kept.Holds(0xFF));
+    CHECK_FALSE(kept.Holds(0));
 
     const std::vector<u16> words = Words({300, 11});
     CHECK(FieldIdList::FromWords(words.data()).Holds(300));
@@ -226,6 +227,7 @@ TEST_CASE("listed fields with a width take the new one, and the parent hears it 
     doc.Insert(1, 2, 12, kFixed, L"Two");
     doc.Insert(1, 3, 13, 0, L"Table");
     doc.Caret(0, 0);
+    REQUIRE(doc.Send(WLM_SETMODIFIED, 0) == 0);
     doc.engine.TakeCodes();
 
     const std::vector<u8> bytes = Bytes({11, 13});
@@ -238,6 +240,8 @@ TEST_CASE("listed fields with a width take the new one, and the parent hears it 
     CHECK(doc.Head(1, 3).Width == 1);
     CHECK(Contains(doc.engine.TakeCodes(), WLN_FIELDWIDTHSET));
     CHECK(doc.Send(WLM_GETFIELDWIDTHDATA) == 600);
+    // Widths given by list leave the document unmodified.
+    CHECK(doc.Send(WLM_GETMODIFIED) == 0);
 
     const std::vector<u16> words = Words({12});
     CHECK(doc.Send(WLM_SETLISTEDWIDTH, 300, ListArgument(words)) == 0);
@@ -357,6 +361,7 @@ TEST_CASE("listed fields take the flags: bits 8 to 15 of wParam, or all of it wh
     doc.Insert(0, 0, 11, 0, L"A");
     doc.Insert(0, 1, 12, 0, L"B");
     doc.Insert(0, 2, 13, 0, L"C");
+    REQUIRE(doc.Send(WLM_SETMODIFIED, 0) == 0);
     const std::vector<u8> bytes = Bytes({11, 13});
     CHECK(doc.Send(WLM_SETMATCHINGATTRS, MAKEWORD(0, kEnabled | kInput), ListArgument(bytes)) == 1);
     CHECK(doc.Head(0, 0).FlagWord == (kTable | kEnabled | kInput));
@@ -373,10 +378,35 @@ TEST_CASE("listed fields take the flags: bits 8 to 15 of wParam, or all of it wh
     CHECK(doc.Send(WLM_SETRANGEOBJATTRS, MAKEWORD(0, kEnabled), ListArgument(words)) == 1);
     CHECK(doc.Send(WLM_CLEARRANGEOBJATTRS, MAKEWORD(0, kInput), ListArgument(words)) == 1);
     CHECK(doc.Head(0, 1).FlagWord == (kTable | kMultiLine | kEnabled));
+    // Flags given by list leave the document unmodified.
+    CHECK(doc.Send(WLM_GETMODIFIED) == 0);
 
     // A null list acts on no field.
     CHECK(doc.Send(WLM_SETMATCHINGATTRS, MAKEWORD(0, kEnabled), 0) == 0);
     CHECK(doc.Send(WLM_ASSIGNRANGEOBJATTRS, kEnabled, 0) == 0);
+    CHECK(Check(doc.engine).empty());
+}
+
+TEST_CASE("listed fields are reached from the caret round the document, so the last one before the caret hides") {
+    // One enabled and one disabled field on a line; once both hide their line, the one reached last decides.
+    FieldDoc doc({L"first", L"xy", L"last"});
+    doc.Insert(1, 0, 11, kEnabled, L"On");
+    doc.Insert(1, 2, 12, 0, L"Off");
+    const std::vector<u8> bytes = Bytes({11, 12});
+    const auto hidden = [&] { return (doc.LineFlags(1) & static_cast<u16>(LineFlag::Hidden)) != 0; };
+    struct Case {
+        u16 Column;
+        bool Hidden;
+    };
+    // Between the fields the enabled one comes last; behind both, the disabled one.
+    for (const Case& c : {Case{1, false}, Case{3, true}}) {
+        CAPTURE(c.Column);
+        doc.Caret(1, c.Column);
+        CHECK(doc.Send(WLM_ADDMATCHINGATTRS, MAKEWORD(0, kHides), ListArgument(bytes)) == 1);
+        CHECK(hidden() == c.Hidden);
+        CHECK(doc.Send(WLM_REMOVEMATCHINGATTRS, kHides, ListArgument(bytes)) == 1);
+        CHECK_FALSE(hidden());
+    }
     CHECK(Check(doc.engine).empty());
 }
 
