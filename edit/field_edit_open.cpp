@@ -95,14 +95,16 @@ bool IsEmpty(const UniqueGlobal& value) {
     return !text || text.Span().front() == L'\0';
 }
 
-// How the editor redraws, wraps and takes line breaks.
-void SetEditorMode(Engine& engine, const EditedField& field) {
-    const EngineView& view = engine.View;
+// How the editor redraws and takes line breaks.
+void SetEditorMode(const EngineView& view, const EditedField& field) {
     const bool fixed = field.Flags.Has(FieldFlag::FixedWidth);
-    const bool multiLine = field.Flags.Has(FieldFlag::MultiLine);
     SendEditor(view, WLM_SETLINEREDRAW, field.Flags.Has(FieldFlag::Table) && !fixed);
-    if (!field.Numbered) SendEditor(view, WLM_SETMULTILINE, multiLine);
-    const bool wraps = !field.Numbered && fixed && multiLine;
+    if (!field.Numbered) SendEditor(view, WLM_SETMULTILINE, field.Flags.Has(FieldFlag::MultiLine));
+}
+
+// How the editor, once in place, wraps its text and shows paragraph marks.
+void SetEditorWrap(const EngineView& view, const EditedField& field) {
+    const bool wraps = !field.Numbered && field.Flags.HasAll({FieldFlag::FixedWidth, FieldFlag::MultiLine});
     SendEditor(view, WLM_SETWORDWRAP, wraps);
     SendEditor(view, WLM_SETHORZMARGINEX, wraps ? view.CaretWidth : kUnwrappedWidth);
     SendEditor(view, WLM_SETRETURNSVISIBLE, view.DisplayFlags.Has(DisplayFlag::ShowParagraphs));
@@ -162,9 +164,10 @@ void PassWaitingCharacters(const Engine& engine) {
 
 void Open(Engine& engine, const EditedField& field, wchar_t character) {
     EngineView& view = engine.View;
-    SetEditorMode(engine, field);
+    SetEditorMode(view, field);
     PutValue(view, field, character);
     const EditorBox box = PlaceEditor(engine, field);
+    SetEditorWrap(view, field);
     HideCaret(engine.Window);
     TakeSnapshot(engine, box);
     const UniqueFont font = FontTableCreateFont(engine, field.Format.Font, FontSide::Device);

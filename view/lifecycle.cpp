@@ -9,6 +9,7 @@
 #include "core/pages/repaginate.h"
 #include "core/time_stamp.h"
 #include "core/upcalls.h"
+#include "edit/caret_lookup.h"
 #include "edit/field_edit.h"
 #include "edit/undo.h"
 #include "include/control_ids.h"
@@ -194,7 +195,7 @@ LRESULT EngineReset(Engine& engine) {
     EngineView& view = engine.View;
     const i32 offset = view.HScrollOffset;
     // A value typed in place goes into the old document, or its refusal keeps the document.
-    if (!FieldEditEnd(engine, false) || EngineGone(engine)) return 0;
+    if (!FieldEditEnd(engine, false) || EngineGone(engine) || !ViewEndPendingEdit(engine)) return 0;
     if (!EngineFree(engine)) NotifyParent(engine, WLN_SWAPDELETEFAILED);
     if (EngineGone(engine)) return 0;
     if (!DocSetup(engine)) {

@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/global_memory.h"
 #include "core/document/line_storage.h"
@@ -130,6 +131,73 @@ std::wstring TextOf(HGLOBAL block) {
     const GlobalView<const wchar_t> text(block);
     return text ? std::wstring(text.Span().data()) : L"<none>";
 }
+
+// The set-up messages that reach a window from outside, in their order, for as long as the log lives. What the
+// window sends itself while it handles one is left out.
+class SetupLog {
+public:
+    struct Entry {
+        UINT Message;
+        WPARAM WParam;
+        LPARAM LParam;
+    };
+
+    explicit SetupLog(HWND window)
+        : window_(window),
+          previous_(reinterpret_cast<WNDPROC>(
+              SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SetupLog::Procedure)))) {
+        previousProcedure_ = previous_;
+        entries_.clear();
+    }
+    SetupLog(const SetupLog&) = delete;
+    SetupLog& operator=(const SetupLog&) = delete;
+    ~SetupLog() { SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_)); }
+
+    const std::vector<Entry>& Entries() const { return entries_; }
+    std::vector<UINT> Messages() const {
+        std::vector<UINT> messages;
+        for (const Entry& entry : entries_) messages.push_back(entry.Message);
+        return messages;
+    }
+    const Entry* Find(UINT message) const {
+        for (const Entry& entry : entries_) {
+            if (entry.Message == message) return &entry;
+        }
+        return nullptr;
+    }
+
+private:
+    static bool Logged(UINT message) {
+        switch (message) {
+        case WLM_SETLINEREDRAW:
+        case WLM_SETMULTILINE:
+        case WLM_SELECTALL:
+        case WM_CLEAR:
+        case WLM_INSERTSTRING:
+        case WLM_SETWORDWRAP:
+        case WLM_SETHORZMARGINEX:
+        case WLM_SETRETURNSVISIBLE:
+        case WLM_SETFONTEX:
+        case WM_CHAR:
+        case WLM_SETVIEWORIGIN: return true;
+        default: return false;
+        }
+    }
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (depth_ == 0 && Logged(message)) entries_.push_back({message, wParam, lParam});
+        ++depth_;
+        const LRESULT result = CallWindowProcW(previousProcedure_, window, message, wParam, lParam);
+        --depth_;
+        return result;
+    }
+
+    HWND window_;
+    WNDPROC previous_;
+    static inline WNDPROC previousProcedure_ = nullptr;
+    static inline std::vector<Entry> entries_;
+    static inline int depth_ = 0;
+};
 
 }  // namespace
 
@@ -386,6 +454,87 @@ TEST_CASE("an inline field takes the typed text as its own, and in field-number 
     CHECK(field.Editing());
     CHECK(head()->Number == 42);
     CHECK(Check(field.engine).empty());
+}
+
+TEST_CASE("the editor is a bordered input-mode child over the field, set up in turn for the character typed") {
+    struct Case {
+        const char* Name;
+        u16 Flags;
+        wchar_t Character;
+        std::vector<UINT> Expected;
+        WPARAM LineRedraw;
+        WPARAM MultiLine;
+        WPARAM Wraps;
+    };
+    const Case cases[] = {
+        {"a letter on a single-line field",
+         kEditable,
+         L'y',
+         {WLM_SETLINEREDRAW, WLM_SETMULTILINE, WLM_SELECTALL, WLM_SETWORDWRAP, WLM_SETHORZMARGINEX,
+          WLM_SETRETURNSVISIBLE, WLM_SELECTALL, WM_CLEAR, WLM_SETFONTEX, WM_CHAR, WLM_SETVIEWORIGIN},
+         1,
+         0,
+         0},
+        {"a space on a fixed-width multi-line field",
+         kEditable | kMultiLine | 0x80,
+         L' ',
+         {WLM_SETLINEREDRAW, WLM_SETMULTILINE, WLM_SELECTALL, WLM_INSERTSTRING, WLM_SETWORDWRAP, WLM_SETHORZMARGINEX,
+          WLM_SETRETURNSVISIBLE, WLM_SELECTALL, WLM_SETFONTEX, WLM_SETVIEWORIGIN},
+         0,
+         1,
+         1},
+    };
+    for (const Case& test : cases) {
+        CAPTURE(test.Name);
+        FieldFixture field(L"abc", test.Flags);
+        // The editor is made on first use and kept.
+        field.engine.Send(WM_CHAR, L'x');
+        REQUIRE(field.Editing());
+        const HWND editor = field.Editor();
+        CHECK((GetWindowLongW(editor, GWL_STYLE) & ~WS_VISIBLE) == 0x44800030);
+        CHECK(GetDlgCtrlID(editor) == 3244);
+        CHECK(GetParent(editor) == field.engine.Window());
+        CHECK(HeldRow(editor)->View.ModeFlags.Has(ModeFlag::SharedDoc));
+        field.PressInEditor(VK_ESCAPE);
+        REQUIRE_FALSE(field.Editing());
+
+        const SetupLog log(editor);
+        field.engine.Send(WM_CHAR, test.Character);
+        REQUIRE(field.Editing());
+        CHECK(field.Editor() == editor);
+        CHECK(log.Messages() == test.Expected);
+        CHECK(log.Find(WLM_SETLINEREDRAW)->WParam == test.LineRedraw);
+        CHECK(log.Find(WLM_SETMULTILINE)->WParam == test.MultiLine);
+        CHECK(log.Find(WLM_SETWORDWRAP)->WParam == test.Wraps);
+        const EngineView& view = field.View();
+        CHECK(log.Find(WLM_SETHORZMARGINEX)->WParam == (test.Wraps ? WPARAM(view.CaretWidth) : WPARAM{4096}));
+        CHECK(log.Find(WLM_SETFONTEX)->LParam == 0x10000);
+
+        // One pixel left of the caret, and above the caret line by an eighth of its ascent, which the editor's
+        // view origin brings back down.
+        int lift = 0;
+        {
+            HeldRow row(field.engine.Window());
+            lift = LineAt(*row, field.Line())->Ascent / 8;
+        }
+        CHECK(log.Find(WLM_SETVIEWORIGIN)->LParam == MAKELPARAM(1, lift));
+        RECT place{};
+        GetWindowRect(editor, &place);
+        MapWindowPoints(HWND_DESKTOP, field.engine.Window(), reinterpret_cast<POINT*>(&place), 2);
+        CHECK(place.left == view.CaretX - 1);
+        CHECK(place.top == view.CaretY - lift);
+    }
+}
+
+TEST_CASE("the owner's text moves with the editor when the editor asks it to scroll") {
+    FieldFixture field(L"abc");
+    field.View().CaretY = 40;
+    field.engine.Send(WM_CHAR, L'x');
+    REQUIRE(field.Editing());
+    field.engine.Send(WLM_SCROLLFIELDEDIT, static_cast<WPARAM>(-15));
+    const Snapshot shown(field.engine.Window());
+    InvalidateRect(field.engine.Window(), nullptr, TRUE);
+    CHECK(Snapshot(field.engine.Window()) == shown);
 }
 
 TEST_CASE("the editor moves with the caret when the owner scrolls it") {

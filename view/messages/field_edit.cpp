@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/upcalls.h"
 #include "include/engine/field_messages.h"
 #include "view/dispatch.h"
 
@@ -18,6 +19,8 @@ LRESULT OnScrollFieldEdit(Engine& engine, const MessageArgs& args) {
     const int change = static_cast<int>(args.WParam);
     view.CaretY = static_cast<u16>(std::max(view.CaretY + change, 0));
     FieldEditMove(view, 0, change);
+    // The lines are drawn from the caret's line, so they move with its y.
+    ViewRepaint(engine, Erase::No);
     return 0;
 }
 

@@ -195,7 +195,8 @@ LRESULT OnScroll(Engine& engine, const MessageArgs& args) {
     if (view.OptionFlags.Has(OptionFlag::FreeScroll)) {
         vertical ? ViewFreeScrollVert(engine, code, thumb) : ViewFreeScrollHorz(engine, code, thumb);
     } else {
-        if (!fromEditor && (!FieldEditEnd(engine, false) || EngineGone(engine))) return 0;
+        const bool wraps = view.DisplayFlags.Has(DisplayFlag::WordWrap);
+        if (!fromEditor && (!FieldEditEnd(engine, wraps) || EngineGone(engine))) return 0;
         if (!ViewEndPendingEdit(engine)) return 0;
         vertical ? ViewScrollVert(engine, code, thumb) : ViewScrollHorz(engine, code, thumb);
     }
