@@ -325,7 +325,7 @@ TEST_CASE("a field that accepts no input or is not enabled beeps and opens nothi
 
 TEST_CASE("the operations that must not run during an edit store the value first, and wait while it is refused") {
     struct Operation {
-        const char* Name;
+        std::string Name;
         UINT Message;
         WPARAM WParam;
         LPARAM LParam;
@@ -337,6 +337,7 @@ TEST_CASE("the operations that must not run during an edit store the value first
         {"a reset", WLM_RESETDOC, 0, 0},
         {"scrolling", WM_VSCROLL, SB_LINEDOWN, 0},
         {"undo", WLM_UNDO, 0, 0},
+        {"a field search", WLM_GOTOFIELD, 0x1700, 0},
     };
     for (const Operation& operation : operations) {
         for (const bool refused : {false, true}) {
