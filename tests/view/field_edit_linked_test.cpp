@@ -527,15 +527,36 @@ TEST_CASE("the editor is a bordered input-mode child over the field, set up in t
     }
 }
 
-TEST_CASE("the owner's text moves with the editor when the editor asks it to scroll") {
-    FieldFixture field(L"abc");
-    field.View().CaretY = 40;
-    field.engine.Send(WM_CHAR, L'x');
+TEST_CASE("the owner's text moves up with a multi-line editor that grows past the owner's bottom") {
+    FieldFixture field(L"old", kEditable | kMultiLine);
+    RECT client{};
+    GetClientRect(field.engine.Window(), &client);
+    field.View().CaretY = static_cast<u16>(client.bottom - 30);
+    InvalidateRect(field.engine.Window(), nullptr, TRUE);
+    UpdateWindow(field.engine.Window());
+    field.engine.Send(WM_CHAR, L'a');
     REQUIRE(field.Editing());
-    field.engine.Send(WLM_SCROLLFIELDEDIT, static_cast<WPARAM>(-15));
+    const u16 caretY = field.View().CaretY;
+    {
+        const HeldKeys control{VK_CONTROL};
+        for (int line = 0; line < 3; ++line) {
+            SendMessageW(field.Editor(), WM_KEYDOWN, VK_RETURN, 0);
+            SendMessageW(field.Editor(), WM_KEYUP, VK_RETURN, 0);
+        }
+    }
+    REQUIRE(field.View().CaretY < caretY);
+    RECT place{};
+    GetWindowRect(field.Editor(), &place);
+    MapWindowPoints(HWND_DESKTOP, field.engine.Window(), reinterpret_cast<POINT*>(&place), 2);
+    CHECK(place.bottom <= client.bottom);
+    // What the owner shows is what it draws afresh from the caret's new place.
     const Snapshot shown(field.engine.Window());
     InvalidateRect(field.engine.Window(), nullptr, TRUE);
     CHECK(Snapshot(field.engine.Window()) == shown);
+    CHECK(Check(field.engine).empty());
+    field.PressInEditor(VK_RETURN);
+    CHECK(field.Data() == L"a\r\r\r");
+    CHECK(Check(field.engine).empty());
 }
 
 TEST_CASE("the editor moves with the caret when the owner scrolls it") {
