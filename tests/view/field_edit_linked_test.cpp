@@ -649,6 +649,14 @@ TEST_CASE("a fixed-width multi-line field's editor wraps at the field's width an
     CHECK(field.Data() == L"aa bb cc dd ee ff gg hh");
 }
 
+TEST_CASE("a fixed-width multi-line field opened on its value shows the value wrapped at the field's width") {
+    FieldFixture field(L"aa bb cc dd ee ff gg hh", kEditable | kMultiLine | 0x80);
+    field.engine.Send(WM_CHAR, L' ');
+    REQUIRE(field.Editing());
+    HeldRow editor(field.Editor());
+    CHECK(editor->View.LineCount > 2);
+}
+
 TEST_CASE("a value too long for a field is not stored, whoever stores it, and the edit stays open") {
     const std::wstring tooLong(kMaxFieldData + 1, L'w');
     for (const bool parentStores : {false, true}) {
