@@ -36,6 +36,8 @@ TEST_CASE("the library holds the three splitter cursors") {
 TEST_CASE("the track line of a drag beyond the parent stays one pixel inside it, and goes with the drag") {
     ToolWindow splitter(kPaneClass, 0, {200, 5});
     MoveWindow(splitter.Window(), 0, 50, 200, 5, TRUE);
+    // Whatever is still to be painted is painted now, so that no late paint changes the pixels read below.
+    RedrawWindow(GetParent(splitter.Window()), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT parent{};
     GetWindowRect(GetParent(splitter.Window()), &parent);
     const WindowDC screen = ClientDC(nullptr);
