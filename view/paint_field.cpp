@@ -98,7 +98,7 @@ void DrawLine(Engine& engine, HDC dc, const FontRec& font, const FieldLook& show
     if (!place.Gray) {
         ExtTextOutW(dc, x, place.At.y, OptionsOf(place), &place.Box, text.data(), static_cast<UINT>(text.size()),
                     nullptr);
-    } else if (!text.empty()) {
+    } else {
         DrawGrayText(dc, {x, place.At.y}, OptionsOf(place), place.Box, text);
     }
 }

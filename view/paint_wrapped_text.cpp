@@ -68,7 +68,9 @@ int DrawWrappedText(Engine& engine, HDC dc, const WrappedText& field, std::span<
     UINT options = field.Options;
     POINT at = field.At;
     int lines = 0;
-    for (size_t start = 0; start < text.size(); ++lines) {
+    // A text without characters is one empty line, which still fills the box when the first line does.
+    size_t start = 0;
+    do {
         const Span span = NextSpan(widths, text, start, field.WrapWidth);
         const std::span<const wchar_t> line = LineText(engine, copy, text, start, span);
         const int x = field.RightAligned ? at.x + field.FieldWidth - ScreenWidth(widths, line) : at.x;
@@ -80,6 +82,7 @@ int DrawWrappedText(Engine& engine, HDC dc, const WrappedText& field, std::span<
         at.y += field.LineHeight;
         options &= ~static_cast<UINT>(ETO_OPAQUE);
         start = span.Next;
-    }
+        ++lines;
+    } while (start < text.size());
     return lines;
 }

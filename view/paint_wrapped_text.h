@@ -23,5 +23,5 @@ struct WrappedText {
 
 // Draws the text and answers how many lines it took. A line ends at a CR, which the next line starts after, together
 // with an LF that follows it; or before a character that would pass the wrap width, after the last blank or hyphen
-// when there was one. Every line holds at least one character.
+// when there was one. Every line but that of an empty text holds at least one character.
 int DrawWrappedText(Engine& engine, HDC dc, const WrappedText& field, std::span<const wchar_t> text);

@@ -249,3 +249,25 @@ TEST_CASE("a line of fields of every look paints the same in parts as whole") {
         static_cast<void>(PumpUntil([until] { return GetTickCount() >= until; }, 600'000));
     }
 }
+
+TEST_CASE("a multi-line field draws nothing on an empty line of its value and fills its box when it shows nothing") {
+    PaintedWindow window;
+    window.SetLines({{L"ab"}});
+    window.Send(WLM_SETFIELDBACKCOLOR, 0, kYellow);
+    SUBCASE("an empty line between two grayed ones") {
+        const FieldBox at = PutField(window, 0, 11, kMultiLine, L"Gap", L"1\r\r2");
+        const int third = at.LineHeight / 3;
+        const RECT upper{at.Box.left, 0, at.Box.right, third};
+        const RECT middle{at.Box.left, third, at.Box.right, 2 * third};
+        const RECT lower{at.Box.left, 2 * third, at.Box.right, at.LineHeight};
+        const Snapshot pixels = window.FullRepaint();
+        CHECK(pixels.Count(kGray, upper) > 0);
+        CHECK(pixels.Count(kWhite, middle) == Area(middle));
+        CHECK(pixels.Count(kGray, lower) > 0);
+    }
+    SUBCASE("an enabled one of fixed width without a value") {
+        const FieldBox at = PutField(window, 0, 11, kEnabled | kFixed | kMultiLine, L"WWWW", L"");
+        REQUIRE(at.Box.right > at.Box.left);
+        CHECK(window.FullRepaint().Count(kYellow, at.Box) == Area(at.Box));
+    }
+}
