@@ -42,17 +42,20 @@ FieldLook LookOfField(const EngineView& view, const FieldText& field, NumberText
     return look;
 }
 
-// A field that is not enabled shows the line's background in its box, framed while frames are shown.
-void PaintPassiveBox(Engine& engine, PaintTarget& target, const RECT& box) {
+// A field that is not enabled shows the line's background in the part of its box being painted, framed while frames
+// are shown. The frame runs round the whole box, so that a repaint of a part draws no edge where the part ends.
+void PaintPassiveBox(Engine& engine, PaintTarget& target, const RECT& whole, const RECT& painted) {
     const HDC dc = target.Dc;
     if (!engine.View.DisplayFlags.Has(DisplayFlag::FieldFrames)) {
-        FillBackground(dc, box, engine.View, target.Back.Brush);
+        FillBackground(dc, painted, engine.View, target.Back.Brush);
         return;
     }
+    const SavedDC saved = SaveState(dc);
+    IntersectClipRect(dc, painted.left, painted.top, painted.right, painted.bottom);
     const UniquePen pen(CreatePen(PS_DOT, 1, kBlack));
     const GdiSelection drawnWith = SelectInto(dc, pen ? pen.Get() : GetStockObject(BLACK_PEN));
     const GdiSelection filledWith = SelectInto(dc, target.Back.Brush);
-    Rectangle(dc, box.left, box.top, box.right, box.bottom);
+    Rectangle(dc, whole.left, whole.top, whole.right, whole.bottom);
 }
 
 int ScreenWidthOf(CharWidths& widths, std::wstring_view text) {
@@ -116,7 +119,8 @@ PixelPair RunPaintField(Engine& engine, PaintTarget& target, const RunSegment& r
     const FieldText field(engine, run.Run);
     const VMemView<FontRec> font = FontTableLockRecord(engine, field ? field.Head().Format.Font : u16{0});
     if (!field || !font) return width;
-    FieldPlace place{.Box = {run.X, run.Band.Top, run.X + width.Screen, run.Band.Bottom},
+    const RECT whole{run.X, run.Band.Top, run.X + width.Screen, run.Band.Bottom};
+    FieldPlace place{.Box = whole,
                      .At = {run.X, RunTextTop(run.Context.Line, run.Band.Top, look)},
                      .Width = width.Screen,
                      .Gray = !field.Has(FieldFlag::Enabled)};
@@ -125,7 +129,7 @@ PixelPair RunPaintField(Engine& engine, PaintTarget& target, const RunSegment& r
     // The gaps of a dotted frame take the background colour too.
     SetTextColor(dc, look.Text);
     SetBkColor(dc, look.Back);
-    if (place.Gray) PaintPassiveBox(engine, target, place.Box);
+    if (place.Gray) PaintPassiveBox(engine, target, whole, place.Box);
     NumberText number{};
     const FieldLook shown = LookOfField(engine.View, field, number);
     const GdiSelection selected = SelectInto(dc, look.Font);

@@ -271,3 +271,18 @@ TEST_CASE("a multi-line field draws nothing on an empty line of its value and fi
         CHECK(window.FullRepaint().Count(kYellow, at.Box) == Area(at.Box));
     }
 }
+
+TEST_CASE("a repaint that cuts through a framed field draws no frame at its own edges") {
+    PaintedWindow window;
+    window.SetLines({{L"ab"}});
+    window.Send(WLM_SETFIELDFRAMES, 1);
+    const FieldBox at = PutField(window, 1, 11, 0, L"Amount", L"WWWWWW");
+    const int middle = (at.Box.left + at.Box.right) / 2;
+    REQUIRE(middle - at.Box.left > 4);
+    static_cast<void>(window.FullRepaint());
+    for (const RECT part : {RECT{middle, 0, 400, 300}, RECT{0, 0, middle, 300}}) {
+        CAPTURE(part.left);
+        InvalidateRect(window.Window(), &part, FALSE);
+        CheckSameAsFullRepaint(window);
+    }
+}
