@@ -34,7 +34,6 @@ FieldLook LookOfField(const EngineView& view, const FieldText& field, NumberText
     if (view.OptionFlags.Has(OptionFlag::FieldView) && !table) {
         const int length = std::swprintf(number.data(), number.size(), L"%u", unsigned{field.Head().Number});
         look.Text = {number.data(), static_cast<size_t>(std::max(length, 0))};
-        return look;
     }
     // A table field's name is one line, whatever its value holds.
     look.MultiLine = field.Has(FieldFlag::MultiLine) && !(table && view.DisplayFlags.Has(DisplayFlag::ShowFieldNames));
