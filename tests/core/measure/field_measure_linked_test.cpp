@@ -4,8 +4,11 @@
 
 #include "base/drawing.h"
 #include "core/fields/field_data.h"
+#include "core/fonts/font_realise.h"
+#include "core/measure/line_height.h"
 #include "core/measure/line_position.h"
 #include "core/measure/line_width.h"
+#include "core/measure/print_metrics.h"
 #include "include/engine/field_messages.h"
 #include "include/engine/format_messages.h"
 #include "include/engine/notification_messages.h"
@@ -219,4 +222,44 @@ TEST_CASE("while redraw is off the caret keeps a field's name without telling th
     CHECK(std::wstring(reinterpret_cast<const wchar_t*>(engine.Send(WLM_GETNOTIFYTEXT))) == L"Field: Amount");
     CHECK(HeldRow(engine.Window())->View.CurRunType == RunType{kId});
     engine.Send(WM_SETREDRAW, 1);
+}
+
+TEST_CASE("a multi-line field makes its line as high as the lines of its value, on the screen and the printer") {
+    constexpr u16 kTable = static_cast<u16>(FieldFlag::Table);
+    const struct {
+        const char* Name;
+        u16 Flags;  // those of the record, set after the field is made
+        const wchar_t* Data;
+        int Width;  // of the record, device pixels
+        int Lines;
+    } cases[] = {
+        {"one line shown of several", kTable | kEnabled, L"1\r2\r3", 0, 1},
+        {"table data of three lines", kTable | kEnabled | kMultiLine, L"1\r2\r3", 0, 3},
+        {"no table data", kTable | kEnabled | kMultiLine, L"", 0, 1},
+        {"its own text of three lines", kEnabled | kMultiLine, L"", 2000, 3},
+        {"its own text without a width", kEnabled | kMultiLine, L"", 0, 1},
+    };
+    for (const auto& [name, flags, data, width, lines] : cases) {
+        CAPTURE(std::string_view(name));
+        EngineWindow engine;
+        const std::vector<LineAddr> at = AddParagraphs(engine, {L"ab"});
+        PutField(engine, at[0], 1, kEnabled, L"1\r2\r3", data);
+        HeldRow row(engine.Window());
+        LineRef line = LineAt(*row, at[0]);
+        const RunRef run = RunAt(*row, RunAt(*row, line->FirstRun())->Next);
+        REQUIRE(IsFieldRun(run->Type));
+        const VMemView<FieldObj> field(row->Heap, run->Object());
+        field->FlagWord = flags;
+        field->Width = width;
+        LineCalcHeight(*row, *line);
+        const VMemView<FontRec> font = FontTableLockRecord(*row, field->Format.Font);
+        const TEXTMETRICW& screen = font->Screen().Metrics;
+        CHECK(line->Ascent == screen.tmAscent);
+        CHECK(line->Descent == (lines - 1) * screen.tmAscent + lines * screen.tmDescent);
+        const TEXTMETRICW& device = font->Device().Metrics;
+        const PrintMetrics printed = LineMeasureForPrint(*row, *line);
+        CHECK(printed.Ascent == device.tmAscent);
+        CHECK(printed.Height ==
+              static_cast<u32>(lines * (device.tmAscent + device.tmDescent + device.tmExternalLeading)));
+    }
 }
