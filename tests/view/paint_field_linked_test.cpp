@@ -286,3 +286,19 @@ TEST_CASE("a repaint that cuts through a framed field draws no frame at its own 
         CheckSameAsFullRepaint(window);
     }
 }
+
+TEST_CASE("the paragraph mark after a field stands on the line's background, not the field's") {
+    PaintedWindow window;
+    window.SetLines({{L"ab"}});
+    window.Send(WLM_SETFIELDBACKCOLOR, 0, kYellow);
+    window.Send(WLM_SETRETURNSVISIBLE, 1);
+    const FieldBox at = PutField(window, 2, 11, kEnabled, L"Amount", L"12.50");
+    const Snapshot pixels = window.FullRepaint();
+    CHECK(pixels.Count(kYellow, at.Box) > 0);
+    const RECT after{at.Box.right, 0, 400, at.LineHeight};
+    CHECK(pixels.Count(kYellow, after) == 0);
+    CHECK(pixels.Count(kBlack, after) > 0);
+    // So does it when only the part of the line past its text is repainted.
+    InvalidateRect(window.Window(), &after, FALSE);
+    CheckSameAsFullRepaint(window);
+}
