@@ -57,7 +57,7 @@ void PaintPassiveBox(Engine& engine, PaintTarget& target, const RECT& whole, con
     Rectangle(dc, whole.left, whole.top, whole.right, whole.bottom);
 }
 
-int ScreenWidthOf(CharWidths& widths, std::wstring_view text) {
+int ScreenWidthOf(CharWidths& widths, std::span<const wchar_t> text) {
     int width = 0;
     for (const wchar_t character : text) width += widths.Width(FontSide::Screen, character);
     return width;
@@ -91,12 +91,13 @@ void DrawLines(Engine& engine, HDC dc, const FontRec& font, const FieldLook& sho
 }
 
 void DrawLine(Engine& engine, HDC dc, const FontRec& font, const FieldLook& shown, const FieldPlace& place) {
+    HostVector<wchar_t> copy;
+    const std::span<const wchar_t> text = WithoutLineFeeds(copy, {shown.Text.data(), shown.Text.size()});
     int x = place.At.x;
     if (shown.RightAligned) {
         CharWidths widths(engine, font);
-        x += place.Width - ScreenWidthOf(widths, shown.Text);
+        x += place.Width - ScreenWidthOf(widths, text);
     }
-    const std::span<const wchar_t> text(shown.Text.data(), shown.Text.size());
     if (!place.Gray) {
         ExtTextOutW(dc, x, place.At.y, OptionsOf(place), &place.Box, text.data(), static_cast<UINT>(text.size()),
                     nullptr);

@@ -302,3 +302,19 @@ TEST_CASE("the paragraph mark after a field stands on the line's background, not
     InvalidateRect(window.Window(), &after, FALSE);
     CheckSameAsFullRepaint(window);
 }
+
+TEST_CASE("a line feed in a field's value takes no room and draws nothing") {
+    for (const u16 flags : {kEnabled, static_cast<u16>(kEnabled | kMultiLine)}) {
+        CAPTURE(flags);
+        PaintedWindow window;
+        window.SetLines({{L"ab"}});
+        window.Send(WLM_SETFIELDBACKCOLOR, 0, kYellow);
+        PutField(window, 0, 11, flags, L"Fed", L"W\nW");
+        const FieldBox plain = PutField(window, 0, 12, flags, L"Plain", L"WW");
+        REQUIRE(plain.Box.right - plain.Box.left == TextWidth(window, 0, L"WW"));
+        const RECT fedBox{plain.Box.right, 0, 2 * plain.Box.right - plain.Box.left, plain.LineHeight};
+        const Snapshot pixels = window.FullRepaint();
+        CHECK(pixels.Count(kBlack, fedBox) == pixels.Count(kBlack, plain.Box));
+        CHECK(pixels.Count(kYellow, fedBox) == pixels.Count(kYellow, plain.Box));
+    }
+}
