@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "core/document/line_storage.h"
 #include "core/document/line_walks.h"
 #include "core/fonts/char_width.h"
@@ -9,6 +11,7 @@
 #include "core/layout/format.h"
 #include "core/measure/line_position.h"
 #include "core/pages/repaginate.h"
+#include "core/picture/picture_obj.h"
 #include "core/upcalls.h"
 #include "edit/caret_places.h"
 #include "edit/delete_steps.h"
@@ -223,6 +226,17 @@ bool FinishBackward(Engine& engine, const Before& before) {
     return true;
 }
 
+std::optional<PictureObj> PictureRecordOf(Engine& engine, VHandle object) {
+    const VMemView<PictureObj> record(engine.Heap, object);
+    return record ? std::optional<PictureObj>(*record) : std::nullopt;
+}
+
+// The bitmap or metafile of a deleted picture leaves the document's lists; an undo record holds its own copy.
+void GivePictureBack(EngineDoc& doc, const PictureObj& picture) {
+    doc.Dibs.RemoveFree(picture.Dib);
+    doc.Metafiles.RemoveFree(picture.Metafile);
+}
+
 bool Finished(KeyResult result) {
     return result != KeyResult::Failed;
 }
@@ -274,9 +288,8 @@ bool TextDeleteBackward(Engine& engine, WithUndo undo) {
     return result == KeyResult::Changed ? FinishBackward(engine, before) : Finished(result);
 }
 
-// The undo record of a deleted picture holds a copy of the picture object, which the picture objects make; without
-// them the picture goes with no record. `side` is kept for that record.
-bool TextDeleteChar(Engine& engine, WithUndo, ObjectSide) {
+// A picture's record is read before its run goes, for the undo record and to give its bitmap or metafile back.
+bool TextDeleteChar(Engine& engine, WithUndo undo, ObjectSide side) {
     EngineView& view = engine.View;
     const LineAddr caret = view.CaretLineAddr();
     u16 end = 0;
@@ -296,6 +309,7 @@ bool TextDeleteChar(Engine& engine, WithUndo, ObjectSide) {
             object = run->Object();
         }
     }
+    const std::optional<PictureObj> picture = type == RunType::Picture ? PictureRecordOf(engine, object) : std::nullopt;
     const Before before = Snapshot(engine);
     if (!MarkModified(engine)) return true;
     // An object is removed in overwrite mode too: a blank in its place would leave the object without its character.
@@ -303,7 +317,9 @@ bool TextDeleteChar(Engine& engine, WithUndo, ObjectSide) {
         LineBlankChar(engine, caret, view.CaretColumn);
     } else {
         if (type == RunType::Object) engine.Doc.Objects.Remove(object);
+        if (picture && UndoWanted(engine, undo)) UndoAddPicture(engine, *picture, side);
         if (!LineRemoveChars(engine, caret, view.CaretColumn, 1)) return false;
+        if (picture) GivePictureBack(engine.Doc, *picture);
         TakeCaretFormat(engine);
     }
     CaretXUnlessWrappedLeft(engine);

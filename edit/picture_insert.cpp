@@ -227,10 +227,10 @@ bool PictInsertFile(Engine& engine, const wchar_t* fileName, const wchar_t* type
     return dib && PictInsertPackedDib(engine, std::move(dib), {false, scale, 0, 0});
 }
 
-bool PictReinsert(Engine& engine, const PictureObj& saved) {
+bool PictReinsert(Engine& engine, const PictureObj& saved, ObjectSide side) {
     // The record names its handles by token: they must still be listed.
     if ((saved.Dib == 0) == (saved.Metafile == 0)) return false;
     if (saved.Dib != 0 && !engine.Doc.Dibs.Find(saved.Dib)) return false;
     if (saved.Metafile != 0 && !engine.Doc.Metafiles.Find(saved.Metafile)) return false;
-    return InsertRecord(engine, saved, false, ClearUndo::No);
+    return InsertRecord(engine, saved, side == ObjectSide::BeforeCaret, ClearUndo::No);
 }

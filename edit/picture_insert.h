@@ -11,6 +11,7 @@
 #include "base/global_memory.h"
 #include "core/engine/engine.h"
 #include "core/picture/picture_obj.h"
+#include "edit/edit_options.h"
 
 struct PictPlacement {
     bool AdvanceCaret = false;  // the caret ends behind the picture
@@ -43,5 +44,6 @@ struct PlaceableBox {
 // Only the type "BMP" is read; the caret stays in front of the picture.
 [[nodiscard]] bool PictInsertFile(Engine& engine, const wchar_t* fileName, const wchar_t* typeName, PictScale scale);
 
-// A deleted picture's record back at the caret, naming the handles it named; the undo list stays.
-[[nodiscard]] bool PictReinsert(Engine& engine, const PictureObj& saved);
+// A deleted picture's record back at the caret, naming the handles it names, which must be listed; the undo list stays.
+// The caret ends behind the picture when it had stood before it.
+[[nodiscard]] bool PictReinsert(Engine& engine, const PictureObj& saved, ObjectSide side);

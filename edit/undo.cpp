@@ -5,6 +5,7 @@
 #include "core/layout/break_param.h"
 #include "core/upcalls.h"
 #include "edit/undo_cut_record.h"
+#include "edit/undo_picture_record.h"
 #include "edit/undo_records.h"
 
 namespace {
@@ -119,6 +120,12 @@ void UndoAddBackspace(Engine& engine, wchar_t character) {
     if (!UndoWanted(engine, WithUndo::Yes)) return;
     if (engine.View.CaretColumn > 0) TakeFormatAt(engine, static_cast<u16>(engine.View.CaretColumn - 1));
     AddRecord<UndoBackspaceRecord>(engine, character);
+}
+
+void UndoAddPicture(Engine& engine, const PictureObj& picture, ObjectSide side) {
+    if (!UndoWanted(engine, WithUndo::Yes)) return;
+    PictureCopy copy = PictureCopyOf(engine.Doc, picture);
+    if (copy) AddRecord<UndoPictureRecord>(engine, picture, std::move(copy), side);
 }
 
 void UndoAddBreak(Engine& engine) {

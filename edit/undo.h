@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "core/engine/engine.h"
+#include "core/picture/picture_obj.h"
 #include "edit/edit_options.h"
 #include "edit/fragment/fragment.h"
 
@@ -36,6 +37,9 @@ void UndoAddTab(Engine& engine, u16 pad);
 void UndoAddDeleteChar(Engine& engine, wchar_t character);
 // Before Backspace takes the character before the caret; the record keeps the place and the format of that character.
 void UndoAddBackspace(Engine& engine, wchar_t character);
+// Before a picture is deleted, with the caret where it stands: the record keeps a copy of its bitmap or metafile, and
+// none is made when that copy cannot be had.
+void UndoAddPicture(Engine& engine, const PictureObj& picture, ObjectSide side);
 // After Enter, with the caret at the start of the second part.
 void UndoAddBreak(Engine& engine);
 // Before Ctrl+N opens a line above the caret line.

@@ -130,11 +130,11 @@ TEST_CASE("Inserting a picture empties the undo list; putting a deleted one back
     HeldRow row = window.Row();
     CHECK_FALSE(UndoCanUndo(*row));
     REQUIRE(TypeChar(*row, L'y', WithUndo::Yes));
-    REQUIRE(PictReinsert(*row, saved));
+    REQUIRE(PictReinsert(*row, saved, ObjectSide::AfterCaret));
     CHECK(UndoCanUndo(*row));
     PictureObj unknown = saved;
     unknown.Dib = 77;
-    CHECK_FALSE(PictReinsert(*row, unknown));
+    CHECK_FALSE(PictReinsert(*row, unknown, ObjectSide::AfterCaret));
 }
 
 TEST_CASE("Only a BMP file is read") {

@@ -1,0 +1,145 @@
+#include <cstring>
+#include <string>
+
+#include "core/document/line_storage.h"
+#include "core/memory/vmem.h"
+#include "edit/delete_keys.h"
+#include "edit/picture_insert.h"
+#include "edit/typing.h"
+#include "edit/undo.h"
+#include "edit/undo_list.h"
+#include "include/engine/option_messages.h"
+#include "include/engine/undo_messages.h"
+#include "tests/edit/typing_fixture.h"
+#include "tests/view/typed_keys.h"
+
+namespace {
+
+// A 2 by 2 bitmap whose pixels differ, so that a copy can be told from a blank block. The insertion fills in the size
+// of its bits, so a copy is compared with the block as the document held it.
+std::string DibBytes() {
+    const BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), 2, 2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    for (const char pixel : {'\x11', '\x22', '\x33', '\x44'}) bytes += std::string(4, pixel);
+    return bytes;
+}
+
+UniqueGlobal DibBlock() {
+    const std::string bytes = DibBytes();
+    UniqueGlobal block = GlobalAllocate(bytes.size());
+    const GlobalView<char> view(block.Get());
+    REQUIRE(view);
+    std::memcpy(view.Span().data(), bytes.data(), bytes.size());
+    return block;
+}
+
+// "a", a picture and "b" in a window that keeps undo, with the caret on the picture.
+class PictureLine {
+public:
+    explicit PictureLine(DWORD style = WLS_UNDO) : window_(style) {
+        window_.MakeLines({L"ab"}, 0, 1);
+        HeldRow row = window_.Row();
+        REQUIRE(PictInsertPackedDib(*row, DibBlock(), {}));
+    }
+
+    TypingWindow& Window() { return window_; }
+    HeldRow Row() { return window_.Row(); }
+
+    // The bytes of the bitmap that the picture at `column` of the first line names; empty without one.
+    std::string DibAt(u16 column) {
+        HeldRow row = Row();
+        const LineRef line = LineAt(*row, window_.AddressOf(0));
+        const RunRef run = RunAt(*row, LineFindRun(*row, *line, column).Run);
+        if (run->Type != RunType::Picture) return {};
+        const VMemView<PictureObj> record(row->Heap, run->ObjectHandle);
+        const GlobalView<const char> bytes(row->Doc.Dibs.Find(record->Dib));
+        return bytes ? std::string(bytes.Span().data(), bytes.Span().size()) : std::string();
+    }
+
+private:
+    TypingWindow window_;
+};
+
+const std::wstring kWithPicture =
+    L"a\x04"
+    L"b";
+
+}  // namespace
+
+TEST_CASE("A deleted picture comes back with undo, its bitmap copied and the caret on the side the key left it") {
+    struct Case {
+        std::string Name;
+        u16 CaretBefore;
+        bool Backspace;
+        u16 CaretAfterUndo;
+    };
+    for (const Case& c : {Case{"Delete", 1, false, 1}, Case{"Backspace", 2, true, 2}}) {
+        CAPTURE(c.Name);
+        PictureLine line;
+        const std::string stored = line.DibAt(1);
+        REQUIRE(stored.size() == DibBytes().size());
+        line.Window().PutCaret(0, c.CaretBefore);
+        {
+            HeldRow row = line.Row();
+            REQUIRE(c.Backspace ? TextDeleteBackward(*row, WithUndo::Yes) : TextDeleteForward(*row, WithUndo::Yes));
+            CHECK(row->Doc.Dibs.size() == 0);
+            CHECK(UndoGetType(*row, 0) == static_cast<u16>(UndoType::Picture));
+            CHECK(row->View.CaretColumn == 1);
+        }
+        CHECK(line.Window().Texts()[0] == L"ab");
+        {
+            HeldRow row = line.Row();
+            REQUIRE(UndoPerform(*row, 0));
+            CHECK(row->View.CaretColumn == c.CaretAfterUndo);
+            CHECK(row->Doc.Dibs.size() == 1);
+            CHECK_FALSE(UndoCanUndo(*row));
+        }
+        CHECK(line.Window().Texts()[0] == kWithPicture);
+        CHECK(line.DibAt(1) == stored);
+        CHECK(line.Window().Check().empty());
+    }
+}
+
+TEST_CASE("Putting a deleted picture back leaves the older records in the list") {
+    PictureLine line;
+    line.Window().PutCaret(0, 1);
+    {
+        HeldRow row = line.Row();
+        REQUIRE(TypeChar(*row, L'x', WithUndo::Yes));
+        REQUIRE(TextDeleteChar(*row, WithUndo::Yes, ObjectSide::AfterCaret));
+        REQUIRE(UndoPerform(*row, 0));
+        CHECK(UndoGetType(*row, 0) == static_cast<u16>(UndoType::Typing));
+        REQUIRE(UndoPerform(*row, 0));
+    }
+    CHECK(line.Window().Texts()[0] == kWithPicture);
+}
+
+TEST_CASE("A picture deleted without undo, or with its record dropped, gives its bitmap back") {
+    SUBCASE("without undo") {
+        PictureLine line;
+        HeldRow row = line.Row();
+        REQUIRE(TextDeleteChar(*row, WithUndo::No, ObjectSide::AfterCaret));
+        CHECK_FALSE(UndoCanUndo(*row));
+        CHECK(row->Doc.Dibs.size() == 0);
+    }
+    SUBCASE("record cleared") {
+        PictureLine line;
+        HeldRow row = line.Row();
+        REQUIRE(TextDeleteChar(*row, WithUndo::Yes, ObjectSide::AfterCaret));
+        REQUIRE(UndoCanUndo(*row));
+        UndoClear(*row);
+        CHECK(row->Doc.Dibs.size() == 0);
+    }
+}
+
+TEST_CASE("Delete on a picture with cut-on-replace on, then WLM_UNDO, puts it back") {
+    PictureLine line(WLS_UNDO);
+    const std::string stored = line.DibAt(1);
+    const EngineWindow& engine = line.Window().Window();
+    engine.Send(WLM_SETCUTONREPLACE, 1);
+    Press(engine, VK_DELETE);
+    CHECK(line.Window().Texts()[0] == L"ab");
+    CHECK(engine.Send(WLM_UNDO) != 0);
+    CHECK(line.Window().Texts()[0] == kWithPicture);
+    CHECK(line.DibAt(1) == stored);
+}
