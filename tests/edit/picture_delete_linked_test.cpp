@@ -143,3 +143,21 @@ TEST_CASE("Delete on a picture with cut-on-replace on, then WLM_UNDO, puts it ba
     CHECK(line.Window().Texts()[0] == kWithPicture);
     CHECK(line.DibAt(1) == stored);
 }
+
+TEST_CASE("A deleted metafile picture comes back as a copy of its metafile") {
+    TypingWindow window(WLS_UNDO);
+    window.MakeLines({L"ab"}, 0, 1);
+    const HDC recorder = CreateMetaFileW(nullptr);
+    REQUIRE(recorder);
+    LineTo(recorder, 10, 10);
+    HeldRow row = window.Row();
+    REQUIRE(PictInsertMetafile(*row, UniqueMetafile(CloseMetaFile(recorder)), {}, {20, 20}, nullptr));
+    const UINT size = GetMetaFileBitsEx(row->Doc.Metafiles.Find(1), 0, nullptr);
+    REQUIRE(size > 0);
+    REQUIRE(TextDeleteChar(*row, WithUndo::Yes, ObjectSide::AfterCaret));
+    CHECK(row->Doc.Metafiles.size() == 0);
+    REQUIRE(UndoPerform(*row, 0));
+    REQUIRE(row->Doc.Metafiles.size() == 1);
+    CHECK(GetMetaFileBitsEx(row->Doc.Metafiles.Find(1), 0, nullptr) == size);
+    CHECK(row->Doc.Dibs.size() == 0);
+}
