@@ -161,3 +161,23 @@ TEST_CASE("A deleted metafile picture comes back as a copy of its metafile") {
     CHECK(GetMetaFileBitsEx(row->Doc.Metafiles.Find(1), 0, nullptr) == size);
     CHECK(row->Doc.Dibs.size() == 0);
 }
+
+TEST_CASE("A cut, or Delete with cut-on-replace off, puts the picture on the clipboard; undo puts it back") {
+    for (const bool byKey : {false, true}) {
+        CAPTURE(byKey);
+        PictureLine line;
+        const EngineWindow& engine = line.Window().Window();
+        REQUIRE(OpenClipboard(nullptr));
+        REQUIRE(EmptyClipboard());
+        REQUIRE(CloseClipboard());
+        if (byKey) {
+            Press(engine, VK_DELETE);
+        } else {
+            engine.Send(WM_CUT);
+        }
+        CHECK(line.Window().Texts()[0] == L"ab");
+        CHECK(IsClipboardFormatAvailable(CF_DIB));
+        CHECK(engine.Send(WLM_UNDO) != 0);
+        CHECK(line.Window().Texts()[0] == kWithPicture);
+    }
+}
