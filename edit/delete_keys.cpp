@@ -14,6 +14,7 @@
 #include "core/picture/picture_obj.h"
 #include "core/upcalls.h"
 #include "edit/caret_places.h"
+#include "edit/clipboard.h"
 #include "edit/delete_steps.h"
 #include "edit/line_content.h"
 #include "edit/line_joins.h"
@@ -156,6 +157,16 @@ KeyResult DeleteCharBackward(Engine& engine, WithUndo undo, u16 length) {
     return KeyResult::Changed;
 }
 
+// A picture goes to the clipboard before a key deletes it when Shift and the cut-on-replace switch agree: Shift down
+// with the switch on, or up with it off. False when the copy could not be had.
+bool CutPictureFirst(Engine& engine) {
+    EngineView& view = engine.View;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (shift != view.OptionFlags.Has(OptionFlag::CutOnReplace)) return true;
+    view.CurRunType = RunType::Picture;
+    return ClipboardCopySelection(engine);
+}
+
 // Backspace on what stands before the caret, judged by its run.
 KeyResult BackspaceOnItem(Engine& engine, WithUndo undo, u16 length) {
     EngineView& view = engine.View;
@@ -167,6 +178,7 @@ KeyResult BackspaceOnItem(Engine& engine, WithUndo undo, u16 length) {
     }
     if (type == RunType::Picture) {
         --view.CaretColumn;
+        if (!CutPictureFirst(engine)) return KeyResult::Failed;
         if (!MarkModified(engine)) return KeyResult::Settled;
         return Settled(TextDeleteChar(engine, undo, ObjectSide::BeforeCaret));
     }

@@ -181,3 +181,22 @@ TEST_CASE("A cut, or Delete with cut-on-replace off, puts the picture on the cli
         CHECK(line.Window().Texts()[0] == kWithPicture);
     }
 }
+
+TEST_CASE("Backspace on a picture before the caret puts it on the clipboard unless cut-on-replace is on") {
+    for (const bool cutOnReplace : {false, true}) {
+        CAPTURE(cutOnReplace);
+        PictureLine line;
+        line.Window().PutCaret(0, 2);
+        const EngineWindow& engine = line.Window().Window();
+        engine.Send(WLM_SETCUTONREPLACE, cutOnReplace ? 1 : 0);
+        REQUIRE(OpenClipboard(nullptr));
+        REQUIRE(EmptyClipboard());
+        REQUIRE(CloseClipboard());
+        {
+            HeldRow row = line.Row();
+            REQUIRE(TextDeleteBackward(*row, WithUndo::Yes));
+        }
+        CHECK(line.Window().Texts()[0] == L"ab");
+        CHECK(IsClipboardFormatAvailable(CF_DIB) == !cutOnReplace);
+    }
+}
