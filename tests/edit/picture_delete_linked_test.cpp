@@ -33,6 +33,19 @@ UniqueGlobal DibBlock() {
     return block;
 }
 
+// A key on a picture may cut it to the clipboard, which then holds a bitmap of this process beyond the case; the
+// clipboard is emptied once the window has gone and put its copies there.
+struct ClipboardEmptiedAfter {
+    ClipboardEmptiedAfter() = default;
+    ClipboardEmptiedAfter(const ClipboardEmptiedAfter&) = delete;
+    ClipboardEmptiedAfter& operator=(const ClipboardEmptiedAfter&) = delete;
+    ~ClipboardEmptiedAfter() {
+        if (!OpenClipboard(nullptr)) return;
+        EmptyClipboard();
+        CloseClipboard();
+    }
+};
+
 // "a", a picture and "b" in a window that keeps undo, with the caret on the picture.
 class PictureLine {
 public:
@@ -57,6 +70,7 @@ public:
     }
 
 private:
+    ClipboardEmptiedAfter emptied_;
     TypingWindow window_;
 };
 
