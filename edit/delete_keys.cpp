@@ -243,12 +243,6 @@ std::optional<PictureObj> PictureRecordOf(Engine& engine, VHandle object) {
     return record ? std::optional<PictureObj>(*record) : std::nullopt;
 }
 
-// The bitmap or metafile of a deleted picture leaves the document's lists; an undo record holds its own copy.
-void GivePictureBack(EngineDoc& doc, const PictureObj& picture) {
-    doc.Dibs.RemoveFree(picture.Dib);
-    doc.Metafiles.RemoveFree(picture.Metafile);
-}
-
 bool Finished(KeyResult result) {
     return result != KeyResult::Failed;
 }
@@ -300,7 +294,7 @@ bool TextDeleteBackward(Engine& engine, WithUndo undo) {
     return result == KeyResult::Changed ? FinishBackward(engine, before) : Finished(result);
 }
 
-// A picture's record is read before its run goes, for the undo record and to give its bitmap or metafile back.
+// A picture's record is read before its run goes, for its undo record.
 bool TextDeleteChar(Engine& engine, WithUndo undo, ObjectSide side) {
     EngineView& view = engine.View;
     const LineAddr caret = view.CaretLineAddr();
@@ -330,8 +324,8 @@ bool TextDeleteChar(Engine& engine, WithUndo undo, ObjectSide side) {
     } else {
         if (type == RunType::Object) engine.Doc.Objects.Remove(object);
         if (picture && UndoWanted(engine, undo)) UndoAddPicture(engine, *picture, side);
+        // The run takes the picture's bitmap or metafile with it; the undo record holds a copy.
         if (!LineRemoveChars(engine, caret, view.CaretColumn, 1)) return false;
-        if (picture) GivePictureBack(engine.Doc, *picture);
         TakeCaretFormat(engine);
     }
     CaretXUnlessWrappedLeft(engine);

@@ -103,23 +103,36 @@ bool ShowPicture(Engine& engine, const PictPlace& place, bool advanceCaret) {
     return true;
 }
 
-// The steps that every insertion shares, from a record whose handles are already listed. False, the text as it was,
-// when the record or the text cannot be had; the caller then takes its handles back out of the lists.
-bool InsertRecord(Engine& engine, const PictureObj& picture, bool advanceCaret, ClearUndo clear) {
-    if (clear == ClearUndo::Yes) UndoClear(engine);
+// The placeholder and its run, which takes a copy of the record over; none when the selection, the text or the record
+// cannot be had, the text then as it was.
+std::optional<PictPlace> PlaceRecord(Engine& engine, const PictureObj& picture) {
     if (engine.View.StateFlags.Has(StateFlag::Selection) &&
         InputReplaceSelection(engine, WithUndo::No) != DeleteOutcome::Done) {
-        return false;
+        return std::nullopt;
     }
     const std::optional<PictPlace> place = PlaceAtCaret(engine);
-    if (!place) return false;
+    if (!place) return std::nullopt;
     UniqueVMem record = VMemAllocate(engine.Heap, sizeof(PictureObj));
     {
         const VMemView<PictureObj> stored(engine.Heap, record.Get());
-        if (!stored) return false;
+        if (!stored) return std::nullopt;
         *stored = picture;
     }
-    if (!PutPicture(engine, *place, record)) return false;
+    if (!PutPicture(engine, *place, record)) return std::nullopt;
+    return place;
+}
+
+// The steps that every insertion shares, from a record whose handles are already listed. A record that does not go in
+// takes its handles back out of the lists. Once it is in, the run owns them, so a layout that fails afterwards answers
+// false with the picture in place and its handles listed.
+bool InsertRecord(Engine& engine, const PictureObj& picture, bool advanceCaret, ClearUndo clear) {
+    if (clear == ClearUndo::Yes) UndoClear(engine);
+    const std::optional<PictPlace> place = PlaceRecord(engine, picture);
+    if (!place) {
+        engine.Doc.Dibs.RemoveFree(picture.Dib);
+        engine.Doc.Metafiles.RemoveFree(picture.Metafile);
+        return false;
+    }
     DocSetModified(engine, true);
     return ShowPicture(engine, *place, advanceCaret);
 }
@@ -175,10 +188,7 @@ bool PictInsertPackedDib(Engine& engine, UniqueGlobal dib, const PictPlacement& 
     const PictSize natural{static_cast<int>(header->biWidth), static_cast<int>(std::abs(i64{header->biHeight}))};
     PictureObj picture = NewRecord(engine, placement, natural);
     picture.Dib = engine.Doc.Dibs.Add(std::move(dib));
-    if (picture.Dib == 0) return false;
-    if (InsertRecord(engine, picture, placement.AdvanceCaret, ClearUndo::Yes)) return true;
-    engine.Doc.Dibs.RemoveFree(picture.Dib);
-    return false;
+    return picture.Dib != 0 && InsertRecord(engine, picture, placement.AdvanceCaret, ClearUndo::Yes);
 }
 
 bool PictInsertHBitmap(Engine& engine, HBITMAP bitmap, const PictPlacement& placement) {
@@ -199,10 +209,7 @@ bool PictInsertMetafile(Engine& engine, UniqueMetafile metafile, const PictPlace
         picture.Bounds[3] = header->Bottom;
     }
     picture.Metafile = engine.Doc.Metafiles.Add(std::move(metafile));
-    if (picture.Metafile == 0) return false;
-    if (InsertRecord(engine, picture, placement.AdvanceCaret, ClearUndo::Yes)) return true;
-    engine.Doc.Metafiles.RemoveFree(picture.Metafile);
-    return false;
+    return picture.Metafile != 0 && InsertRecord(engine, picture, placement.AdvanceCaret, ClearUndo::Yes);
 }
 
 bool PictInsertMetafileScaled(Engine& engine, HGLOBAL metaPict, bool advanceCaret) {

@@ -3,8 +3,8 @@
 //
 // Every insertion but the reinsertion of a deleted picture empties the undo list. Each answers false, the document as
 // it was, when the picture cannot be read or memory runs short before it is in; a re-layout that fails afterwards
-// answers false with the picture in place. A bitmap block or metafile handed over is the
-// document's from then on, and is freed when the insertion fails.
+// answers false with the picture in place. A bitmap block or metafile handed over is the document's from then on, and
+// is freed when the picture does not go in.
 #pragma once
 
 #include "base/gdi.h"
@@ -45,5 +45,5 @@ struct PlaceableBox {
 [[nodiscard]] bool PictInsertFile(Engine& engine, const wchar_t* fileName, const wchar_t* typeName, PictScale scale);
 
 // A deleted picture's record back at the caret, naming the handles it names, which must be listed; the undo list stays.
-// The caret ends behind the picture when it had stood before it.
+// The caret ends behind the picture when it had stood before it. A record that does not go in frees its handles.
 [[nodiscard]] bool PictReinsert(Engine& engine, const PictureObj& saved, ObjectSide side);

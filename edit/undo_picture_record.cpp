@@ -11,8 +11,8 @@ PictureCopy PictureCopyOf(const EngineDoc& doc, const PictureObj& picture) {
     return copy;
 }
 
-// The copy goes into the document's lists under new tokens before the picture goes back. A picture that cannot go
-// back leaves the copy listed, since a failed re-layout may already have put it in; the document frees it in the end.
+// The copy goes into the document's lists under new tokens before the picture goes back; a picture that does not go
+// back takes it out of them again.
 bool UndoPictureRecord::Undo(Engine& engine) {
     if (!ViewCaretToLineCol(engine, snapshot_.Caret.Column, snapshot_.Caret.Line)) return false;
     RestoreView(engine.View);

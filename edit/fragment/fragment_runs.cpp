@@ -80,12 +80,6 @@ bool ChainSegments(Engine& engine, std::span<u8> record, std::span<const u8> seg
     return true;
 }
 
-u32 LoadU32(std::span<const u8> bytes, size_t at) {
-    u32 value = 0;
-    for (size_t i = 0; i < sizeof value; ++i) value |= u32{bytes[at + i]} << (8 * i);
-    return value;
-}
-
 // The handles that a pasted picture's record names join the document's lists; the tokens of the writer's document
 // mean nothing here. A picture that came without data names none.
 bool AdoptPicture(Engine& engine, const FragmentRun& run, std::span<u8> record) {
@@ -103,18 +97,6 @@ bool AdoptPicture(Engine& engine, const FragmentRun& run, std::span<u8> record) 
     return token != 0;
 }
 
-// An object record that does not go in, with a picture's handles.
-void DropObject(Engine& engine, RunType type, VHandle object) {
-    if (type == RunType::Picture) {
-        const VMemView<u8> bytes(engine.Heap, object);
-        if (bytes && bytes.Span().size() >= kPictureRecordSize) {
-            engine.Doc.Dibs.RemoveFree(LoadU32(bytes.Span(), kPictureDibAt));
-            engine.Doc.Metafiles.RemoveFree(LoadU32(bytes.Span(), kPictureMetafileAt));
-        }
-    }
-    RunFreeObject(engine, type, object);
-}
-
 // A copy of the object's record with the document's colour and font; the record of an embedded object holds no
 // value of its own yet.
 UniqueVMem ObjectRecordOf(Engine& engine, const FragmentRun& run, CharFormat format) {
@@ -129,7 +111,7 @@ UniqueVMem ObjectRecordOf(Engine& engine, const FragmentRun& run, CharFormat for
         if (!ChainSegments(engine, bytes.Span(), run.Segments)) return {};
     }
     if (run.Type == RunType::Picture && !AdoptPicture(engine, run, bytes.Span())) {
-        DropObject(engine, run.Type, record.Release());
+        RunFreeObject(engine, run.Type, record.Release());
         return {};
     }
     return record;
@@ -154,13 +136,13 @@ bool PutObject(Engine& engine, FragmentSource& source, LineAddr at, const Fragme
     SetCurrent(view, run.Type, format);
     const wchar_t placeholder = PlaceholderOf(run.Type);
     if (!PutChars(engine, at, {&placeholder, 1})) {
-        DropObject(engine, run.Type, record.Release());
+        RunFreeObject(engine, run.Type, record.Release());
         return false;
     }
     const LineRef line = LineAt(engine, at);
     RunRef made = line ? RunAt(engine, LineFindRun(engine, *line, column).Run) : RunRef();
     if (!made || made->Type != run.Type) {
-        DropObject(engine, run.Type, record.Release());
+        RunFreeObject(engine, run.Type, record.Release());
         return false;
     }
     made->ObjectHandle = record.Release();

@@ -2,9 +2,11 @@
 #include <string>
 
 #include "core/document/line_storage.h"
+#include "core/engine/selection_mode.h"
 #include "core/memory/vmem.h"
 #include "edit/delete_keys.h"
 #include "edit/picture_insert.h"
+#include "edit/range_delete.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
 #include "edit/undo_list.h"
@@ -33,6 +35,17 @@ UniqueGlobal DibBlock() {
     return block;
 }
 
+// The bytes of the bitmap that the picture at the place names; empty without one.
+std::string DibOf(TypingWindow& window, u32 lineIndex, u16 column) {
+    HeldRow row = window.Row();
+    const LineRef line = LineAt(*row, window.AddressOf(lineIndex));
+    const RunRef run = RunAt(*row, LineFindRun(*row, *line, column).Run);
+    if (run->Type != RunType::Picture) return {};
+    const VMemView<PictureObj> record(row->Heap, run->ObjectHandle);
+    const GlobalView<const char> bytes(row->Doc.Dibs.Find(record->Dib));
+    return bytes ? std::string(bytes.Span().data(), bytes.Span().size()) : std::string();
+}
+
 // A key on a picture may cut it to the clipboard, which then holds a bitmap of this process beyond the case; the
 // clipboard is emptied once the window has gone and put its copies there.
 struct ClipboardEmptiedAfter {
@@ -58,16 +71,7 @@ public:
     TypingWindow& Window() { return window_; }
     HeldRow Row() { return window_.Row(); }
 
-    // The bytes of the bitmap that the picture at `column` of the first line names; empty without one.
-    std::string DibAt(u16 column) {
-        HeldRow row = Row();
-        const LineRef line = LineAt(*row, window_.AddressOf(0));
-        const RunRef run = RunAt(*row, LineFindRun(*row, *line, column).Run);
-        if (run->Type != RunType::Picture) return {};
-        const VMemView<PictureObj> record(row->Heap, run->ObjectHandle);
-        const GlobalView<const char> bytes(row->Doc.Dibs.Find(record->Dib));
-        return bytes ? std::string(bytes.Span().data(), bytes.Span().size()) : std::string();
-    }
+    std::string DibAt(u16 column) { return DibOf(window_, 0, column); }
 
 private:
     ClipboardEmptiedAfter emptied_;
@@ -111,6 +115,45 @@ TEST_CASE("A deleted picture comes back with undo, its bitmap copied and the car
         CHECK(line.Window().Texts()[0] == kWithPicture);
         CHECK(line.DibAt(1) == stored);
         CHECK(line.Window().Check().empty());
+    }
+}
+
+TEST_CASE("A range deletion frees the pictures it takes, and its undo brings them back") {
+    struct Case {
+        std::string Name;
+        TextPos Anchor;
+        TextPos End;
+    };
+    const Case cases[] = {
+        {"the picture alone", {1, 1}, {1, 2}},
+        {"from the first line's head", {1, 0}, {2, 1}},
+        {"over its whole line", {0, 1}, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.Name);
+        TypingWindow window(WLS_UNDO);
+        window.MakeLines({L"x", L"ab", L"yz"}, 1, 1);
+        {
+            HeldRow row = window.Row();
+            REQUIRE(PictInsertPackedDib(*row, DibBlock(), {}));
+        }
+        const std::vector<std::wstring> before = window.Texts();
+        const std::string stored = DibOf(window, 1, 1);
+        {
+            HeldRow row = window.Row();
+            row->Selection = {.AnchorColumn = c.Anchor.Column,
+                              .AnchorLine = c.Anchor.Line,
+                              .EndColumn = c.End.Column,
+                              .EndLine = c.End.Line};
+            SelectionSetMode(*row, true);
+            REQUIRE(TextDeleteRange(*row, Announce::No, WithUndo::Yes) == DeleteOutcome::Done);
+            CHECK(row->Doc.Dibs.size() == 0);
+            REQUIRE(UndoPerform(*row, 0));
+            CHECK(row->Doc.Dibs.size() == 1);
+        }
+        CHECK(window.Texts() == before);
+        CHECK(DibOf(window, 1, 1) == stored);
+        CHECK(window.Check().empty());
     }
 }
 
