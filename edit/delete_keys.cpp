@@ -117,11 +117,24 @@ KeyResult DeleteCharForward(Engine& engine, WithUndo undo, u16 end) {
     return KeyResult::Changed;
 }
 
+// A picture goes to the clipboard before a key deletes it when Shift and the cut-on-replace switch agree: Shift down
+// with the switch on, or up with it off. False when the copy could not be had.
+bool CutPictureFirst(Engine& engine) {
+    EngineView& view = engine.View;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (shift != view.OptionFlags.Has(OptionFlag::CutOnReplace)) return true;
+    view.CurRunType = RunType::Picture;
+    return ClipboardCopySelection(engine);
+}
+
 // What Delete does with the character at the caret, judged by its run.
 KeyResult DeleteAtCaret(Engine& engine, WithUndo undo, LineItem item, u16 end) {
     const bool insert = IsInsertMode(engine.View);
+    RunType type = RunType::Text;
+    if (const LineRef line = CaretLineOf(engine)) type = LineRunTypeAt(engine, *line, engine.View.CaretColumn);
     switch (item) {
     case LineItem::Object:
+        if (type == RunType::Picture && !CutPictureFirst(engine)) return KeyResult::Failed;
         if (!MarkModified(engine)) return KeyResult::Settled;
         return Settled(TextDeleteChar(engine, undo, ObjectSide::AfterCaret));
     case LineItem::Anchor:
@@ -155,16 +168,6 @@ KeyResult DeleteCharBackward(Engine& engine, WithUndo undo, u16 length) {
     }
     CaretXFromColumn(engine);
     return KeyResult::Changed;
-}
-
-// A picture goes to the clipboard before a key deletes it when Shift and the cut-on-replace switch agree: Shift down
-// with the switch on, or up with it off. False when the copy could not be had.
-bool CutPictureFirst(Engine& engine) {
-    EngineView& view = engine.View;
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    if (shift != view.OptionFlags.Has(OptionFlag::CutOnReplace)) return true;
-    view.CurRunType = RunType::Picture;
-    return ClipboardCopySelection(engine);
 }
 
 // Backspace on what stands before the caret, judged by its run.

@@ -12,6 +12,7 @@
 #include "edit/undo_list.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/undo_messages.h"
+#include "tests/edit/held_keys.h"
 #include "tests/edit/typing_fixture.h"
 #include "tests/view/typed_keys.h"
 
@@ -239,21 +240,35 @@ TEST_CASE("A cut, or Delete with cut-on-replace off, puts the picture on the cli
     }
 }
 
-TEST_CASE("Backspace on a picture before the caret puts it on the clipboard unless cut-on-replace is on") {
-    for (const bool cutOnReplace : {false, true}) {
-        CAPTURE(cutOnReplace);
+TEST_CASE("Delete and Backspace put a picture on the clipboard first when Shift and cut-on-replace agree") {
+    struct Case {
+        bool Backspace;
+        bool Shift;
+        bool CutOnReplace;
+        bool Clipped;
+    };
+    const Case cases[] = {
+        {false, false, false, true}, {false, true, false, false}, {false, false, true, false},
+        {false, true, true, true},   {true, false, false, true},  {true, true, true, true},
+        {true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.Backspace);
+        CAPTURE(c.Shift);
+        CAPTURE(c.CutOnReplace);
         PictureLine line;
-        line.Window().PutCaret(0, 2);
+        line.Window().PutCaret(0, c.Backspace ? 2 : 1);
         const EngineWindow& engine = line.Window().Window();
-        engine.Send(WLM_SETCUTONREPLACE, cutOnReplace ? 1 : 0);
+        engine.Send(WLM_SETCUTONREPLACE, c.CutOnReplace ? 1 : 0);
         REQUIRE(OpenClipboard(nullptr));
         REQUIRE(EmptyClipboard());
         REQUIRE(CloseClipboard());
         {
+            const HeldKeys shift = c.Shift ? HeldKeys{VK_SHIFT} : HeldKeys{};
             HeldRow row = line.Row();
-            REQUIRE(TextDeleteBackward(*row, WithUndo::Yes));
+            REQUIRE(c.Backspace ? TextDeleteBackward(*row, WithUndo::Yes) : TextDeleteForward(*row, WithUndo::Yes));
         }
         CHECK(line.Window().Texts()[0] == L"ab");
-        CHECK(IsClipboardFormatAvailable(CF_DIB) == !cutOnReplace);
+        CHECK(IsClipboardFormatAvailable(CF_DIB) == c.Clipped);
     }
 }
