@@ -194,6 +194,11 @@ void UndoSetDepth(Engine& engine, i16 depth) {
     if (UndoList* list = UndoListOf(engine)) list->SetDepth(depth);
 }
 
+void UndoForgetShiftedPlaces(Engine& engine) {
+    UndoList* list = UndoListOf(engine);
+    if (list && !list->Undoing()) list->RemoveAll();
+}
+
 void UndoClear(Engine& engine) {
     if (UndoList* list = UndoListOf(engine)) list->RemoveAll();
 }

@@ -28,6 +28,10 @@ bool UndoIsOn(const Engine& engine);
 // Whether an edit asked for undo leaves a record: the view's undo is on and the document has a list.
 bool UndoWanted(const Engine& engine, WithUndo undo);
 
+// An edit shifts text and leaves no record, so the places that the records keep no longer hold: every record goes.
+// The replay of an undo keeps the records it has not reached.
+void UndoForgetShiftedPlaces(Engine& engine);
+
 // Typed characters merge into one record while the caret goes on behind them. `pad` blanks were put in front of the
 // character because the caret stood past the line's end.
 void UndoAddTyping(Engine& engine, u16 pad);
