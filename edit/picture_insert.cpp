@@ -153,13 +153,16 @@ bool FitsField(i64 value) {
 }
 
 // The header stored in the block must not claim more bits than the block holds; one written without the size of its
-// bits gets it. False, the block as it was, when the claim is too large.
+// bits gets it. False, the block as it was, when the claim is too large. The table is the stored header's: a long
+// header holds its masks itself.
 bool SettleImageSize(HGLOBAL dib, const BITMAPINFOHEADER& described) {
     const GlobalView<u8> bytes(dib);
-    if (bytes.Span().size() < sizeof(BITMAPINFOHEADER)) return bytes && described.biSize < sizeof(BITMAPINFOHEADER);
+    if (!bytes) return false;
+    // A block too short for the 40-byte header has the core one, which states no size of its bits.
+    if (bytes.Span().size() < sizeof(BITMAPINFOHEADER)) return true;
     auto* stored = reinterpret_cast<BITMAPINFOHEADER*>(bytes.Span().data());
     if (stored->biSize < sizeof(BITMAPINFOHEADER)) return true;
-    const u64 head = u64{stored->biSize} + DibPaletteSize(described);
+    const u64 head = u64{stored->biSize} + DibPaletteSize(*stored);
     const u64 held = bytes.Span().size() > head ? bytes.Span().size() - head : 0;
     if (stored->biSizeImage > held) return false;
     if (stored->biSizeImage == 0 && stored->biCompression == BI_RGB) stored->biSizeImage = described.biSizeImage;
