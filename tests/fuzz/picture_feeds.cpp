@@ -72,7 +72,7 @@ std::string CopyAndDelete(Engine& engine) {
     return {};
 }
 
-// What follows an insertion: drawn, copied, deleted and undone, drawn again.
+// What follows an insertion: the picture is drawn, copied, deleted and put back by undo.
 FeedResult AfterInsertion(const EngineWindow& window, bool inserted, const std::wstring& before) {
     const HWND handle = window.Window();
     if (std::string fault = Checked(handle, "after the insertion"); !fault.empty()) return {inserted, fault};
