@@ -13,6 +13,8 @@
 struct BreakParam;
 struct Engine;
 struct EngineView;
+struct FontParam;
+struct FormatMask;
 
 // Tells the parent of a heap's owner that memory or the swap file has failed. `code` is a WLN_ notification.
 void NotifyFromHeap(HWND owner, WORD code);
@@ -151,6 +153,14 @@ struct WrapUpMove {
 
 void UndoListShiftForWrapUp(Engine& engine, const WrapUpMove& move);
 
+// Inside a field editor with multi-line input, its window grows to the lines of its text; nothing in any other
+// window. Defined with the field editor (edit/field_edit.h).
+void FieldEditFitHeight(Engine& engine);
+
 // In free-scroll mode, a view that was scrolled away from the caret is brought back to it, so that the caret's y says
 // again where its line is shown, and repainted. Every edit and move at the caret draws from that y.
 void ViewFollowCaret(Engine& engine);
+
+// Gives the input field at the caret the masked format, its line measured again; the format requests ask for it when
+// nothing is selected. False when the font table is full, which the caller tells the parent.
+[[nodiscard]] bool FieldApplyFormat(Engine& engine, FormatMask mask, const FontParam* request);

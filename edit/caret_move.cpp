@@ -5,11 +5,12 @@
 #include "base/user.h"
 #include "core/document/line_storage.h"
 #include "core/engine/selection_mode.h"
-#include "core/fields/field_data.h"
 #include "core/measure/line_position.h"
 #include "core/upcalls.h"
 #include "edit/caret_lookup.h"
 #include "edit/caret_places.h"
+#include "edit/field_edit.h"
+#include "edit/field_props.h"
 #include "edit/view_report.h"
 
 CaretKeys ReadCaretKeys(const EngineView& view) {
@@ -19,8 +20,7 @@ CaretKeys ReadCaretKeys(const EngineView& view) {
 }
 
 bool EndEditsForKey(Engine& engine) {
-    // No field editor is opened in this window, so one that is open cannot be closed from here.
-    if (engine.View.StateFlags.Has(StateFlag::Locked)) return false;
+    if (!FieldEditEnd(engine, false) || EngineGone(engine)) return false;
     return ViewEndPendingEdit(engine);
 }
 
@@ -96,10 +96,7 @@ ColumnHit ColumnUnderX(Engine& engine, const LineRef& line, int x) {
 }
 
 u16 FirstCaretColumn(Engine& engine, const LineRec& line) {
-    const RunRef first = RunAt(engine, line.FirstRun());
-    if (!first || !IsFieldRun(first->Type)) return 0;
-    const VMemView<FieldObj> field(engine.Heap, first->ObjectHandle);
-    return field && !field->FieldFlags().Has(FieldFlag::Table) && field->Width == 0 ? 1 : 0;
+    return LineStartsWithEmptyField(engine, line) ? 1 : 0;
 }
 
 CaretStop CaretStopAt(Engine& engine, const LineRec& line, u16 column) {

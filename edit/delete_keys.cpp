@@ -16,6 +16,7 @@
 #include "edit/caret_places.h"
 #include "edit/clipboard.h"
 #include "edit/delete_steps.h"
+#include "edit/field_edit.h"
 #include "edit/line_content.h"
 #include "edit/line_joins.h"
 #include "edit/marked_text.h"
@@ -56,6 +57,7 @@ void RepaintForward(Engine& engine, const Before& before, bool joined) {
     if (fieldLine || CaretLineHeight(engine) == before.Height) {
         const LineRedraw mode = joined && !fieldLine ? LineRedraw::Down : LineRedraw::One;
         ViewRedrawLines(engine, nullptr, caret, view.CaretY, view.CaretLine, mode);
+        if (fieldLine) FieldEditPlaceUpdate(engine);
     } else if (view.StateFlags.Has(StateFlag::Redraw)) {
         ViewRepaint(engine, Erase::No);
     }
@@ -78,7 +80,10 @@ bool FinishForward(Engine& engine, const Before& before, bool joined) {
         // The layout repainted what it changed.
         if (layout == LayoutResult::Changed) return true;
     }
-    if (joined) ViewMarkRepaginateAtCaret(engine);
+    if (joined) {
+        ViewMarkRepaginateAtCaret(engine);
+        FieldEditFitHeight(engine);
+    }
     RepaintForward(engine, before, joined);
     SyncLines(engine, before);
     return true;
@@ -201,6 +206,7 @@ void RepaintBackward(Engine& engine, const Before& before) {
     const u16 height = CaretLineHeight(engine);
     if (fieldLine) {
         ViewRedrawLines(engine, nullptr, caret, view.CaretY, view.CaretLine, LineRedraw::One);
+        FieldEditPlaceUpdate(engine);
     } else if (sameLine && view.CaretX < 0) {
         ViewRedrawLines(engine, nullptr, caret, view.CaretY, view.CaretLine, LineRedraw::One);
         ViewScrollBy(engine, nullptr, view.CaretY, ScrollMove::ContentsRight, -view.CaretX, height);
@@ -234,6 +240,7 @@ bool FinishBackward(Engine& engine, const Before& before) {
     if (lineChanged) {
         ViewMarkRepaginateAtCaret(engine);
         if (view.StateFlags.Has(StateFlag::Redraw)) ViewCaretVisible(view);
+        FieldEditFitHeight(engine);
     }
     RepaintBackward(engine, before);
     ReportHScroll(engine, before);

@@ -71,11 +71,11 @@ UniqueVMem MakeObject(Engine& engine, const FieldRequest& request) {
     const VMemView<FieldObj> field(engine.Heap, object.Get());
     if (!field) return {};
     *field = FieldObj{.Format = request.Format,
-                       .Width = WidthOf(engine, request),
-                       .TextLength = static_cast<u16>(name.size()),
-                       .FlagWord = static_cast<u16>(request.Flags | static_cast<u16>(FieldFlag::Table)),
-                       .Lines = 1,
-                       .Number = 0};
+                      .Width = WidthOf(engine, request),
+                      .TextLength = static_cast<u16>(name.size()),
+                      .FlagWord = static_cast<u16>(request.Flags | static_cast<u16>(FieldFlag::Table)),
+                      .Lines = 1,
+                      .Number = 0};
     std::ranges::copy(name, field.Trailing<wchar_t>().begin());
     return object;
 }

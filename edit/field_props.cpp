@@ -1,68 +1,137 @@
+// The id lists, and what the field at the caret holds besides its width and its flags: its text, its number and its
+// format, its deletion, and the two view switches of what fields show.
 #include "edit/field_props.h"
 
-// Placeholder definitions, replaced as the operations are built.
+#include <algorithm>
 
-FieldIdList FieldIdList::FromWords(const u16*) {
-    return {};
+#include "core/document/line_storage.h"
+#include "core/engine/doc_modified.h"
+#include "core/fields/field_table.h"
+#include "core/format/caret_format.h"
+#include "core/measure/line_position.h"
+#include "core/upcalls.h"
+#include "edit/field_caret.h"
+#include "edit/line_content.h"
+#include "edit/undo.h"
+
+FieldIdList FieldIdList::FromWords(const u16* words) {
+    FieldIdList list;
+    if (!words) return list;
+    list.present_ = true;
+    list.words_ = words + 1;
+    list.count_ = words[0];
+    return list;
 }
-FieldIdList FieldIdList::FromBytes(const u8*) {
-    return {};
+
+FieldIdList FieldIdList::FromBytes(const u8* bytes) {
+    FieldIdList list;
+    if (!bytes) return list;
+    list.present_ = true;
+    list.count_ = bytes[0];
+    std::copy(bytes + 1, bytes + 1 + bytes[0], list.widened_.begin());
+    return list;
 }
-bool FieldIdList::Holds(u16) const {
-    return false;
+
+bool FieldIdList::Holds(u16 id) const {
+    const std::span<const u16> ids = Ids();
+    return std::ranges::find(ids, id) != ids.end();
 }
-u16 AttrBitsApply(u16 flags, u16, AttrMode) {
-    return flags;
+
+int FieldTextGet(Engine& engine, wchar_t* buffer) {
+    const std::optional<ObjectPlace> field = CaretField(engine);
+    if (!field) return -1;
+    const VMemView<FieldObj> head(engine.Heap, field->Object);
+    const FieldValue value = FieldValueOf(engine, field->Id(), head);
+    if (!value.HasData) return 0;
+    if (buffer) std::ranges::copy(value.Text, buffer);
+    const int length = static_cast<int>(value.Text.size());
+    if (!value.Table) return length;
+    // A table field's data comes with its terminator.
+    if (buffer) buffer[length] = L'\0';
+    return length + 1;
 }
-int FieldWidthGet(Engine&) {
-    return -1;
+
+int FieldTextLength(Engine& engine) {
+    const std::optional<ObjectPlace> field = CaretField(engine);
+    if (!field) return -1;
+    const VMemView<FieldObj> head(engine.Heap, field->Object);
+    return static_cast<int>(FieldValueOf(engine, field->Id(), head).Text.size());
 }
-bool FieldWidthSet(Engine&, int, bool) {
-    return false;
+
+u8 FieldByteGet(Engine& engine) {
+    const std::optional<ObjectPlace> field = CaretField(engine);
+    if (!field) return 0xFF;
+    const VMemView<FieldObj> head(engine.Heap, field->Object);
+    return head->Number;
 }
-void FieldsSetWidth(Engine&, const FieldIdList&, int, bool, bool) {}
-void FieldsSetWidthBytes(Engine&, const u8*, int, bool, bool) {}
-bool FieldDeleteAtCaret(Engine&) {
-    return false;
+
+// A table field's number is not its own to keep: the document counts as changed, and the number stays.
+bool FieldByteSet(Engine& engine, u8 value) {
+    if (!CaretField(engine)) return false;
+    const std::optional<ObjectPlace> field = CaretFieldOnceModified(engine);
+    if (!field) return false;
+    const VMemView<FieldObj> head(engine.Heap, field->Object);
+    if (!head->FieldFlags().Has(FieldFlag::Table)) head->Number = value;
+    return true;
 }
-u16 ObjectFlagsGet(Engine&) {
-    return 0xFFFF;
+
+bool FieldDeleteAtCaret(Engine& engine) {
+    if (!IsObjectRun(engine.View.CurRunType)) return false;
+    DocSetModified(engine, true);
+    if (EngineGone(engine)) return false;
+    const std::optional<ObjectPlace> field = CaretField(engine);
+    if (!field) return false;
+    // The run goes with its object; the line's last run stays behind as an empty text run in the field's format, and
+    // the text runs on both sides join. Only the text buffer's shrinking can fail, after the character went.
+    static_cast<void>(LineRemoveChars(engine, field->Line, field->Column, 1));
+    // The characters after the field moved without a record, so older records would undo the wrong ones.
+    UndoClear(engine);
+    CaretXFromColumn(engine);
+    CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
+    return true;
 }
-int FieldTextGet(Engine&, wchar_t*) {
-    return -1;
+
+namespace {
+
+// What the fields show changed; their lines keep their heights.
+void ShowFieldsAnew(Engine& engine) {
+    CaretXFromColumn(engine);
+    CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
+    if (!EngineGone(engine)) ViewRepaint(engine, Erase::Yes);
 }
-int FieldTextLength(Engine&) {
-    return -1;
+
+}  // namespace
+
+void ViewSetFieldNamesVisible(Engine& engine, bool on) {
+    engine.View.DisplayFlags.Set(DisplayFlag::ShowFieldNames, on);
+    ShowFieldsAnew(engine);
 }
-u8 FieldByteGet(Engine&) {
-    return 0xFF;
+
+void ViewSetFieldNumbersVisible(Engine& engine, bool on) {
+    engine.View.OptionFlags.Set(OptionFlag::FieldView, on);
+    ShowFieldsAnew(engine);
 }
-bool FieldByteSet(Engine&, u8) {
-    return false;
+
+bool FieldApplyFormat(Engine& engine, FormatMask mask, const FontParam* request) {
+    const std::optional<ObjectPlace> field = CaretField(engine);
+    if (!field) return true;
+    // A style variant is looked up from the current font, which the field's own stands in for meanwhile.
+    const u16 font = engine.View.CurFont;
+    bool applied = false;
+    {
+        const VMemView<FieldObj> head(engine.Heap, field->Object);
+        applied = RunApplyCharFormat(engine, mask, request, head->Format);
+    }
+    engine.View.CurFont = font;
+    if (!applied) return false;
+    LineMeasureAgain(engine, field->Line);
+    CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
+    return true;
 }
-bool FieldFillChar(Engine&, wchar_t) {
-    return false;
-}
-bool ObjectFormatSet(Engine&, u16, AttrMode) {
-    return false;
-}
-bool ObjectsFormatRange(Engine&, const FieldIdList&, u16, AttrMode) {
-    return false;
-}
-bool ObjectsFormatRangeBytes(Engine&, const u8*, u16, AttrMode) {
-    return false;
-}
-void ViewSetFieldNamesVisible(Engine&, bool) {}
-void ViewSetFieldNumbersVisible(Engine&, bool) {}
-FieldFound FieldFindNext(Engine&, const FieldIdList&, u8) {
-    return {};
-}
-FieldFound FieldFindNextBytes(Engine&, const u8*, u8) {
-    return {};
-}
-bool FieldApplyFormat(Engine&, FormatMask, const FontParam*) {
-    return false;
-}
-bool LineStartsWithEmptyField(Engine&, const LineRec&) {
-    return false;
+
+bool LineStartsWithEmptyField(Engine& engine, const LineRec& line) {
+    const RunRef first = line.FirstRun() ? RunAt(engine, line.FirstRun()) : RunRef();
+    if (!first || !IsFieldRun(first->Type)) return false;
+    const VMemView<FieldObj> field(engine.Heap, first->ObjectHandle);
+    return field && !field->FieldFlags().Has(FieldFlag::Table) && field->Width == 0;
 }

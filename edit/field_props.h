@@ -7,14 +7,16 @@
 
 #include <windows.h>
 
+#include <array>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "core/engine/engine.h"
 #include "core/format/char_format.h"
+#include "core/upcalls.h"  // FieldApplyFormat, which the format requests call from below
 
-// A list of field ids: u16 count, then that many u16 ids. The byte form (u8 count, u8 ids) is widened to it.
+// A list of field ids: u16 count, then that many u16 ids. The byte form (u8 count, u8 ids) is widened to it in a
+// copy of its own, which no more than 255 ids fill, so that no list ever waits on memory.
 class FieldIdList {
 public:
     // Null for no list.
@@ -23,12 +25,13 @@ public:
 
     bool Empty() const { return !present_; }
     bool Holds(u16 id) const;
-    std::span<const u16> Ids() const { return ids_; }
+    std::span<const u16> Ids() const { return {words_ ? words_ : widened_.data(), count_}; }
 
 private:
     bool present_ = false;
-    std::span<const u16> ids_;
-    std::vector<u16> widened_;
+    const u16* words_ = nullptr;  // the caller's ids; none when they were widened
+    u16 count_ = 0;
+    std::array<u16, 0xFF> widened_{};
 };
 
 // How AttrBitsApply treats the bits given.
@@ -71,8 +74,11 @@ enum class FieldSearch : u8 {
     NoWrap = 0x20,
 };
 
+// What a search that stopped in a text area answers.
+constexpr u16 kFoundTextArea = 2;
+
 struct FieldFound {
-    u16 Answer = 0;  // the field's id, 2 for a text area, 0 for none
+    u16 Answer = 0;  // the field's id, kFoundTextArea, or 0 for none
     u16 Column = 0;
     u32 Line = 0;  // index from the first line
 };
@@ -83,9 +89,6 @@ FieldFound FieldFindNextBytes(Engine& engine, const u8* list, u8 code);
 
 // The value typed into the field at the caret. False when the caret stands on no field or the value was not stored.
 [[nodiscard]] bool FieldReplaceText(Engine& engine, std::wstring_view text, bool namesShown);
-
-// Gives the field at the caret the masked format; false when the font table is full.
-[[nodiscard]] bool FieldApplyFormat(Engine& engine, FormatMask mask, const FontParam* request);
 
 // Whether the line's first run is an inline field of width 0.
 bool LineStartsWithEmptyField(Engine& engine, const LineRec& line);

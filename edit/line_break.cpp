@@ -1,6 +1,7 @@
 // Enter and Shift+Enter: the caret line split at the caret, or in overwrite mode the caret moved to the next line.
 #include <windows.h>
 
+#include "base/scoped.h"
 #include "core/document/line_walks.h"
 #include "core/document/record_ref.h"
 #include "core/engine/doc_modified.h"
@@ -8,6 +9,7 @@
 #include "core/measure/line_position.h"
 #include "core/pages/repaginate.h"
 #include "core/upcalls.h"
+#include "edit/field_edit.h"
 #include "edit/line_split.h"
 #include "edit/typing.h"
 #include "edit/typing_rules.h"
@@ -99,6 +101,11 @@ void CaretDownOneLine(Engine& engine, BreakDone& done) {
     const u16 passed = HeightAt(engine, above);
     const u16 height = HeightAt(engine, view.CaretLineAddr());
     view.CaretLineTop += passed;
+    {
+        // A field editor first grows to its lines, measured from where the caret line is to stand.
+        const auto below = Override(view.CaretY, static_cast<u16>(view.CaretY + passed));
+        FieldEditFitHeight(engine);
+    }
     done.NeedsScroll = view.CaretY + passed + height > view.TextRect.bottom;
     if (!done.NeedsScroll) view.CaretY = static_cast<u16>(view.CaretY + passed);
     ViewTopLineFromCaret(engine);

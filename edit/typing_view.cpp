@@ -6,6 +6,7 @@
 #include "core/layout/format.h"
 #include "core/pages/repaginate.h"
 #include "core/upcalls.h"
+#include "edit/field_edit.h"
 #include "include/engine_notifications.h"
 
 namespace {
@@ -89,6 +90,7 @@ bool TypingLayOut(Engine& engine, const TypingStart& start) {
     ViewMarkRepaginateAtCaret(engine);
     if (view.StateFlags.Has(StateFlag::InputMode) && view.ModeFlags.Has(ModeFlag::RedrawCaretLine)) {
         RedrawCaretLine(engine);
+        FieldEditPlaceUpdate(engine);
     } else {
         KeepCaretInView(engine, start);
     }

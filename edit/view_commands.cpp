@@ -12,6 +12,7 @@
 #include "edit/caret_lookup.h"
 #include "edit/caret_move.h"
 #include "edit/caret_places.h"
+#include "edit/field_edit.h"
 #include "edit/selection.h"
 #include "edit/text_insert.h"
 #include "edit/view_report.h"
@@ -136,8 +137,8 @@ bool ViewInsertString(Engine& engine, std::wstring_view text, bool indentToCaret
 bool ViewSelectAll(Engine& engine) {
     EngineView& view = engine.View;
     if (view.OptionFlags.Has(OptionFlag::ReadOnly) && !view.OptionFlags.Has(OptionFlag::ReadOnlyCaret)) return false;
-    // No field editor is opened in this window, so one that is open cannot be closed from here.
-    if (view.StateFlags.Has(StateFlag::Locked) || !ViewEndPendingEdit(engine)) return false;
+    if (!FieldEditEnd(engine, view.DisplayFlags.Has(DisplayFlag::WordWrap)) || EngineGone(engine)) return false;
+    if (!ViewEndPendingEdit(engine)) return false;
     EndSelection(engine);
     const i32 offset = view.HScrollOffset;
     ViewCaretToStart(engine, TakeFormat::Yes);

@@ -57,7 +57,9 @@ LRESULT AnswerViewField(Engine& engine, const MessageArgs&) {
 MessageFamily CaretMessages();
 MessageFamily ClipboardMessages();
 MessageFamily DocumentMessages();
+MessageFamily FieldEditMessages();
 MessageFamily FieldMessages();
+MessageFamily FieldPropertyMessages();
 MessageFamily FormatMessages();
 MessageFamily KeyMessages();
 MessageFamily NotificationMessages();

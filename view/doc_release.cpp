@@ -5,6 +5,7 @@
 #include "core/document/line_storage.h"
 #include "core/fields/field_table.h"
 #include "core/upcalls.h"
+#include "include/control_ids.h"
 #include "include/engine_notifications.h"
 #include "view/background.h"
 #include "view/engine_instance.h"
@@ -95,10 +96,12 @@ bool EngineFree(Engine& engine) {
     if (RunningPrintJobs() <= 0) DeviceDeleteDCs(view.DeviceIndex);
     ViewDeleteBrushes(view);
     DestroyChildren(engine);
-    // The host's lock on a field text ends with the document.
-    FieldTableTextUnlock(engine);
+    if (!view.RecordsGoWithHeap) {
+        // The host's lock on a field text ends with the document.
+        FieldTableTextUnlock(engine);
+        if (view.ModeFlags.Has(ModeFlag::SharedDoc)) FreeRecordsInHeap(engine);
+    }
     view.StateFlags.Clear(StateFlag::Ready);
-    if (view.ModeFlags.Has(ModeFlag::SharedDoc)) FreeRecordsInHeap(engine);
     FreeTables(engine.Doc);
     view.DocInfo = {};
     return view.ModeFlags.Has(ModeFlag::SharedDoc) || VMemDestroy(engine.Heap);
@@ -107,16 +110,21 @@ bool EngineFree(Engine& engine) {
 void EngineRelease(EngineInstance& instance) {
     Engine engine = EngineOf(instance.Window, instance);
     EngineView& view = engine.View;
+    // A header or footer pane is destroyed by its body just before the body's heap goes, or after it: when the pane
+    // was inside a message, its release waited for that message, and the body may have renewed or freed the heap
+    // meanwhile.
+    view.RecordsGoWithHeap = instance.ControlId == IDC_HEADERPANE || instance.ControlId == IDC_FOOTERPANE;
     if (!EngineFree(engine)) {
         NotifyDetachedParent(instance.Parent, instance.ControlId, instance.Window, WLN_SWAPDELETEFAILED);
     }
     for (HGDIOBJ object : {static_cast<HGDIOBJ>(view.ClipRegion), static_cast<HGDIOBJ>(view.BackBitmap),
-                           static_cast<HGDIOBJ>(view.RedrawSnapshot)}) {
+                           static_cast<HGDIOBJ>(view.RedrawSnapshot), static_cast<HGDIOBJ>(view.FieldSnapshot)}) {
         if (object) DeleteObject(object);
     }
     view.ClipRegion = nullptr;
     view.BackBitmap = nullptr;
     view.RedrawSnapshot = nullptr;
+    view.FieldSnapshot = nullptr;
     ViewDeletePatternBitmaps(view);
     DeviceTableRelease(view.DeviceIndex);
     view.DeviceIndex = kNoDeviceEntry;

@@ -1,15 +1,64 @@
 // The header and footer panes of a window with the broadcast style: two engine windows of the same class with a split
 // bar between them, shown over the body's client area while header and footer are edited.
+//
+// Each pane keeps its own document in the body's heap and uses the body's field table. Normally the panes are hidden;
+// in the header and footer layout the body gives up its frame and scroll bars to them, and the messages that act on a
+// document go to the pane that has the focus (view/pane_routing.cpp).
 #pragma once
 
 #include <windows.h>
 
+#include "base/global_memory.h"
 #include "core/engine/engine.h"
+#include "core/memory/garray.h"
+#include "include/converter_messages.h"
 
+// Makes the panes for a new document, and the split bar unless it survives from an earlier one. The panes start
+// hidden, with the body's settings.
 void HeaderFooterCreate(Engine& engine);
+// Sends the pane the body's settings, in an order that lays the pane out once, and leaves it unmodified.
 void HeaderFooterCopySettings(Engine& engine, HWND pane);
-// False when the window has no panes or a pending edit could not be ended.
+// A new document starts in the normal layout: a body that the layout had stripped gets its frame back.
+void HeaderFooterEndLayout(Engine& engine);
+
+// WLM_SHOWHEADERFOOTER. False when the window has no panes or an edit in progress could not be ended. Showing a shown
+// layout or hiding a hidden one changes nothing and succeeds.
 [[nodiscard]] bool HeaderFooterShow(Engine& engine, bool show);
-void HeaderFooterLayout(HWND body, EngineView& view, int width, int height);
+// Stacks header pane, split bar and footer pane over the body's client area of this size, SplitPos apart.
+void HeaderFooterLayout(const EngineView& view, int width, int height);
+// The same after the client area changed size: a split that no longer lies inside goes to the middle.
+void HeaderFooterFit(EngineView& view, int width, int height);
+// The lowest split leaves the footer this much of the client area.
+constexpr int kSplitFooterRoom = 4;
+// A WM_COMMAND from a pane or the split bar: the answer, which for a notification passed on is the parent's.
 LRESULT HeaderFooterCommand(Engine& engine, int id, int code, HWND child);
+// A pane's notification reaches the body's parent as the body's own, but only while the layout is shown.
 LRESULT HeaderFooterForwardNotify(HWND body, const EngineView& view, int code);
+
+// The fonts of an RTF export, told to the converter once each, as a face and a character set.
+struct RtfFontKey {
+    ATOM Face = 0;
+    u8 CharSet = 0;
+
+    bool operator==(const RtfFontKey&) const = default;
+};
+
+// What an export collects from the body's fonts and then each pane's. The list holds one reference to each face atom,
+// which whoever empties it gives back (RtfExportFontsFree). The map has one u16 for each font of each window
+// exported, in that order: the index of the font's key in the list.
+struct RtfExportFonts {
+    GArray<RtfFontKey> List;
+    UniqueGlobal Map;
+    u16 MapCount = 0;
+};
+
+// The converter and the target it writes to.
+struct RtfFontTarget {
+    HWND Converter = nullptr;
+    CvTarget Kind = CvTarget::Memory;
+};
+
+// Adds the fonts of the engine window `pane` that the list lacks, telling the converter of each, and appends the
+// window's font map. False when memory is refused or the converter refuses an entry.
+[[nodiscard]] bool RtfExportFontTable(HWND pane, RtfExportFonts& fonts, const RtfFontTarget& target);
+void RtfExportFontsFree(RtfExportFonts& fonts);

@@ -22,6 +22,11 @@ KeyResult KeyReturn(Engine& engine, KeyPress& press);
 KeyResult KeyEscape(Engine& engine, KeyPress& press);
 KeyResult KeyInsert(Engine& engine, KeyPress& press);
 
+// view/field_keys.cpp: Ctrl+Tab between input fields, and Return and Escape in a field edited in place.
+KeyResult KeyFieldTab(Engine& engine, KeyPress& press);
+KeyResult KeyFieldReturn(Engine& engine);
+void KeyFieldEscape(Engine& engine);
+
 // view/key_line_ends.cpp: Home and End, on the line and with Ctrl in the document.
 KeyResult KeyHome(Engine& engine, KeyPress& press);
 KeyResult KeyEnd(Engine& engine, KeyPress& press);

@@ -86,11 +86,10 @@ KeyResult KeyDeleteForward(Engine& engine, KeyPress& press) {
     return Outcome(TextDeleteChar(engine, WithUndo::Yes, ObjectSide::AfterCaret));
 }
 
-// Ctrl+Tab goes to the next input field, and from an edit in place on to it; both need the field search, which the
-// table leaves to it.
+// Ctrl+Tab goes to the next input field, and from an edit in place on to it.
 KeyResult KeyTab(Engine& engine, KeyPress& press) {
     EngineView& view = engine.View;
-    if (press.Ctrl) return KeyResult::Unknown;
+    if (press.Ctrl) return KeyFieldTab(engine, press);
     if (IsReadOnly(view)) {
         if (press.Shift && !IsFieldEditing(view)) MessageBeep(0);
         return KeyResult::Handled;
@@ -104,10 +103,10 @@ KeyResult KeyTab(Engine& engine, KeyPress& press) {
     return TabOutsideField(engine, press);
 }
 
-// Return inside an edit in place commits the field, which the table leaves to the field editor.
+// Return inside an edit in place commits the field.
 KeyResult KeyReturn(Engine& engine, KeyPress& press) {
     const EngineView& view = engine.View;
-    if (IsFieldEditing(view) && !press.Ctrl) return KeyResult::Unknown;
+    if (IsFieldEditing(view) && !press.Ctrl) return KeyFieldReturn(engine);
     if (press.Ctrl && !IsFieldEditing(view) && !view.OptionFlags.Has(OptionFlag::MultiLine)) return Beep();
     if (IsReadOnly(view)) return KeyResult::Handled;
     KeyRemovePendingChar(engine);
@@ -119,6 +118,8 @@ KeyResult KeyReturn(Engine& engine, KeyPress& press) {
 }
 
 KeyResult KeyEscape(Engine& engine, KeyPress&) {
+    KeyFieldEscape(engine);
+    if (EngineGone(engine)) return KeyResult::Handled;
     if (engine.View.OptionFlags.Has(OptionFlag::EditPending)) static_cast<void>(ViewEndPendingEdit(engine));
     return KeyResult::Handled;
 }

@@ -8,6 +8,7 @@
 #include "core/upcalls.h"
 #include "edit/caret_keys.h"
 #include "edit/caret_lookup.h"
+#include "edit/field_edit.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
 #include "include/engine_notifications.h"
@@ -95,7 +96,7 @@ bool CanUndo(const Engine& engine) {
 
 // An edit in place is ended first; one that cannot be ended keeps the document as it is.
 void UndoNewest(Engine& engine) {
-    if (IsFieldEditing(engine.View) || !ViewEndPendingEdit(engine)) return;
+    if (!FieldEditEnd(engine, false) || EngineGone(engine) || !ViewEndPendingEdit(engine)) return;
     if (!UndoPerform(engine, 0) || EngineGone(engine)) return;
     CaretUpdate(engine);
     StatusShowPosition(engine);
@@ -167,9 +168,10 @@ LRESULT CharInput(Engine& engine, wchar_t character) {
         CaretRunLocate(engine);
         return 0;
     }
-    // Pictures and objects take no characters; an input field takes them into its editor in place, which the
-    // engine does not open yet.
-    return 1;
+    // Pictures and objects take no characters; an input field takes them into its editor in place.
+    if (!IsFieldRun(type)) return 1;
+    static_cast<void>(FieldEditBegin(engine, character));
+    return 0;
 }
 
 LRESULT SysKeyDown(Engine& engine, WPARAM virtualKey, LPARAM keyData) {

@@ -9,10 +9,12 @@
 #include "core/pages/repaginate.h"
 #include "core/time_stamp.h"
 #include "core/upcalls.h"
+#include "edit/field_edit.h"
 #include "edit/undo.h"
 #include "include/control_ids.h"
 #include "include/engine_notifications.h"
 #include "include/preview_messages.h"
+#include "view/header_footer.h"
 
 namespace {
 
@@ -171,6 +173,11 @@ bool DocSetup(Engine& engine) {
     if (!DocSetDefaults(engine, DefaultsMode::Document) || !FormatFirstLine(engine, spacing, align)) return false;
     CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
     if (EngineGone(engine)) return false;
+    if (view.PaneFlags.Has(PaneFlag::Broadcast)) {
+        HeaderFooterEndLayout(engine);
+        if (!EngineGone(engine)) HeaderFooterCreate(engine);
+        if (EngineGone(engine)) return false;
+    }
     SetEditTarget(view.PaneFlags, EditTarget::Body);
     if (!AnnounceDocument(engine)) return false;
     view.ReportedTabs = kTabsNeverReported;
@@ -186,6 +193,8 @@ LRESULT EngineReset(Engine& engine) {
     const auto wait = ShowWaitCursor();
     EngineView& view = engine.View;
     const i32 offset = view.HScrollOffset;
+    // A value typed in place goes into the old document, or its refusal keeps the document.
+    if (!FieldEditEnd(engine, false) || EngineGone(engine)) return 0;
     if (!EngineFree(engine)) NotifyParent(engine, WLN_SWAPDELETEFAILED);
     if (EngineGone(engine)) return 0;
     if (!DocSetup(engine)) {

@@ -7,6 +7,7 @@
 #include "core/upcalls.h"
 #include "edit/caret_keys.h"
 #include "edit/caret_lookup.h"
+#include "edit/field_edit.h"
 #include "include/engine_notifications.h"
 #include "view/mouse_track.h"
 #include "view/repaint.h"
@@ -25,9 +26,9 @@ bool HasSelection(const EngineView& view) {
     return view.StateFlags.Has(StateFlag::Selection);
 }
 
-// A field edited in place keeps the click until it can be ended here; an object edit ends now.
+// A field edited in place keeps the click while the parent refuses its value; an object edit ends now.
 bool EndEditsForClick(Engine& engine) {
-    if (engine.View.StateFlags.Has(StateFlag::Locked)) return false;
+    if (!FieldEditEnd(engine, false) || EngineGone(engine)) return false;
     return ViewEndPendingEdit(engine) && !EngineGone(engine);
 }
 

@@ -6,6 +6,7 @@
 #include "base/gdi.h"
 #include "base/user.h"
 #include "core/upcalls.h"
+#include "view/header_footer.h"
 #include "view/paint_line.h"
 #include "view/paint_marks.h"
 #include "view/view_dc.h"
@@ -173,9 +174,8 @@ void EngineSize(Engine& engine, UINT sizeType, int width, int height) {
         MoveWindow(view.PreviewWindow, 0, 0, width, height, TRUE);
         return;
     }
-    // The header and footer layout is laid out by the panes' own code, which is not part of this window yet.
     if (view.PaneFlags.Has(PaneFlag::PaneLayout)) {
-        if (view.SplitPos < 1 || view.SplitPos > height - 4) view.SplitPos = static_cast<i16>(height / 2);
+        HeaderFooterFit(view, width, height);
         return;
     }
     StatusShowPosition(engine);

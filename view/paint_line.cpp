@@ -7,6 +7,8 @@
 #include "core/document/line_walks.h"
 #include "core/fonts/font_realise.h"
 #include "core/measure/line_position.h"
+#include "view/background.h"
+#include "view/paint_field.h"
 #include "view/paint_marks.h"
 #include "view/paint_runs.h"
 
@@ -36,12 +38,22 @@ RunLook LookOf(Engine& engine, PaintTarget& target, const RunRec& run) {
         look.Ascent = record->Screen().Metrics.tmAscent;
         look.InternalLeading = record->Screen().Metrics.tmInternalLeading;
     }
+    // The fills around it keep the line's brush.
+    if (IsFieldRun(run.Type) && FieldHasOwnBackground(engine, run))
+        look.Back = ViewGetBackgroundEx(engine, target.Dc).Color;
     return look;
 }
 
 bool ShowsEndMark(const Engine& engine, const LineRef& line) {
     return engine.View.DisplayFlags.Has(DisplayFlag::ShowParagraphs) && line->Has(LineFlag::ParagraphEnd) &&
            !line.Address().IsClosing();
+}
+
+// The paragraph mark takes the font and colour of the run before it, on the line's background even after a field
+// that has its own.
+RunLook MarkLook(const PaintTarget& target, RunLook look) {
+    look.Back = target.Back.Color;
+    return look;
 }
 
 // Nothing of the text lies in the rectangle: the background, and the paragraph mark where the text ends.
@@ -56,7 +68,7 @@ void PaintPastText(Engine& engine, PaintTarget& target, const LineBand& band, co
     // An empty line has its mark at its top; after text it stands on the line's baseline in the last run's font, not
     // raised or lowered with a super- or subscript.
     const int y = line->Count == 0 ? band.Top : RunBaselineTop(*line, band.Top, look);
-    DrawEndMark(engine, target.Dc, band, *line, {x, y}, look);
+    DrawEndMark(engine, target.Dc, band, *line, {x, y}, MarkLook(target, look));
 }
 
 // Where the first character shown starts, and the shift from measurement to view positions.
@@ -86,7 +98,7 @@ void FinishLine(Engine& engine, PaintTarget& target, const LineRef& line, const 
     if (!ShowsEndMark(engine, line)) return;
     // A tab that closes marked text has the mark in front of it.
     const int markX = IsMarkClose(last) ? last.X : x;
-    DrawEndMark(engine, target.Dc, band, *line, {markX, RunBaselineTop(*line, band.Top, look)}, look);
+    DrawEndMark(engine, target.Dc, band, *line, {markX, RunBaselineTop(*line, band.Top, look)}, MarkLook(target, look));
 }
 
 void PaintRuns(Engine& engine, PaintTarget& target, const LineBand& band, const LineRef& line, const TextStart& start) {

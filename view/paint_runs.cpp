@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "include/font_param.h"
+#include "view/paint_field.h"
 #include "view/paint_marks.h"
 #include "view/paint_objects.h"
 
@@ -114,8 +115,8 @@ PixelPair RunPaintDispatch(Engine& engine, PaintTarget& target, const RunSegment
     if (run.Run.Type == RunType::ObjectRecord) return RunPaintLines(engine, target, run);
     if (run.Run.Type == RunType::Picture) return RunPaintPicture(engine, target, run);
     if (run.Run.Type == RunType::Object) return RunPaintObjectStub(engine, run);
-    // Input fields are drawn by a painter of their own, which needs their measurement; their measured width keeps
-    // the runs after them in place.
+    if (IsFieldRun(run.Run.Type)) return RunPaintField(engine, target, run, look);
+    // Runs of types 3 and 4 draw nothing.
     return RunSegmentWidth(engine, run);
 }
 

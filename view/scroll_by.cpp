@@ -6,6 +6,7 @@
 #include "core/document/line_walks.h"
 #include "core/upcalls.h"
 #include "edit/caret_lookup.h"
+#include "edit/field_edit.h"
 #include "include/engine_notifications.h"
 #include "view/scroll_steps.h"
 #include "view/view_dc.h"
@@ -16,7 +17,9 @@ bool IsFreeScroll(const EngineView& view) {
     return view.OptionFlags.Has(OptionFlag::FreeScroll);
 }
 
-void AfterScrollHooks(Engine& engine) {
+// An edit in place goes with the text.
+void AfterScrollHooks(Engine& engine, int dx, int dy) {
+    FieldEditMove(engine.View, dx, dy);
     if (engine.View.OptionFlags.Has(OptionFlag::EditPending)) ObjEditScrollHook(engine);
 }
 
@@ -33,7 +36,7 @@ void ScrollSideways(Engine& engine, HDC dc, const RECT& area, ScrollMove move, i
     const RECT strip = ScrollAreaPixels(engine, dc, area, dx, 0);
     RepaintUncovered(engine, strip);
     NotifyParent(engine, WLN_HSCROLLED, {strip.left, strip.right, dx});
-    if (!EngineGone(engine)) AfterScrollHooks(engine);
+    if (!EngineGone(engine)) AfterScrollHooks(engine, dx, 0);
 }
 
 u16 CaretLineHeight(Engine& engine) {
@@ -68,7 +71,7 @@ void ScrollVertically(Engine& engine, HDC dc, const RECT& area, i32 amount, bool
     NotifyParent(engine, WLN_AREASCROLLED, {area.top, area.bottom, amount});
     if (EngineGone(engine)) return;
     RepaintUncovered(engine, strip);
-    AfterScrollHooks(engine);
+    AfterScrollHooks(engine, 0, amount);
 }
 
 void SetCaretY(EngineView& view, i32 y) {

@@ -44,7 +44,7 @@ struct EngineDoc {
     UniqueGlobal Spare;  // given back first when memory runs short; none in input mode
     u32 HostHeap = 0;    // the context handed to the host's allocator: always its default
     HostVector<COLORREF> Colors;
-    HGLOBAL FieldTable = nullptr;               // the field table; a header or footer pane uses its window's
+    HGLOBAL FieldTable = nullptr;             // the field table; a header or footer pane uses its window's
     UniqueGlobal OwnFields;                   // the field table this document made, which only it frees
     VHandle LockedFieldText = VHandle::None;  // a field's text that the host holds locked
     HostVector<u32> Widths;                   // screen widths of the characters of the line being painted

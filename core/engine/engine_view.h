@@ -160,6 +160,7 @@ struct EngineView {
 
     HBITMAP BackBitmap = nullptr;
     HBITMAP RedrawSnapshot = nullptr;
+    HBITMAP FieldSnapshot = nullptr;  // what the field editor covers, taken as it opened
     // One pixel high and as wide as the text area, for the page-break rows; made when first needed.
     HBITMAP DotBitmap = nullptr;
     HBITMAP DashBitmap = nullptr;
@@ -185,6 +186,8 @@ struct EngineView {
     VMemHeap* Heap = nullptr;              // the window's own heap, or the shared document's
 
     bool HasDocument = false;  // a set-up succeeded and no release followed: the document's tables exist
+    // The final release leaves the records to the shared heap, which goes with its owner's document.
+    bool RecordsGoWithHeap = false;
     NotifyArea Notify;
     // The spare buffer was given up during the message; the parent is told once no record is held any more.
     bool OweSpareGone = false;

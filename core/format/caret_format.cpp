@@ -1,9 +1,15 @@
 #include "core/format/caret_format.h"
 
+#include <algorithm>
+
+#include "base/module.h"
 #include "core/document/line_storage.h"
 #include "core/fonts/font_table.h"
+#include "core/measure/field_text.h"
+#include "core/measure/run_measure.h"
 #include "core/upcalls.h"
 #include "include/engine_notifications.h"
+#include "resources/engine_ids.h"
 
 namespace {
 
@@ -77,6 +83,72 @@ bool TakeObject(Engine& engine, const RunRec& run, wchar_t character, CaretStyle
     engine.View.CaretWidth = character == Placeholder::OtherObject || !head ? kThinCaret : head->Width;
     if (style == CaretStyle::Take && head) TakeFormat(engine.View, head->Format);
     return true;
+}
+
+// The status text that names a field: the label, then the name, cut to what the text holds.
+using StatusText = std::array<wchar_t, kNotifyTextCapacity>;
+
+StatusText FieldNameText(std::wstring_view name) {
+    StatusText text{};
+    const int label =
+        std::max(LoadStringW(ThisModule(), IDS_FIELD_NAME_LABEL, text.data(), static_cast<int>(text.size())), 0);
+    const size_t room = text.size() - 1 - static_cast<size_t>(label);
+    std::ranges::copy(name.substr(0, room), text.begin() + label);
+    return text;
+}
+
+// A field that the caret passes over is text to it, except an inline field of no width, which keeps its kind.
+RunType PassedFieldKind(const FieldText& field, RunType type) {
+    return field.Has(FieldFlag::Table) || field.Head().Width != 0 ? RunType::Text : type;
+}
+
+// The caret over a field spans the text it shows, or its fixed width, but is never thinner than the thin caret.
+u16 FieldCaretWidth(Engine& engine, const RunRec& run, const FieldText& field) {
+    if (field.SizedByText()) {
+        const int width = RunMeasureField(engine, run).value_or(PixelPair{}).Screen;
+        return static_cast<u16>(std::clamp<int>(width, kThinCaret, 0xFFFF));
+    }
+    const int width = UnscaleByFactorX(engine.Device().Scale(), field.Head().Width);
+    return width != 0 ? static_cast<u16>(std::clamp(width, 0, 0xFFFF)) : kThinCaret;
+}
+
+// An enabled field at the caret, or any field while fields are framed, becomes the current run and sizes the caret;
+// a table field then names itself in the status text unless the view shows names in the fields anyway. Answers that
+// text, which is sent once nothing of the document is held.
+std::optional<StatusText> TakeField(Engine& engine, const RunRec& run, CaretStyle style) {
+    EngineView& view = engine.View;
+    const FieldText field(engine, run);
+    if (!field) {
+        view.CurRunType = run.Type;
+        view.CaretWidth = kThinCaret;
+        return std::nullopt;
+    }
+    std::optional<StatusText> name;
+    if (field.Has(FieldFlag::Enabled) || view.DisplayFlags.Has(DisplayFlag::FieldFrames)) {
+        view.CurRunType = run.Type;
+        if (field.Has(FieldFlag::Table) && !view.DisplayFlags.Has(DisplayFlag::ShowFieldNames))
+            name = FieldNameText(field.Own());
+        view.CaretWidth = FieldCaretWidth(engine, run, field);
+    } else {
+        view.CurRunType = PassedFieldKind(field, run.Type);
+        view.CaretWidth = kThinCaret;
+    }
+    if (style == CaretStyle::Take) TakeFormat(view, field.Head().Format);
+    return name;
+}
+
+// While redraw is off the name is only kept; shown, it marks the status text as the field's, and a status text so
+// marked is emptied when the caret leaves the field. False when the window went meanwhile.
+bool ShowFieldName(Engine& engine, const std::optional<StatusText>& name) {
+    EngineView& view = engine.View;
+    const bool shown = name && view.StateFlags.Has(StateFlag::Redraw);
+    if (!shown) {
+        if (name) view.NotifyText = *name;
+        if (!view.ModeFlags.Has(ModeFlag::FieldNameShown)) return true;
+    }
+    view.ModeFlags.Set(ModeFlag::FieldNameShown, shown);
+    NotifyStatusText(engine, shown ? std::wstring_view(name->data()) : std::wstring_view());
+    return !EngineGone(engine);
 }
 
 void TakeText(Engine& engine, const LineRec& line, const RunsAtCaret& runs, u16 column, CaretStyle style) {
@@ -159,13 +231,19 @@ void CaretFormatUpdate(Engine& engine, CaretCharacter character, CaretStyle styl
     if (!source || !caretLine) return;
     const RunsAtCaret runs = FindRuns(engine, *source, spot.Column);
     bool tookObject = false;
+    std::optional<StatusText> fieldName;
     if (character == CaretCharacter::Check && spot.Column < source->Count && runs.Before) {
         const wchar_t atCaret = LineTextOf(engine, *source).Span()[spot.Column];
-        tookObject = TakeObject(engine, *RunAt(engine, RunHolding(engine, runs, spot.Column)), atCaret, style);
+        if (const RunRef run = RunAt(engine, RunHolding(engine, runs, spot.Column))) {
+            tookObject = atCaret == Placeholder::Field && IsFieldRun(run->Type);
+            if (tookObject) fieldName = TakeField(engine, *run, style);
+            if (!tookObject) tookObject = TakeObject(engine, *run, atCaret, style);
+        }
     }
     if (!tookObject) TakeText(engine, *source, runs, spot.Column, style);
     engine.View.CaretHeight = caretLine->Height();
     MarkCaretStale(engine.View, old);
+    if (!ShowFieldName(engine, fieldName)) return;
     ReportFormat(engine, old);
     ReportParagraph(engine, *caretLine);
 }

@@ -3,6 +3,7 @@
 #include "base/user.h"
 #include "core/document/line_storage.h"
 #include "core/document/line_walks.h"
+#include "core/fields/field_table.h"
 #include "core/fonts/font_description.h"
 #include "core/fonts/font_find.h"
 #include "core/fonts/font_realise.h"
@@ -245,4 +246,10 @@ bool SelectionApplyCharFormat(Engine& engine, FormatMask mask, const FontParam* 
     }
     if (view.CaretHeight != caretHeight || view.FormatWork != formatWork) view.StateFlags.Set(StateFlag::CaretStale);
     return true;
+}
+
+bool CaretFieldApplyCharFormat(Engine& engine, FormatMask mask, const FontParam* request) {
+    const EngineView& view = engine.View;
+    if (view.StateFlags.Has(StateFlag::Selection) || static_cast<u16>(view.CurRunType) < kFirstFieldId) return true;
+    return FieldApplyFormat(engine, mask, request);
 }

@@ -27,3 +27,7 @@ struct FormatMask {
 
 // Applies the request to every line of the selection, under the wait cursor. False on the first failure.
 [[nodiscard]] bool SelectionApplyCharFormat(Engine& engine, FormatMask mask, const FontParam* request);
+
+// Without a selection an input field at the caret takes the request as well. False when the font table is full, which
+// the caller tells the parent.
+[[nodiscard]] bool CaretFieldApplyCharFormat(Engine& engine, FormatMask mask, const FontParam* request);

@@ -134,6 +134,7 @@ bool ViewSetFontInfo(Engine& engine, FormatMask mask, const FontParam& request) 
     if (mask.Takes(FormatPart::Color))
         view.CurColor = static_cast<u8>(std::max(ColorFindIndex(engine, request.Color), 0));
     if (!ApplyToSelection(engine, mask, &request)) return false;
+    if (!CaretFieldApplyCharFormat(engine, mask, &request)) return FontTableFull(engine);
     NotifyParent(engine, WLN_FONTINFOCHANGED);
     NotifyParent(engine, WLN_CHARFORMATCHANGED);
     ViewRepaint(engine, Erase::No);

@@ -50,6 +50,8 @@ bool ViewSetCharAttributes(Engine& engine, u16 style, COLORREF color) {
         if (!SelectionApplyCharFormat(engine, mask, nullptr)) return Refuse(engine);
         if (view.DisplayFlags.Has(DisplayFlag::WordWrap)) FormatFromLine(engine);
         ViewRepaint(engine, Erase::No);
+    } else if (!CaretFieldApplyCharFormat(engine, mask, nullptr)) {
+        return Refuse(engine);
     }
     if (selected || IsObjectRun(view.CurRunType)) NotifyParent(engine, WLN_CHARFORMATCHANGED);
     return true;

@@ -97,6 +97,7 @@ void FinishPass(Engine& engine, const CurrentFormat& format, const PassOutcome& 
     if (!outcome.Changed) return;
     DocSetModified(engine, true);
     if (followup == Followup::Document) SelectionSetMode(engine, false);
+    if (followup == Followup::Paragraph) FieldEditFitHeight(engine);
     const i32 oldOffset = view.HScrollOffset;
     ViewCaretVisible(view);
     const u32 firstChanged = std::min(outcome.FirstChanged.value_or(view.CaretLine), view.CaretLine);

@@ -2,8 +2,10 @@
 
 #include "core/document/record_ref.h"
 
+// A field editor grows to its lines once the layout is done, so there the caret always goes down.
 void CaretMovedDown(EngineView& view, BreakParam& param, u16 passed, u16 reached) {
-    if (view.CaretY + passed + reached > view.TextRect.bottom) {
+    const bool editor = view.StateFlags.Has(StateFlag::InputMode);
+    if (!editor && view.CaretY + passed + reached > view.TextRect.bottom) {
         param.State.Set(BreakFlag::CaretPushed);
         return;
     }

@@ -3,7 +3,7 @@
 //
 // A run is measured in one of the modes below. Text runs measure their characters, a tab run measures up to its stop,
 // line graphics, pictures and objects are one character as wide as their record, and an input field is one character
-// of no width.
+// as wide as the text it shows or as its record says.
 #pragma once
 
 #include <optional>
@@ -70,6 +70,10 @@ RunMeasurement TextRunMeasure(Engine& engine, CharWidths& widths, const RunMeasu
 
 // A tab run: one character as wide as the way to its stop, never less than 0 on the screen.
 RunMeasurement RunMeasureTab(Engine& engine, const RunMeasureRequest& request);
+
+// An input field's widths: a table field without a fixed width is as wide as the text it shows, any other field as its
+// record says. Nothing when the record cannot be read.
+std::optional<PixelPair> RunMeasureField(Engine& engine, const RunRec& run);
 
 // The character widths of a run's font: a text run's own, an object's from its record. The record stays locked
 // meanwhile; a font outside the table has no widths.

@@ -25,8 +25,13 @@ constexpr u8 kMinorRun12 = 13;
 constexpr u8 kMinorHeader10 = 14;
 constexpr u8 kMinorColourByValue = 20;
 constexpr u8 kMinorTab10 = 91;
-// Before this a picture's record was shorter; before minor 21 a picture came as a BITMAP and its bits.
+// Before these a picture's record was shorter, kept no scaling mode, and came with a BITMAP and its bits.
 constexpr u8 kMinorPicture48 = 28;
+constexpr u8 kMinorPictureScale = 22;
+constexpr u8 kMinorPackedDib = 21;
+// A field's head had 9 bytes before this minor, and 11 in it.
+constexpr u8 kMinorFieldHead11 = 14;
+constexpr u8 kShortPictureSize = 24;
 
 constexpr RecordForm kLegacyForm{.HeaderSize = 6, .TabEntrySize = 4, .RunSize = 9, .Extra = false, .Legacy = true};
 
@@ -36,7 +41,11 @@ RecordForm FormOf(FragmentVersion version) {
     if (version.IsMajor1Before(kMinorTab10)) form.TabEntrySize = 4;
     if (version.IsMajor1Before(kMinorRun12)) form.RunSize = 11;
     form.Extra = version.AtLeast21();
-    form.Pictures = !version.IsMajor1Before(kMinorPicture48);
+    if (version.IsMajor1Before(kMinorPicture48)) form.PictureSize = kShortPictureSize;
+    form.PictureScale = !version.IsMajor1Before(kMinorPictureScale);
+    form.PictureBitmap = version.IsMajor1Before(kMinorPackedDib);
+    if (version.IsMajor1Before(kMinorFieldHead11)) form.FieldHeadSize = 9;
+    if (version.Major == 1 && version.Minor == kMinorFieldHead11) form.FieldHeadSize = 11;
     return form;
 }
 
@@ -151,11 +160,28 @@ std::span<const u8> ReadPackedDib(ByteReader& reader) {
     return reader.Bytes(static_cast<size_t>(length));
 }
 
+// A BITMAP as a 32-bit writer laid it out, and its rows: as many as its stride, height and planes say.
+std::span<const u8> ReadOldBitmap(ByteReader& reader) {
+    const size_t start = reader.Position();
+    const OldBitmapHead head = ReadOldBitmapHead(reader);
+    const i64 length = head.RowBytes();
+    if (!reader.Ok() || head.Stride < 0 || head.Height < 0 || static_cast<u64>(length) > reader.Remaining()) {
+        reader.Fail();
+        return {};
+    }
+    reader.Seek(start);
+    return reader.Bytes(kOldBitmapSize + static_cast<size_t>(length));
+}
+
 // The record, then a size: with a metafile that many bytes of its bits follow, otherwise a packed bitmap of its own
-// length. A size of 0 means that no data follows.
+// length. A size of 0 means that no data follows. The oldest forms have no size and a BITMAP instead.
 bool ReadPicture(ByteReader& reader, const RecordForm& form, FragmentRun& run) {
-    if (!form.Pictures) return false;
-    run.Object = reader.Bytes(kPictureRecordSize);
+    run.Object = reader.Bytes(form.PictureSize);
+    if (form.PictureBitmap) {
+        run.OldBitmap = true;
+        run.Picture = ReadOldBitmap(reader);
+        return true;
+    }
     const u32 size = reader.U32();
     if (!reader.Ok() || size == 0) return true;
     run.Picture = PictureHasMetafile(run) ? reader.Bytes(size) : ReadPackedDib(reader);
@@ -170,14 +196,13 @@ bool ReadObject(ByteReader& reader, const RecordForm& form, FragmentRun& run) {
         run.Segments = reader.Ok() ? ReadSegments(reader, run.Object) : std::span<const u8>();
         return true;
     }
-    // Only the current run records carry fields and objects of this type with their data.
-    if (form.RunSize != kFragmentRunSize) return false;
     if (IsFieldRun(run.Type)) {
-        run.Object = reader.Bytes(kFieldHeadSize);
+        run.Object = reader.Bytes(form.FieldHeadSize);
         return true;
     }
     if (run.Type == RunType::Picture) return ReadPicture(reader, form, run);
-    if (run.Type != RunType::Object) return false;
+    // Only the current run records carry embedded objects.
+    if (run.Type != RunType::Object || form.RunSize != kFragmentRunSize) return false;
     run.Object = reader.Bytes(kEmbeddedObjectSize);
     reader.Skip(sizeof(u16));
     reader.Skip(reader.U32());
@@ -241,6 +266,18 @@ TabStop ReadTabEntry(ByteReader& tabs, const RecordForm& form) {
         tabs.Skip(1);
     }
     return stop;
+}
+
+OldBitmapHead ReadOldBitmapHead(ByteReader& reader) {
+    OldBitmapHead head;
+    reader.Skip(sizeof(i32));
+    head.Width = reader.I32();
+    head.Height = reader.I32();
+    head.Stride = reader.I32();
+    head.Planes = reader.U16();
+    head.BitsPerPixel = reader.U16();
+    reader.Skip(sizeof(u32));
+    return head;
 }
 
 bool PictureHasMetafile(const FragmentRun& run) {

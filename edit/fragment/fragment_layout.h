@@ -26,7 +26,10 @@ struct RecordForm {
     u8 RunSize = kFragmentRunSize;            // 12; 11 with a one-byte type; 9 without a font index
     bool Extra = true;                        // paragraph extra blocks may follow the tab table
     bool Legacy = false;                      // the attribute byte holds the font slot in its high 2 bits
-    bool Pictures = true;                     // pictures come as the full record and their data
+    u8 PictureSize = 48;                      // 24 without the metafile and its bounds
+    bool PictureScale = true;                 // the record's scaling mode was kept
+    bool PictureBitmap = false;               // a picture's data is a BITMAP and its bits, not a packed bitmap
+    u8 FieldHeadSize = 12;                    // 9 or 11 in the forms before lines and number were kept
 };
 
 struct FragmentHeader {
@@ -63,11 +66,27 @@ struct FragmentRun {
     std::span<const u8> Object;    // the object record's bytes
     std::span<const u8> Segments;  // of a line-graphics object: its 22-byte segments
     std::span<const u8> Picture;   // of a picture: its metafile's bits or its packed bitmap; empty without data
+    bool OldBitmap = false;        // Picture holds a 24-byte BITMAP and its rows instead
 };
 
 constexpr size_t kPictureRecordSize = 48;
 constexpr size_t kPictureDibAt = 10;
+constexpr size_t kPictureScaleAt = 22;
 constexpr size_t kPictureMetafileAt = 24;
+constexpr size_t kOldBitmapSize = 24;  // a BITMAP with a 32-bit pointer
+
+// The fields of such a BITMAP that say how its rows lie.
+struct OldBitmapHead {
+    i32 Width = 0;
+    i32 Height = 0;
+    i32 Stride = 0;  // bytes of a row
+    u16 Planes = 0;
+    u16 BitsPerPixel = 0;
+
+    // What its rows take; negative for nonsense.
+    i64 RowBytes() const { return i64{Stride} * Height * Planes; }
+};
+OldBitmapHead ReadOldBitmapHead(ByteReader& reader);
 
 // Whether a picture's record names a metafile, whose bits then follow it; otherwise a packed bitmap does.
 bool PictureHasMetafile(const FragmentRun& run);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include "base/gdi.h"
 #include "core/document/drawing.h"
 #include "core/document/line_storage.h"
 #include "core/fields/field_data.h"
@@ -11,6 +13,7 @@
 #include "core/fonts/font_table.h"
 #include "core/format/run_format.h"
 #include "core/picture/dib.h"
+#include "core/picture/dib_gdi.h"
 #include "core/picture/metafile_records.h"
 #include "core/upcalls.h"
 #include "edit/line_chars.h"
@@ -80,6 +83,23 @@ bool ChainSegments(Engine& engine, std::span<u8> record, std::span<const u8> seg
     return true;
 }
 
+// An old picture's rows, packed as tightly as CreateBitmap takes them: in words.
+UniqueGlobal DibFromOldBitmap(std::span<const u8> bytes) {
+    ByteReader reader(bytes);
+    const OldBitmapHead head = ReadOldBitmapHead(reader);
+    const auto height = static_cast<size_t>(head.Height);
+    const auto stride = static_cast<size_t>(head.Stride);
+    const size_t packed = (static_cast<size_t>(head.Width) * head.BitsPerPixel + 15) / 16 * 2;
+    std::vector<u8> rows(packed * height);
+    const std::span<const u8> bits = bytes.subspan(kOldBitmapSize);
+    for (size_t row = 0; row < height; ++row) {
+        std::copy_n(bits.begin() + static_cast<std::ptrdiff_t>(row * stride), packed,
+                    rows.begin() + static_cast<std::ptrdiff_t>(row * packed));
+    }
+    const UniqueBitmap bitmap(CreateBitmap(head.Width, head.Height, head.Planes, head.BitsPerPixel, rows.data()));
+    return bitmap ? DibFromBitmap(bitmap.Get()) : UniqueGlobal();
+}
+
 // The handles that a pasted picture's record names join the document's lists; the tokens of the writer's document
 // mean nothing here. A picture that came without data names none.
 bool AdoptPicture(Engine& engine, const FragmentRun& run, std::span<u8> record) {
@@ -92,15 +112,27 @@ bool AdoptPicture(Engine& engine, const FragmentRun& run, std::span<u8> record) 
         StoreU32(record, kPictureMetafileAt, token);
         return token != 0;
     }
-    const u32 token = engine.Doc.Dibs.Add(DibFromBytes(run.Picture));
+    const u32 token = engine.Doc.Dibs.Add(run.OldBitmap ? DibFromOldBitmap(run.Picture) : DibFromBytes(run.Picture));
     StoreU32(record, kPictureDibAt, token);
     return token != 0;
 }
 
+// A picture's record in its full length: the parts that an older form lacks are 0, its scaling mode as well when the
+// form kept none.
+UniqueVMem PictureRecordOf(Engine& engine, std::span<const u8> stored, const RecordForm& form) {
+    UniqueVMem record = VMemAllocate(engine.Heap, kPictureRecordSize);
+    const VMemView<u8> bytes(engine.Heap, record.Get());
+    if (!bytes) return {};
+    std::ranges::copy(stored.first(std::min(stored.size(), kPictureRecordSize)), bytes.Span().begin());
+    if (!form.PictureScale) StoreU16(bytes.Span(), kPictureScaleAt, 0);
+    return record;
+}
+
 // A copy of the object's record with the document's colour and font; the record of an embedded object holds no
 // value of its own yet.
-UniqueVMem ObjectRecordOf(Engine& engine, const FragmentRun& run, CharFormat format) {
-    UniqueVMem record = VMemCopyOf(engine.Heap, run.Object);
+UniqueVMem ObjectRecordOf(Engine& engine, const FragmentRun& run, CharFormat format, const RecordForm& form) {
+    UniqueVMem record =
+        run.Type == RunType::Picture ? PictureRecordOf(engine, run.Object, form) : VMemCopyOf(engine.Heap, run.Object);
     const VMemView<u8> bytes(engine.Heap, record.Get());
     if (!bytes) return {};
     bytes.Span()[kObjectColourAt] = format.Color;
@@ -129,7 +161,7 @@ bool PutObject(Engine& engine, FragmentSource& source, LineAddr at, const Fragme
     CharFormat format{.Style = head.U8()};
     format.Color = source.Maps.Colour(head.U8());
     format.Font = source.Maps.Font(head.U16());
-    UniqueVMem record = ObjectRecordOf(engine, run, format);
+    UniqueVMem record = ObjectRecordOf(engine, run, format, source.Header.Form);
     if (!record) return false;
     EngineView& view = engine.View;
     const u16 column = view.CaretColumn;
@@ -158,17 +190,20 @@ u16 FieldWidth(Engine& engine, const FieldObj& head, u16 writerResolution) {
     return static_cast<u16>(std::min<u32>(scaled, 0xFFFF));
 }
 
+// The older, shorter heads end within the flags or behind them; a field from one is one line and has number 0.
 FieldObj ReadFieldHead(Engine& engine, const FragmentSource& source, std::span<const u8> bytes) {
     ByteReader reader(bytes);
-    FieldObj head{};
+    FieldObj head{.Lines = 1};
     head.Format.Style = reader.U8();
     head.Format.Color = source.Maps.Colour(reader.U8());
     head.Format.Font = source.Maps.Font(reader.U16());
     head.Width = reader.U16();
     head.TextLength = reader.U16();
-    head.FlagWord = reader.U16();
-    head.Lines = reader.U8();
-    head.Number = reader.U8();
+    head.FlagWord = reader.Remaining() >= sizeof(u16) ? reader.U16() : reader.U8();
+    if (bytes.size() >= kFieldHeadSize) {
+        head.Lines = reader.U8();
+        head.Number = reader.U8();
+    }
     head.Width = FieldWidth(engine, head, source.Header.Resolution);
     return head;
 }
@@ -182,13 +217,19 @@ UniqueVMem FieldRecordOf(Engine& engine, const FieldObj& head, std::span<const w
     return record;
 }
 
+// Whether a pasted field's id is entered in the field table; the oldest forms keep the id as it came.
+enum class FieldIds : bool { AsStored, Adopt };
+
 // A field takes its text from the text block and its place in the line from its placeholder. Its id joins the table
 // unless the table knows it under another name, when the field takes the id of its name.
-bool PutField(Engine& engine, FragmentSource& source, LineAddr at, const FragmentRun& run) {
+bool PutField(Engine& engine, FragmentSource& source, LineAddr at, const FragmentRun& run, FieldIds ids) {
     const FieldObj head = ReadFieldHead(engine, source, run.Object);
     const std::optional<std::span<const wchar_t>> text = source.Text.Take(head.TextLength);
     if (!text) return false;
-    const RunType type{FieldTableAdopt(engine, static_cast<u16>(run.Type), {text->data(), text->size()})};
+    const RunType type =
+        ids == FieldIds::AsStored
+            ? run.Type
+            : RunType{FieldTableAdopt(engine, static_cast<u16>(run.Type), {text->data(), text->size()})};
     if (!IsFieldRun(type)) return false;
     UniqueVMem record = FieldRecordOf(engine, head, *text);
     if (!record) return false;
@@ -250,10 +291,10 @@ bool PutText(Engine& engine, FragmentSource& source, LineAddr at, const Fragment
 }
 
 LoadedRuns LoadRuns(Engine& engine, FragmentSource& source, LineAddr target, const FragmentLine& line,
-                    FormatOf formatOf) {
+                    FormatOf formatOf, FieldIds ids) {
     MarkState marks;
     for (const FragmentRun& run : line.Runs) {
-        const bool put = IsFieldRun(run.Type)    ? PutField(engine, source, target, run)
+        const bool put = IsFieldRun(run.Type)    ? PutField(engine, source, target, run, ids)
                          : IsObjectRun(run.Type) ? PutObject(engine, source, target, run)
                                                  : PutText(engine, source, target, run, formatOf, marks);
         if (!put) return {};
@@ -264,13 +305,13 @@ LoadedRuns LoadRuns(Engine& engine, FragmentSource& source, LineAddr target, con
 }  // namespace
 
 LoadedRuns ClipFragmentLoadRun(Engine& engine, FragmentSource& source, LineAddr target, const FragmentLine& line) {
-    return LoadRuns(engine, source, target, line, CurrentFormat);
+    return LoadRuns(engine, source, target, line, CurrentFormat, FieldIds::Adopt);
 }
 
 LoadedRuns ClipFragmentLoadRunOld(Engine& engine, FragmentSource& source, LineAddr target, const FragmentLine& line) {
-    return ClipFragmentLoadRun(engine, source, target, line);
+    return LoadRuns(engine, source, target, line, CurrentFormat, FieldIds::AsStored);
 }
 
 LoadedRuns FragmentCopyRuns(Engine& engine, FragmentSource& source, LineAddr target, const FragmentLine& line) {
-    return LoadRuns(engine, source, target, line, LegacyFormat);
+    return LoadRuns(engine, source, target, line, LegacyFormat, FieldIds::AsStored);
 }

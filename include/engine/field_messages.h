@@ -29,6 +29,15 @@ struct FieldInsertBlock {
 static_assert(sizeof(FieldInsertBlock) == 8);
 #endif
 
+// What the parent's answer to WLN_FIELDVALUE points to.
+struct FieldValueAnswer {
+    HGLOBAL Text;    // the value the field is to show; null refuses the typed value
+    DWORD FreeText;  // non-zero: the engine frees Text once it is stored
+};
+#ifndef _WIN64
+static_assert(sizeof(FieldValueAnswer) == 8);
+#endif
+
 // Move to the next listed field. w high: search code; l: list, null for any -> id, 2 in a text area, 0 for none
 constexpr UINT WLM_FINDFIELD = 1175;  // byte list
 constexpr UINT WLM_GOTOFIELD = 1348;  // word list

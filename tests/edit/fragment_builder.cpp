@@ -37,7 +37,7 @@ struct Form {
 };
 
 void WriteLine(ByteWriter& out, const FragmentLineSpec& line, const Form& form) {
-    out.U16(static_cast<u16>(line.Text.size()));
+    out.U16(line.Count ? *line.Count : static_cast<u16>(line.Text.size()));
     if (form.Legacy) {
         out.U16(0);
     } else {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ struct FragmentLineSpec {
     std::vector<TabStop> Tabs = {};          // given when the flags carry HasTabTable
     u8 Level = 0;
     u8 Kind = 0;
-    std::vector<u8> Extra = {};  // given when the flags carry HasExtra
+    std::vector<u8> Extra = {};     // given when the flags carry HasExtra
+    std::optional<u16> Count = {};  // the line's characters when not the text's: a field stands for its text
 };
 
 struct FragmentFontSpec {

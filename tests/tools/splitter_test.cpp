@@ -32,3 +32,34 @@ TEST_CASE("the library holds the three splitter cursors") {
         CHECK(LoadCursorW(LibraryModule(), name));
     }
 }
+
+TEST_CASE("the track line of a drag beyond the parent stays one pixel inside it, and goes with the drag") {
+    ToolWindow splitter(kPaneClass, 0, {200, 5});
+    MoveWindow(splitter.Window(), 0, 50, 200, 5, TRUE);
+    // Whatever is still to be painted is painted now, so that no late paint changes the pixels read below.
+    RedrawWindow(GetParent(splitter.Window()), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT parent{};
+    GetWindowRect(GetParent(splitter.Window()), &parent);
+    const WindowDC screen = ClientDC(nullptr);
+    const auto screenPixel = [&screen](int x, int y) { return GetPixel(screen.Get(), x, y); };
+    struct Case {
+        const char* Name;
+        int To;    // in the splitter
+        int Line;  // on the screen
+    };
+    const Case cases[] = {
+        {"below the parent", 1000, static_cast<int>(parent.bottom) - 1},
+        {"above the parent", -1000, static_cast<int>(parent.top) + 1},
+    };
+    for (const Case& item : cases) {
+        CAPTURE(item.Name);
+        const COLORREF before = screenPixel(100, item.Line);
+        splitter.Mouse(WM_LBUTTONDOWN, {5, 2});
+        splitter.Mouse(WM_MOUSEMOVE, {5, item.To});
+        CHECK(screenPixel(100, item.Line) != before);
+        CHECK(screenPixel(100, item.Line + (item.To > 0 ? -1 : 1)) != screenPixel(100, item.Line));
+        CHECK(static_cast<i16>(splitter.Send(PNM_GETPOS)) == 50 + item.To);
+        splitter.Mouse(WM_LBUTTONUP, {5, item.To});
+        CHECK(screenPixel(100, item.Line) == before);
+    }
+}

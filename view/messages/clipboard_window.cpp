@@ -6,7 +6,6 @@
 #include "edit/delete_keys.h"
 #include "edit/paste.h"
 #include "edit/range_delete.h"
-#include "include/control_ids.h"
 #include "include/engine/view_messages.h"
 #include "include/engine_notifications.h"
 #include "view/clip_view.h"
@@ -122,14 +121,6 @@ LRESULT OnScrollClipboard(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
-// Only the companion's commands are the clipboard's; the other children's come with their windows.
-LRESULT OnCommand(Engine& engine, const MessageArgs& args) {
-    if (LOWORD(args.WParam) != IDC_CLIPBOARDCOMPANION) {
-        return DefWindowProcW(engine.Window, args.Message, args.WParam, args.LParam);
-    }
-    return ScrollMirrorCommand(engine, HIWORD(args.WParam), reinterpret_cast<HWND>(args.LParam));
-}
-
 constexpr MessageRow kClipboardWindowRows[] = {
     {WM_CUT, Gate::Own, OnCut},
     {WM_COPY, Gate::Own, OnCopy},
@@ -143,7 +134,6 @@ constexpr MessageRow kClipboardWindowRows[] = {
     {WM_SIZECLIPBOARD, Gate::None, OnSizeClipboard},
     {WM_VSCROLLCLIPBOARD, Gate::None, OnScrollClipboard},
     {WM_HSCROLLCLIPBOARD, Gate::None, OnScrollClipboard},
-    {WM_COMMAND, Gate::None, OnCommand},
 };
 
 }  // namespace

@@ -1,8 +1,13 @@
 // The edit target: which of the window's documents, the body's or a pane's, the routed messages act on.
 #include "include/engine/pane_messages.h"
 #include "view/dispatch.h"
+#include "view/header_footer.h"
 
 namespace {
+
+LRESULT OnShowHeaderFooter(Engine& engine, const MessageArgs& args) {
+    return HeaderFooterShow(engine, args.WParam != 0);
+}
 
 LRESULT OnIsHeaderFooterActive(Engine& engine, const MessageArgs&) {
     const EngineView& view = engine.View;
@@ -40,6 +45,7 @@ LRESULT OnRepaintPanes(Engine& engine, const MessageArgs&) {
 }
 
 constexpr MessageRow kPaneRows[] = {
+    {WLM_SHOWHEADERFOOTER, Gate::None, OnShowHeaderFooter},
     {WLM_ISHEADERFOOTERACTIVE, Gate::None, OnIsHeaderFooterActive},
     {WLM_SETEDITTARGET, Gate::None, OnSetEditTarget},
     {WLM_GETEDITTARGET, Gate::None, OnGetEditTarget},

@@ -15,12 +15,14 @@
 #include "core/memory/vmem.h"
 #include "core/upcalls.h"
 #include "edit/caret_lookup.h"
+#include "edit/field_edit.h"
 #include "include/control_ids.h"
 #include "include/engine_notifications.h"
 #include "view/background.h"
 #include "view/clip_view.h"
 #include "view/dispatch.h"
 #include "view/document_text.h"
+#include "view/header_footer.h"
 #include "view/page_setup.h"
 #include "view/paint.h"
 #include "view/paint_primitives.h"
@@ -157,6 +159,15 @@ LRESULT OnCtlColorEdit(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
+// A child's notification, told apart by the child's id.
+LRESULT OnCommand(Engine& engine, const MessageArgs& args) {
+    const int id = LOWORD(args.WParam);
+    const WORD code = HIWORD(args.WParam);
+    const auto child = reinterpret_cast<HWND>(args.LParam);
+    if (id == IDC_CLIPBOARDCOMPANION) return ScrollMirrorCommand(engine, code, child);
+    return HeaderFooterCommand(engine, id, code, child);
+}
+
 // A buffer of no characters receives nothing.
 LRESULT OnAskFormatName(Engine&, const MessageArgs& args) {
     auto* buffer = reinterpret_cast<wchar_t*>(args.LParam);
@@ -173,7 +184,10 @@ LRESULT OnScroll(Engine& engine, const MessageArgs& args) {
         if (view.PendingEdit) SendMessageW(view.PendingEdit, args.Message, args.WParam, args.LParam);
         return 0;
     }
-    if (!view.ModeFlags.Has(ModeFlag::Focused) && !view.PaintDC) SetFocus(engine.Window);
+    // The field editor asks for a step when its caret reaches the edge, and keeps the focus; any other scrolling
+    // ends an edit in place first.
+    const bool fromEditor = view.FieldEditor && reinterpret_cast<HWND>(args.LParam) == view.FieldEditor;
+    if (!fromEditor && !view.ModeFlags.Has(ModeFlag::Focused) && !view.PaintDC) SetFocus(engine.Window);
     if (EngineGone(engine)) return 0;
     const bool vertical = args.Message == WM_VSCROLL;
     const int code = LOWORD(args.WParam);
@@ -181,8 +195,8 @@ LRESULT OnScroll(Engine& engine, const MessageArgs& args) {
     if (view.OptionFlags.Has(OptionFlag::FreeScroll)) {
         vertical ? ViewFreeScrollVert(engine, code, thumb) : ViewFreeScrollHorz(engine, code, thumb);
     } else {
-        // A field edited in place must give its value up first, which the view cannot ask of it here.
-        if (view.StateFlags.Has(StateFlag::Locked) || !ViewEndPendingEdit(engine)) return 0;
+        if (!fromEditor && (!FieldEditEnd(engine, false) || EngineGone(engine))) return 0;
+        if (!ViewEndPendingEdit(engine)) return 0;
         vertical ? ViewScrollVert(engine, code, thumb) : ViewScrollHorz(engine, code, thumb);
     }
     if (EngineGone(engine)) return 0;
@@ -231,6 +245,7 @@ constexpr MessageRow kStandardRows[] = {
     {WM_VSCROLL, Gate::None, OnScroll},
     {WM_MENUSELECT, Gate::None, OnMenuSelect},
     {WM_ENTERIDLE, Gate::None, OnKeyOrMenuBusy},
+    {WM_COMMAND, Gate::None, OnCommand},
     {WM_CTLCOLOREDIT, Gate::None, OnCtlColorEdit},
     {WM_ASKCBFORMATNAME, Gate::None, OnAskFormatName},
 };
