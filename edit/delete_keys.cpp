@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "core/document/line_storage.h"
 #include "core/document/line_walks.h"
 #include "core/fonts/char_width.h"
@@ -9,8 +11,10 @@
 #include "core/layout/format.h"
 #include "core/measure/line_position.h"
 #include "core/pages/repaginate.h"
+#include "core/picture/picture_obj.h"
 #include "core/upcalls.h"
 #include "edit/caret_places.h"
+#include "edit/clipboard.h"
 #include "edit/delete_steps.h"
 #include "edit/field_edit.h"
 #include "edit/line_content.h"
@@ -118,11 +122,24 @@ KeyResult DeleteCharForward(Engine& engine, WithUndo undo, u16 end) {
     return KeyResult::Changed;
 }
 
+// A picture goes to the clipboard before a key deletes it when Shift and the cut-on-replace switch agree: Shift down
+// with the switch on, or up with it off. False when the copy could not be had.
+bool CutPictureFirst(Engine& engine) {
+    EngineView& view = engine.View;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (shift != view.OptionFlags.Has(OptionFlag::CutOnReplace)) return true;
+    view.CurRunType = RunType::Picture;
+    return ClipboardCopySelection(engine);
+}
+
 // What Delete does with the character at the caret, judged by its run.
 KeyResult DeleteAtCaret(Engine& engine, WithUndo undo, LineItem item, u16 end) {
     const bool insert = IsInsertMode(engine.View);
+    RunType type = RunType::Text;
+    if (const LineRef line = CaretLineOf(engine)) type = LineRunTypeAt(engine, *line, engine.View.CaretColumn);
     switch (item) {
     case LineItem::Object:
+        if (type == RunType::Picture && !CutPictureFirst(engine)) return KeyResult::Failed;
         if (!MarkModified(engine)) return KeyResult::Settled;
         return Settled(TextDeleteChar(engine, undo, ObjectSide::AfterCaret));
     case LineItem::Anchor:
@@ -169,6 +186,7 @@ KeyResult BackspaceOnItem(Engine& engine, WithUndo undo, u16 length) {
     }
     if (type == RunType::Picture) {
         --view.CaretColumn;
+        if (!CutPictureFirst(engine)) return KeyResult::Failed;
         if (!MarkModified(engine)) return KeyResult::Settled;
         return Settled(TextDeleteChar(engine, undo, ObjectSide::BeforeCaret));
     }
@@ -230,6 +248,11 @@ bool FinishBackward(Engine& engine, const Before& before) {
     return true;
 }
 
+std::optional<PictureObj> PictureRecordOf(Engine& engine, VHandle object) {
+    const VMemView<PictureObj> record(engine.Heap, object);
+    return record ? std::optional<PictureObj>(*record) : std::nullopt;
+}
+
 bool Finished(KeyResult result) {
     return result != KeyResult::Failed;
 }
@@ -281,9 +304,8 @@ bool TextDeleteBackward(Engine& engine, WithUndo undo) {
     return result == KeyResult::Changed ? FinishBackward(engine, before) : Finished(result);
 }
 
-// The undo record of a deleted picture holds a copy of the picture object, which the picture objects make; without
-// them the picture goes with no record. `side` is kept for that record.
-bool TextDeleteChar(Engine& engine, WithUndo, ObjectSide) {
+// A picture's record is read before its run goes, for its undo record.
+bool TextDeleteChar(Engine& engine, WithUndo undo, ObjectSide side) {
     EngineView& view = engine.View;
     const LineAddr caret = view.CaretLineAddr();
     u16 end = 0;
@@ -303,6 +325,7 @@ bool TextDeleteChar(Engine& engine, WithUndo, ObjectSide) {
             object = run->Object();
         }
     }
+    const std::optional<PictureObj> picture = type == RunType::Picture ? PictureRecordOf(engine, object) : std::nullopt;
     const Before before = Snapshot(engine);
     if (!MarkModified(engine)) return true;
     // An object is removed in overwrite mode too: a blank in its place would leave the object without its character.
@@ -310,6 +333,8 @@ bool TextDeleteChar(Engine& engine, WithUndo, ObjectSide) {
         LineBlankChar(engine, caret, view.CaretColumn);
     } else {
         if (type == RunType::Object) engine.Doc.Objects.Remove(object);
+        if (picture && UndoWanted(engine, undo)) UndoAddPicture(engine, *picture, side);
+        // The run takes the picture's bitmap or metafile with it; the undo record holds a copy.
         if (!LineRemoveChars(engine, caret, view.CaretColumn, 1)) return false;
         TakeCaretFormat(engine);
     }

@@ -10,8 +10,4 @@
 [[nodiscard]] bool TextDeleteForward(Engine& engine, WithUndo undo);
 [[nodiscard]] bool TextDeleteBackward(Engine& engine, WithUndo undo);
 
-// Where the object stood: behind the caret for Delete and a cut, before it for Backspace. An undo puts the caret back
-// on the same side.
-enum class ObjectSide : bool { AfterCaret, BeforeCaret };
-
 [[nodiscard]] bool TextDeleteChar(Engine& engine, WithUndo undo, ObjectSide side);

@@ -103,23 +103,36 @@ bool ShowPicture(Engine& engine, const PictPlace& place, bool advanceCaret) {
     return true;
 }
 
-// The steps that every insertion shares, from a record whose handles are already listed. False, the text as it was,
-// when the record or the text cannot be had; the caller then takes its handles back out of the lists.
-bool InsertRecord(Engine& engine, const PictureObj& picture, bool advanceCaret, ClearUndo clear) {
-    if (clear == ClearUndo::Yes) UndoClear(engine);
+// The placeholder and its run, which takes a copy of the record over; none when the selection, the text or the record
+// cannot be had, the text then as it was.
+std::optional<PictPlace> PlaceRecord(Engine& engine, const PictureObj& picture) {
     if (engine.View.StateFlags.Has(StateFlag::Selection) &&
         InputReplaceSelection(engine, WithUndo::No) != DeleteOutcome::Done) {
-        return false;
+        return std::nullopt;
     }
     const std::optional<PictPlace> place = PlaceAtCaret(engine);
-    if (!place) return false;
+    if (!place) return std::nullopt;
     UniqueVMem record = VMemAllocate(engine.Heap, sizeof(PictureObj));
     {
         const VMemView<PictureObj> stored(engine.Heap, record.Get());
-        if (!stored) return false;
+        if (!stored) return std::nullopt;
         *stored = picture;
     }
-    if (!PutPicture(engine, *place, record)) return false;
+    if (!PutPicture(engine, *place, record)) return std::nullopt;
+    return place;
+}
+
+// The steps that every insertion shares, from a record whose handles are already listed. A record that does not go in
+// takes its handles back out of the lists. Once it is in, the run owns them, so a layout that fails afterwards answers
+// false with the picture in place and its handles listed.
+bool InsertRecord(Engine& engine, const PictureObj& picture, bool advanceCaret, ClearUndo clear) {
+    if (clear == ClearUndo::Yes) UndoClear(engine);
+    const std::optional<PictPlace> place = PlaceRecord(engine, picture);
+    if (!place) {
+        engine.Doc.Dibs.RemoveFree(picture.Dib);
+        engine.Doc.Metafiles.RemoveFree(picture.Metafile);
+        return false;
+    }
     DocSetModified(engine, true);
     return ShowPicture(engine, *place, advanceCaret);
 }
@@ -140,13 +153,16 @@ bool FitsField(i64 value) {
 }
 
 // The header stored in the block must not claim more bits than the block holds; one written without the size of its
-// bits gets it. False, the block as it was, when the claim is too large.
+// bits gets it. False, the block as it was, when the claim is too large. The table is the stored header's: a long
+// header holds its masks itself.
 bool SettleImageSize(HGLOBAL dib, const BITMAPINFOHEADER& described) {
     const GlobalView<u8> bytes(dib);
-    if (bytes.Span().size() < sizeof(BITMAPINFOHEADER)) return bytes && described.biSize < sizeof(BITMAPINFOHEADER);
+    if (!bytes) return false;
+    // A block too short for the 40-byte header has the core one, which states no size of its bits.
+    if (bytes.Span().size() < sizeof(BITMAPINFOHEADER)) return true;
     auto* stored = reinterpret_cast<BITMAPINFOHEADER*>(bytes.Span().data());
     if (stored->biSize < sizeof(BITMAPINFOHEADER)) return true;
-    const u64 head = u64{stored->biSize} + DibPaletteSize(described);
+    const u64 head = u64{stored->biSize} + DibPaletteSize(*stored);
     const u64 held = bytes.Span().size() > head ? bytes.Span().size() - head : 0;
     if (stored->biSizeImage > held) return false;
     if (stored->biSizeImage == 0 && stored->biCompression == BI_RGB) stored->biSizeImage = described.biSizeImage;
@@ -175,10 +191,7 @@ bool PictInsertPackedDib(Engine& engine, UniqueGlobal dib, const PictPlacement& 
     const PictSize natural{static_cast<int>(header->biWidth), static_cast<int>(std::abs(i64{header->biHeight}))};
     PictureObj picture = NewRecord(engine, placement, natural);
     picture.Dib = engine.Doc.Dibs.Add(std::move(dib));
-    if (picture.Dib == 0) return false;
-    if (InsertRecord(engine, picture, placement.AdvanceCaret, ClearUndo::Yes)) return true;
-    engine.Doc.Dibs.RemoveFree(picture.Dib);
-    return false;
+    return picture.Dib != 0 && InsertRecord(engine, picture, placement.AdvanceCaret, ClearUndo::Yes);
 }
 
 bool PictInsertHBitmap(Engine& engine, HBITMAP bitmap, const PictPlacement& placement) {
@@ -199,10 +212,7 @@ bool PictInsertMetafile(Engine& engine, UniqueMetafile metafile, const PictPlace
         picture.Bounds[3] = header->Bottom;
     }
     picture.Metafile = engine.Doc.Metafiles.Add(std::move(metafile));
-    if (picture.Metafile == 0) return false;
-    if (InsertRecord(engine, picture, placement.AdvanceCaret, ClearUndo::Yes)) return true;
-    engine.Doc.Metafiles.RemoveFree(picture.Metafile);
-    return false;
+    return picture.Metafile != 0 && InsertRecord(engine, picture, placement.AdvanceCaret, ClearUndo::Yes);
 }
 
 bool PictInsertMetafileScaled(Engine& engine, HGLOBAL metaPict, bool advanceCaret) {
@@ -227,10 +237,10 @@ bool PictInsertFile(Engine& engine, const wchar_t* fileName, const wchar_t* type
     return dib && PictInsertPackedDib(engine, std::move(dib), {false, scale, 0, 0});
 }
 
-bool PictReinsert(Engine& engine, const PictureObj& saved) {
+bool PictReinsert(Engine& engine, const PictureObj& saved, ObjectSide side) {
     // The record names its handles by token: they must still be listed.
     if ((saved.Dib == 0) == (saved.Metafile == 0)) return false;
     if (saved.Dib != 0 && !engine.Doc.Dibs.Find(saved.Dib)) return false;
     if (saved.Metafile != 0 && !engine.Doc.Metafiles.Find(saved.Metafile)) return false;
-    return InsertRecord(engine, saved, false, ClearUndo::No);
+    return InsertRecord(engine, saved, side == ObjectSide::BeforeCaret, ClearUndo::No);
 }

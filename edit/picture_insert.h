@@ -3,14 +3,15 @@
 //
 // Every insertion but the reinsertion of a deleted picture empties the undo list. Each answers false, the document as
 // it was, when the picture cannot be read or memory runs short before it is in; a re-layout that fails afterwards
-// answers false with the picture in place. A bitmap block or metafile handed over is the
-// document's from then on, and is freed when the insertion fails.
+// answers false with the picture in place. A bitmap block or metafile handed over is the document's from then on, and
+// is freed when the picture does not go in.
 #pragma once
 
 #include "base/gdi.h"
 #include "base/global_memory.h"
 #include "core/engine/engine.h"
 #include "core/picture/picture_obj.h"
+#include "edit/edit_options.h"
 
 struct PictPlacement {
     bool AdvanceCaret = false;  // the caret ends behind the picture
@@ -43,5 +44,6 @@ struct PlaceableBox {
 // Only the type "BMP" is read; the caret stays in front of the picture.
 [[nodiscard]] bool PictInsertFile(Engine& engine, const wchar_t* fileName, const wchar_t* typeName, PictScale scale);
 
-// A deleted picture's record back at the caret, naming the handles it named; the undo list stays.
-[[nodiscard]] bool PictReinsert(Engine& engine, const PictureObj& saved);
+// A deleted picture's record back at the caret, naming the handles it names, which must be listed; the undo list stays.
+// The caret ends behind the picture when it had stood before it. A record that does not go in frees its handles.
+[[nodiscard]] bool PictReinsert(Engine& engine, const PictureObj& saved, ObjectSide side);

@@ -4,6 +4,7 @@
 #include "base/scoped.h"
 #include "core/upcalls.h"
 #include "edit/clipboard.h"
+#include "edit/delete_keys.h"
 #include "edit/fragment/fragment_writer.h"
 #include "edit/range_delete.h"
 #include "edit/wait_cursor.h"
@@ -17,14 +18,22 @@ enum class Cut : u8 {
     Unclipped,  // the selection went, but the clipboard could not take it
 };
 
+// A picture standing alone at the caret goes to the clipboard first, and then by the deletion of its one character,
+// which makes the picture's own undo record.
+Cut PutAndDeletePicture(Engine& engine, ClipCopy copy, WithUndo undo) {
+    const bool clipped = ClipboardPutAll(engine, std::move(copy));
+    if (!TextDeleteChar(engine, undo, ObjectSide::AfterCaret)) return Cut::Failed;
+    return clipped ? Cut::Done : Cut::Unclipped;
+}
+
 // With redraw held off: the copy, the deletion, and the copy to the clipboard. A refused deletion frees the copy.
-// A picture standing alone at the caret belongs to the deletion of its one character, which makes the pictures' own
-// undo record; this cut refuses it as a failure.
 Cut CopyAndDelete(Engine& engine, WithUndo undo) {
     const auto held = OverrideFlags(engine.View.StateFlags, StateFlag::Redraw, false);
-    if (engine.View.CurRunType == RunType::Picture) return Cut::Failed;
     std::optional<ClipCopy> copy = SelectionCopy(engine, CopyWhat::Everything, EndRange::No);
     if (!copy) return Cut::Failed;
+    if (!engine.View.StateFlags.Has(StateFlag::Selection) && engine.View.CurRunType == RunType::Picture) {
+        return PutAndDeletePicture(engine, std::move(*copy), undo);
+    }
     const DeleteOutcome deleted = TextDeleteCut(engine, copy->Fragment, undo);
     if (deleted != DeleteOutcome::Done) return deleted == DeleteOutcome::Refused ? Cut::Refused : Cut::Failed;
     // The text has gone; a clipboard that cannot take it loses it, which the caller hears of.

@@ -84,7 +84,11 @@ bool TextInsertTab(Engine& engine, Interactive interactive, WithUndo undo) {
     }
     const LineAddr startLine = view.CaretLineAddr();
     const u32 startIndex = view.CaretLine;
-    if (undo == WithUndo::Yes) UndoAddTab(engine, place.Pad);
+    if (undo == WithUndo::Yes) {
+        UndoAddTab(engine, place.Pad);
+    } else {
+        UndoForgetShiftedPlaces(engine);
+    }
     if (!PutTab(engine, place)) return false;
     ++view.CaretColumn;
     CaretXFromColumn(engine);

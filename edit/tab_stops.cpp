@@ -16,6 +16,7 @@
 #include "core/pages/repaginate.h"
 #include "core/units.h"
 #include "core/upcalls.h"
+#include "edit/undo.h"
 #include "include/engine_notifications.h"
 
 namespace {
@@ -273,10 +274,12 @@ i32 DragFirstLine(Engine& engine, StopList& list, i32 distance) {
     return pixels;
 }
 
-// Opens a text area at the start of the caret line: the marks that bound it, as a tab run.
+// Opens a text area at the start of the caret line: the marks that bound it, as a tab run. They shift the line's text
+// with no undo record, so the records go.
 bool InsertAreaMarks(Engine& engine) {
     constexpr std::array<wchar_t, 2> kMarks{L'\x02', L'\x03'};
     EngineView& view = engine.View;
+    UndoForgetShiftedPlaces(engine);
     view.CaretColumn = 0;
     {
         LineRef line = CaretLineOf(engine);

@@ -5,6 +5,7 @@
 #include "core/layout/break_param.h"
 #include "core/upcalls.h"
 #include "edit/undo_cut_record.h"
+#include "edit/undo_picture_record.h"
 #include "edit/undo_records.h"
 
 namespace {
@@ -121,6 +122,12 @@ void UndoAddBackspace(Engine& engine, wchar_t character) {
     AddRecord<UndoBackspaceRecord>(engine, character);
 }
 
+void UndoAddPicture(Engine& engine, const PictureObj& picture, ObjectSide side) {
+    if (!UndoWanted(engine, WithUndo::Yes)) return;
+    PictureCopy copy = PictureCopyOf(engine.Doc, picture);
+    if (copy) AddRecord<UndoPictureRecord>(engine, picture, std::move(copy), side);
+}
+
 void UndoAddBreak(Engine& engine) {
     AddRecord<UndoBreakRecord>(engine);
 }
@@ -185,6 +192,11 @@ i16 UndoGetDepth(const Engine& engine) {
 
 void UndoSetDepth(Engine& engine, i16 depth) {
     if (UndoList* list = UndoListOf(engine)) list->SetDepth(depth);
+}
+
+void UndoForgetShiftedPlaces(Engine& engine) {
+    UndoList* list = UndoListOf(engine);
+    if (list && !list->Undoing()) list->RemoveAll();
 }
 
 void UndoClear(Engine& engine) {

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "core/engine/engine.h"
+#include "core/picture/picture_obj.h"
 #include "edit/edit_options.h"
 #include "edit/fragment/fragment.h"
 
@@ -27,6 +28,10 @@ bool UndoIsOn(const Engine& engine);
 // Whether an edit asked for undo leaves a record: the view's undo is on and the document has a list.
 bool UndoWanted(const Engine& engine, WithUndo undo);
 
+// An edit shifts text and leaves no record, so the places that the records keep no longer hold: every record goes.
+// The replay of an undo keeps the records it has not reached.
+void UndoForgetShiftedPlaces(Engine& engine);
+
 // Typed characters merge into one record while the caret goes on behind them. `pad` blanks were put in front of the
 // character because the caret stood past the line's end.
 void UndoAddTyping(Engine& engine, u16 pad);
@@ -36,6 +41,9 @@ void UndoAddTab(Engine& engine, u16 pad);
 void UndoAddDeleteChar(Engine& engine, wchar_t character);
 // Before Backspace takes the character before the caret; the record keeps the place and the format of that character.
 void UndoAddBackspace(Engine& engine, wchar_t character);
+// Before a picture is deleted, with the caret where it stands: the record keeps a copy of its bitmap or metafile, and
+// none is made when that copy cannot be had.
+void UndoAddPicture(Engine& engine, const PictureObj& picture, ObjectSide side);
 // After Enter, with the caret at the start of the second part.
 void UndoAddBreak(Engine& engine);
 // Before Ctrl+N opens a line above the caret line.

@@ -34,7 +34,6 @@ FieldLook LookOfField(const EngineView& view, const FieldText& field, NumberText
     if (view.OptionFlags.Has(OptionFlag::FieldView) && !table) {
         const int length = std::swprintf(number.data(), number.size(), L"%u", unsigned{field.Head().Number});
         look.Text = {number.data(), static_cast<size_t>(std::max(length, 0))};
-        return look;
     }
     // A table field's name is one line, whatever its value holds.
     look.MultiLine = field.Has(FieldFlag::MultiLine) && !(table && view.DisplayFlags.Has(DisplayFlag::ShowFieldNames));
@@ -42,20 +41,23 @@ FieldLook LookOfField(const EngineView& view, const FieldText& field, NumberText
     return look;
 }
 
-// A field that is not enabled shows the line's background in its box, framed while frames are shown.
-void PaintPassiveBox(Engine& engine, PaintTarget& target, const RECT& box) {
+// A field that is not enabled shows the line's background in the part of its box being painted, framed while frames
+// are shown. The frame runs round the whole box, so that a repaint of a part draws no edge where the part ends.
+void PaintPassiveBox(Engine& engine, PaintTarget& target, const RECT& whole, const RECT& painted) {
     const HDC dc = target.Dc;
     if (!engine.View.DisplayFlags.Has(DisplayFlag::FieldFrames)) {
-        FillBackground(dc, box, engine.View, target.Back.Brush);
+        FillBackground(dc, painted, engine.View, target.Back.Brush);
         return;
     }
+    const SavedDC saved = SaveState(dc);
+    IntersectClipRect(dc, painted.left, painted.top, painted.right, painted.bottom);
     const UniquePen pen(CreatePen(PS_DOT, 1, kBlack));
     const GdiSelection drawnWith = SelectInto(dc, pen ? pen.Get() : GetStockObject(BLACK_PEN));
     const GdiSelection filledWith = SelectInto(dc, target.Back.Brush);
-    Rectangle(dc, box.left, box.top, box.right, box.bottom);
+    Rectangle(dc, whole.left, whole.top, whole.right, whole.bottom);
 }
 
-int ScreenWidthOf(CharWidths& widths, std::wstring_view text) {
+int ScreenWidthOf(CharWidths& widths, std::span<const wchar_t> text) {
     int width = 0;
     for (const wchar_t character : text) width += widths.Width(FontSide::Screen, character);
     return width;
@@ -89,16 +91,17 @@ void DrawLines(Engine& engine, HDC dc, const FontRec& font, const FieldLook& sho
 }
 
 void DrawLine(Engine& engine, HDC dc, const FontRec& font, const FieldLook& shown, const FieldPlace& place) {
+    HostVector<wchar_t> copy;
+    const std::span<const wchar_t> text = WithoutLineFeeds(copy, {shown.Text.data(), shown.Text.size()});
     int x = place.At.x;
     if (shown.RightAligned) {
         CharWidths widths(engine, font);
-        x += place.Width - ScreenWidthOf(widths, shown.Text);
+        x += place.Width - ScreenWidthOf(widths, text);
     }
-    const std::span<const wchar_t> text(shown.Text.data(), shown.Text.size());
     if (!place.Gray) {
         ExtTextOutW(dc, x, place.At.y, OptionsOf(place), &place.Box, text.data(), static_cast<UINT>(text.size()),
                     nullptr);
-    } else if (!text.empty()) {
+    } else {
         DrawGrayText(dc, {x, place.At.y}, OptionsOf(place), place.Box, text);
     }
 }
@@ -116,7 +119,8 @@ PixelPair RunPaintField(Engine& engine, PaintTarget& target, const RunSegment& r
     const FieldText field(engine, run.Run);
     const VMemView<FontRec> font = FontTableLockRecord(engine, field ? field.Head().Format.Font : u16{0});
     if (!field || !font) return width;
-    FieldPlace place{.Box = {run.X, run.Band.Top, run.X + width.Screen, run.Band.Bottom},
+    const RECT whole{run.X, run.Band.Top, run.X + width.Screen, run.Band.Bottom};
+    FieldPlace place{.Box = whole,
                      .At = {run.X, RunTextTop(run.Context.Line, run.Band.Top, look)},
                      .Width = width.Screen,
                      .Gray = !field.Has(FieldFlag::Enabled)};
@@ -125,7 +129,7 @@ PixelPair RunPaintField(Engine& engine, PaintTarget& target, const RunSegment& r
     // The gaps of a dotted frame take the background colour too.
     SetTextColor(dc, look.Text);
     SetBkColor(dc, look.Back);
-    if (place.Gray) PaintPassiveBox(engine, target, place.Box);
+    if (place.Gray) PaintPassiveBox(engine, target, whole, place.Box);
     NumberText number{};
     const FieldLook shown = LookOfField(engine.View, field, number);
     const GdiSelection selected = SelectInto(dc, look.Font);

@@ -49,6 +49,13 @@ bool ShowsEndMark(const Engine& engine, const LineRef& line) {
            !line.Address().IsClosing();
 }
 
+// The paragraph mark takes the font and colour of the run before it, on the line's background even after a field
+// that has its own.
+RunLook MarkLook(const PaintTarget& target, RunLook look) {
+    look.Back = target.Back.Color;
+    return look;
+}
+
 // Nothing of the text lies in the rectangle: the background, and the paragraph mark where the text ends.
 void PaintPastText(Engine& engine, PaintTarget& target, const LineBand& band, const LineRef& line) {
     FillLineRest(target.Dc, band, engine.View, band.Clip.left, target.Back.Brush);
@@ -61,7 +68,7 @@ void PaintPastText(Engine& engine, PaintTarget& target, const LineBand& band, co
     // An empty line has its mark at its top; after text it stands on the line's baseline in the last run's font, not
     // raised or lowered with a super- or subscript.
     const int y = line->Count == 0 ? band.Top : RunBaselineTop(*line, band.Top, look);
-    DrawEndMark(engine, target.Dc, band, *line, {x, y}, look);
+    DrawEndMark(engine, target.Dc, band, *line, {x, y}, MarkLook(target, look));
 }
 
 // Where the first character shown starts, and the shift from measurement to view positions.
@@ -91,7 +98,7 @@ void FinishLine(Engine& engine, PaintTarget& target, const LineRef& line, const 
     if (!ShowsEndMark(engine, line)) return;
     // A tab that closes marked text has the mark in front of it.
     const int markX = IsMarkClose(last) ? last.X : x;
-    DrawEndMark(engine, target.Dc, band, *line, {markX, RunBaselineTop(*line, band.Top, look)}, look);
+    DrawEndMark(engine, target.Dc, band, *line, {markX, RunBaselineTop(*line, band.Top, look)}, MarkLook(target, look));
 }
 
 void PaintRuns(Engine& engine, PaintTarget& target, const LineBand& band, const LineRef& line, const TextStart& start) {

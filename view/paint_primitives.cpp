@@ -72,6 +72,8 @@ void RectIntersect(const RECT& a, RECT& b) {
 }
 
 void DrawGrayText(HDC dc, POINT at, UINT options, const RECT& rect, std::span<const wchar_t> text) {
+    // Given no count, the graying would take the context block for a string and measure it.
+    if (text.empty()) return;
     const RECT picture{0, 0, WidthOf(rect), HeightOf(rect)};
     GrayOutputContext context{
         .ReferenceDC = dc,

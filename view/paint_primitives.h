@@ -36,5 +36,6 @@ void ViewTrackDragRect(Engine& engine, const RECT* rect);
 // b becomes the part of b that lies in a.
 void RectIntersect(const RECT& a, RECT& b);
 
-// Grayed text through GrayStringW: `rect` is where the gray picture goes, x and y where the text starts.
+// Grayed text through GrayStringW: `rect` is where the gray picture goes, x and y where the text starts. An empty
+// text draws nothing.
 void DrawGrayText(HDC dc, POINT at, UINT options, const RECT& rect, std::span<const wchar_t> text);

@@ -1,5 +1,7 @@
 #include "view/paint_wrapped_text.h"
 
+#include <algorithm>
+
 #include "base/host_memory.h"
 #include "core/fonts/char_width.h"
 #include "view/paint_primitives.h"
@@ -49,18 +51,25 @@ int ScreenWidth(CharWidths& widths, std::span<const wchar_t> text) {
     return width;
 }
 
-// The line's characters, with the CR that ends it shown as a pilcrow while returns are visible.
+// The line's characters as they are drawn: without line feeds, and with the CR that ends it shown as a pilcrow while
+// returns are visible.
 std::span<const wchar_t> LineText(const Engine& engine, HostVector<wchar_t>& copy, std::span<const wchar_t> text,
                                   size_t start, const Span& span) {
     const std::span<const wchar_t> line = text.subspan(start, span.End - start);
-    if (!span.EndsAtReturn || !engine.View.DisplayFlags.Has(DisplayFlag::ShowParagraphs)) return line;
+    const bool mark = span.EndsAtReturn && engine.View.DisplayFlags.Has(DisplayFlag::ShowParagraphs);
+    if (!mark) return WithoutLineFeeds(copy, line);
     if (!copy.Resize(line.size() + 1)) return line;
-    std::ranges::copy(line, copy.begin());
-    copy.back() = kParagraphSign;
-    return copy.Span();
+    wchar_t* end = std::ranges::remove_copy(line, copy.begin(), kLineFeed).out;
+    *end++ = kParagraphSign;
+    return {copy.begin(), end};
 }
 
 }  // namespace
+
+std::span<const wchar_t> WithoutLineFeeds(HostVector<wchar_t>& copy, std::span<const wchar_t> text) {
+    if (std::ranges::find(text, kLineFeed) == text.end() || !copy.Resize(text.size())) return text;
+    return {copy.begin(), std::ranges::remove_copy(text, copy.begin(), kLineFeed).out};
+}
 
 int DrawWrappedText(Engine& engine, HDC dc, const WrappedText& field, std::span<const wchar_t> text) {
     CharWidths widths(engine, field.Font);
@@ -68,7 +77,9 @@ int DrawWrappedText(Engine& engine, HDC dc, const WrappedText& field, std::span<
     UINT options = field.Options;
     POINT at = field.At;
     int lines = 0;
-    for (size_t start = 0; start < text.size(); ++lines) {
+    // A text without characters is one empty line, which still fills the box when the first line does.
+    size_t start = 0;
+    do {
         const Span span = NextSpan(widths, text, start, field.WrapWidth);
         const std::span<const wchar_t> line = LineText(engine, copy, text, start, span);
         const int x = field.RightAligned ? at.x + field.FieldWidth - ScreenWidth(widths, line) : at.x;
@@ -80,6 +91,7 @@ int DrawWrappedText(Engine& engine, HDC dc, const WrappedText& field, std::span<
         at.y += field.LineHeight;
         options &= ~static_cast<UINT>(ETO_OPAQUE);
         start = span.Next;
-    }
+        ++lines;
+    } while (start < text.size());
     return lines;
 }

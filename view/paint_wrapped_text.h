@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "base/host_memory.h"
 #include "core/engine/engine.h"
 #include "core/fonts/font_rec.h"
 
@@ -21,7 +22,10 @@ struct WrappedText {
     bool RightAligned = false;
 };
 
+// The text without its line feeds, which take no room: the text itself when it has none, else a copy in `copy`.
+std::span<const wchar_t> WithoutLineFeeds(HostVector<wchar_t>& copy, std::span<const wchar_t> text);
+
 // Draws the text and answers how many lines it took. A line ends at a CR, which the next line starts after, together
 // with an LF that follows it; or before a character that would pass the wrap width, after the last blank or hyphen
-// when there was one. Every line holds at least one character.
+// when there was one. Every line but that of an empty text holds at least one character.
 int DrawWrappedText(Engine& engine, HDC dc, const WrappedText& field, std::span<const wchar_t> text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/document/drawing.h"
+#include "core/picture/picture_obj.h"
 
 namespace {
 
@@ -11,6 +12,13 @@ constexpr u16 kTextGranule = 16;  // characters
 u16 TextCapacityFor(u16 count) {
     const u32 rounded = (u32{count} + kTextGranule - 1) / kTextGranule * kTextGranule;
     return static_cast<u16>(std::max<u32>(rounded, kTextGranule));
+}
+
+void FreePictureHandles(Engine& engine, VHandle object) {
+    const VMemView<PictureObj> picture(engine.Heap, object);
+    if (!picture) return;
+    engine.Doc.Dibs.RemoveFree(picture->Dib);
+    engine.Doc.Metafiles.RemoveFree(picture->Metafile);
 }
 
 // Every object record begins with the format of its run.
@@ -98,10 +106,12 @@ std::optional<RunAddr> RunRecInsertAfter(Engine& engine, LineAddr line, RunAddr 
     return added;
 }
 
-// A drawing's segments go with its record.
+// A drawing's segments go with its record, and a picture's bitmap or metafile leaves the document's lists: whatever
+// may put the picture back holds a copy of its own.
 void RunFreeObject(Engine& engine, RunType type, VHandle object) {
     if (!IsObjectRun(type) || object == VHandle::None) return;
     if (type == RunType::ObjectRecord) DrawingFreeChainOf(engine.Heap, object);
+    if (type == RunType::Picture) FreePictureHandles(engine, object);
     VMemFree(engine.Heap, object);
 }
 

@@ -83,12 +83,6 @@ bool ChainSegments(Engine& engine, std::span<u8> record, std::span<const u8> seg
     return true;
 }
 
-u32 LoadU32(std::span<const u8> bytes, size_t at) {
-    u32 value = 0;
-    for (size_t i = 0; i < sizeof value; ++i) value |= u32{bytes[at + i]} << (8 * i);
-    return value;
-}
-
 // An old picture's rows, packed as tightly as CreateBitmap takes them: in words.
 UniqueGlobal DibFromOldBitmap(std::span<const u8> bytes) {
     ByteReader reader(bytes);
@@ -123,18 +117,6 @@ bool AdoptPicture(Engine& engine, const FragmentRun& run, std::span<u8> record) 
     return token != 0;
 }
 
-// An object record that does not go in, with a picture's handles.
-void DropObject(Engine& engine, RunType type, VHandle object) {
-    if (type == RunType::Picture) {
-        const VMemView<u8> bytes(engine.Heap, object);
-        if (bytes && bytes.Span().size() >= kPictureRecordSize) {
-            engine.Doc.Dibs.RemoveFree(LoadU32(bytes.Span(), kPictureDibAt));
-            engine.Doc.Metafiles.RemoveFree(LoadU32(bytes.Span(), kPictureMetafileAt));
-        }
-    }
-    RunFreeObject(engine, type, object);
-}
-
 // A picture's record in its full length: the parts that an older form lacks are 0, its scaling mode as well when the
 // form kept none.
 UniqueVMem PictureRecordOf(Engine& engine, std::span<const u8> stored, const RecordForm& form) {
@@ -161,7 +143,7 @@ UniqueVMem ObjectRecordOf(Engine& engine, const FragmentRun& run, CharFormat for
         if (!ChainSegments(engine, bytes.Span(), run.Segments)) return {};
     }
     if (run.Type == RunType::Picture && !AdoptPicture(engine, run, bytes.Span())) {
-        DropObject(engine, run.Type, record.Release());
+        RunFreeObject(engine, run.Type, record.Release());
         return {};
     }
     return record;
@@ -186,13 +168,13 @@ bool PutObject(Engine& engine, FragmentSource& source, LineAddr at, const Fragme
     SetCurrent(view, run.Type, format);
     const wchar_t placeholder = PlaceholderOf(run.Type);
     if (!PutChars(engine, at, {&placeholder, 1})) {
-        DropObject(engine, run.Type, record.Release());
+        RunFreeObject(engine, run.Type, record.Release());
         return false;
     }
     const LineRef line = LineAt(engine, at);
     RunRef made = line ? RunAt(engine, LineFindRun(engine, *line, column).Run) : RunRef();
     if (!made || made->Type != run.Type) {
-        DropObject(engine, run.Type, record.Release());
+        RunFreeObject(engine, run.Type, record.Release());
         return false;
     }
     made->ObjectHandle = record.Release();

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/document/line_storage.h"
 #include "core/memory/vmem.h"
@@ -117,6 +118,37 @@ TEST_CASE("A bitmap that is missing or lies about its block is refused, the docu
     CHECK(row->Doc.Dibs.size() == 0);
 }
 
+TEST_CASE(
+    "A bitmap whose masks lie in a long header goes in with the size of bits it states, and a core one of any length") {
+    constexpr DWORD kBits = 2 * 2 * 4;
+    UniqueGlobal block = GlobalAllocate(sizeof(BITMAPV5HEADER) + kBits);
+    {
+        const GlobalView<BITMAPV5HEADER> header(block.Get());
+        REQUIRE(header);
+        *header = {.bV5Size = sizeof(BITMAPV5HEADER),
+                   .bV5Width = 2,
+                   .bV5Height = 2,
+                   .bV5Planes = 1,
+                   .bV5BitCount = 32,
+                   .bV5Compression = BI_BITFIELDS,
+                   .bV5SizeImage = kBits,
+                   .bV5RedMask = 0xFF0000,
+                   .bV5GreenMask = 0xFF00,
+                   .bV5BlueMask = 0xFF};
+    }
+    TypingWindow window;
+    window.MakeLines({L"ab"}, 0, 1);
+    REQUIRE(InsertDib(window, std::move(block)));
+    CHECK(PictureAt(window, 0, 1).NaturalWidth == 2);
+
+    // The smallest core bitmap is shorter than the 40-byte header.
+    const BITMAPCOREHEADER core{sizeof(BITMAPCOREHEADER), 1, 1, 1, 1};
+    std::string bytes(reinterpret_cast<const char*>(&core), sizeof core);
+    bytes += std::string(2 * sizeof(RGBTRIPLE) + 4, '\x7F');
+    REQUIRE(InsertDib(window, GlobalCopyOf(std::span<const char>(bytes))));
+    CHECK(PictureAt(window, 0, 1).NaturalHeight == 1);
+}
+
 TEST_CASE("Inserting a picture empties the undo list; putting a deleted one back does not") {
     TypingWindow window(WLS_UNDO);
     window.MakeLines({}, 0, 0);
@@ -130,11 +162,11 @@ TEST_CASE("Inserting a picture empties the undo list; putting a deleted one back
     HeldRow row = window.Row();
     CHECK_FALSE(UndoCanUndo(*row));
     REQUIRE(TypeChar(*row, L'y', WithUndo::Yes));
-    REQUIRE(PictReinsert(*row, saved));
+    REQUIRE(PictReinsert(*row, saved, ObjectSide::AfterCaret));
     CHECK(UndoCanUndo(*row));
     PictureObj unknown = saved;
     unknown.Dib = 77;
-    CHECK_FALSE(PictReinsert(*row, unknown));
+    CHECK_FALSE(PictReinsert(*row, unknown, ObjectSide::AfterCaret));
 }
 
 TEST_CASE("Only a BMP file is read") {

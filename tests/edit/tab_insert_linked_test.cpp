@@ -1,6 +1,12 @@
 #include "core/document/line_storage.h"
+#include "edit/delete_keys.h"
 #include "edit/tab_insert.h"
 #include "edit/typing.h"
+#include "edit/undo.h"
+#include "edit/undo_list.h"
+#include "include/engine/format_messages.h"
+#include "include/engine/text_messages.h"
+#include "include/tab_table.h"
 #include "tests/edit/typing_fixture.h"
 
 namespace {
@@ -8,6 +14,12 @@ namespace {
 bool InsertTab(TypingWindow& window, Interactive interactive) {
     HeldRow row = window.Row();
     return TextInsertTab(*row, interactive, WithUndo::Yes);
+}
+
+// A character typed with undo at the caret, which leaves a record.
+bool TypeAt(TypingWindow& window, wchar_t character) {
+    HeldRow row = window.Row();
+    return TypeChar(*row, character, WithUndo::Yes) && UndoCanUndo(*row);
 }
 
 }  // namespace
@@ -62,4 +74,41 @@ TEST_CASE("A tab that would take a line past its limit is refused, nothing chang
         CHECK(window.Texts()[0].size() == 8176);
         CHECK(window.Check().empty());
     }
+}
+
+TEST_CASE("A tab put in without undo, or the marks of a text area, empty the undo list; an undo's own tab does not") {
+    ParaTabBlock area{
+        .Count = 2, .Zero = 0, .Stops = {{0, 500, TabKind::AreaStart, 0}, {0, 3000, TabKind::AreaEnd, 0}}};
+    struct Case {
+        const char* Name;
+        UINT Message;
+        LPARAM Argument;
+        std::wstring Text;
+    };
+    const Case cases[] = {
+        {"WLM_INSERTTAB", WLM_INSERTTAB, 0, L"ax\tb"},
+        {"a text area's marks", WLM_SETPARATABS, reinterpret_cast<LPARAM>(&area),
+         L"\x02\x03"
+         L"axb"},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::string_view(c.Name));
+        TypingWindow window(WLS_UNDO);
+        window.MakeLines({L"ab"}, 0, 1);
+        REQUIRE(TypeAt(window, L'x'));
+        REQUIRE(window.Window().Send(c.Message, 0, c.Argument) == 1);
+        CHECK(window.Texts()[0] == c.Text);
+        HeldRow row = window.Row();
+        CHECK_FALSE(UndoCanUndo(*row));
+    }
+
+    // Undoing the deletion of a tab types it again, and the typing before it can still be undone.
+    TypingWindow window(WLS_UNDO);
+    window.MakeLines({L"a\tb"}, 0, 3);
+    REQUIRE(TypeAt(window, L'x'));
+    window.PutCaret(0, 1);
+    HeldRow row = window.Row();
+    REQUIRE(TextDeleteForward(*row, WithUndo::Yes));
+    REQUIRE(UndoPerform(*row, 0));
+    CHECK(UndoGetType(*row, 0) == static_cast<u16>(UndoType::Typing));
 }

@@ -6,6 +6,8 @@ namespace {
 
 constexpr FuzzReader kReaders[] = {
     {"fragment", FragmentSeeds, FeedFragment},
+    {"bmp", BitmapSeeds, FeedBitmap},
+    {"metafile", MetafileSeeds, FeedMetafile},
 };
 
 }  // namespace

@@ -36,3 +36,12 @@ const FuzzReader* FuzzReaderNamed(std::string_view name);
 // The fragment reader: seeds in fragment_seeds.cpp, the feed in fragment_feed.cpp.
 std::vector<FuzzSeed> FragmentSeeds();
 FeedResult FeedFragment(EngineWindow& window, const FuzzInput& input, u32 index);
+
+// The picture readers: seeds in picture_seeds.cpp, the feeds in picture_feeds.cpp. A bitmap's bytes are in the scrap,
+// with a file header or without one, and go in as a BMP file or as a packed bitmap of what follows the file header.
+std::vector<FuzzSeed> BitmapSeeds();
+FeedResult FeedBitmap(EngineWindow& window, const FuzzInput& input, u32 index);
+// A metafile's bits in the scrap, behind a placeable header or not; the mode and extents of its clipboard picture, or
+// the size given with a placeable one, in the text block.
+std::vector<FuzzSeed> MetafileSeeds();
+FeedResult FeedMetafile(EngineWindow& window, const FuzzInput& input, u32 index);

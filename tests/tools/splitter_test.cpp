@@ -35,11 +35,19 @@ TEST_CASE("the library holds the three splitter cursors") {
 
 TEST_CASE("the track line of a drag beyond the parent stays one pixel inside it, and goes with the drag") {
     ToolWindow splitter(kPaneClass, 0, {200, 5});
+    // In the screen's far corner, away from the windows that other test processes place at its origin, whose
+    // painting would change the screen's pixels between the line's two inversions.
+    MoveWindow(GetParent(splitter.Window()), GetSystemMetrics(SM_CXSCREEN) - 300, GetSystemMetrics(SM_CYSCREEN) - 200,
+               300, 200, TRUE);
     MoveWindow(splitter.Window(), 0, 50, 200, 5, TRUE);
+    // Whatever is still to be painted is painted now, so that no late paint changes the pixels read below.
+    RedrawWindow(GetParent(splitter.Window()), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT parent{};
     GetWindowRect(GetParent(splitter.Window()), &parent);
     const WindowDC screen = ClientDC(nullptr);
-    const auto screenPixel = [&screen](int x, int y) { return GetPixel(screen.Get(), x, y); };
+    // A column that the track line crosses.
+    const int x = parent.left + 150;
+    const auto screenPixel = [&screen, x](int y) { return GetPixel(screen.Get(), x, y); };
     struct Case {
         const char* Name;
         int To;    // in the splitter
@@ -51,13 +59,13 @@ TEST_CASE("the track line of a drag beyond the parent stays one pixel inside it,
     };
     for (const Case& item : cases) {
         CAPTURE(item.Name);
-        const COLORREF before = screenPixel(100, item.Line);
+        const COLORREF before = screenPixel(item.Line);
         splitter.Mouse(WM_LBUTTONDOWN, {5, 2});
         splitter.Mouse(WM_MOUSEMOVE, {5, item.To});
-        CHECK(screenPixel(100, item.Line) != before);
-        CHECK(screenPixel(100, item.Line + (item.To > 0 ? -1 : 1)) != screenPixel(100, item.Line));
+        CHECK(screenPixel(item.Line) != before);
+        CHECK(screenPixel(item.Line + (item.To > 0 ? -1 : 1)) != screenPixel(item.Line));
         CHECK(static_cast<i16>(splitter.Send(PNM_GETPOS)) == 50 + item.To);
         splitter.Mouse(WM_LBUTTONUP, {5, item.To});
-        CHECK(screenPixel(100, item.Line) == before);
+        CHECK(screenPixel(item.Line) == before);
     }
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,38 +20,84 @@ struct ToldFont {
     i32 CharSet;
 };
 
-// Stands in for the RTF converter: records each font entry it is sent and answers as told.
-class FontRecorder {
+// A hidden window that hands its messages to Answer; what that leaves goes to DefWindowProcW.
+class StandIn {
 public:
-    FontRecorder() {
+    StandIn() {
         const WNDCLASSW description{.lpfnWndProc = Procedure, .hInstance = ThisModule(), .lpszClassName = kClass};
         RegisterClassW(&description);
         window_ = CreateWindowExW(0, kClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, ThisModule(), nullptr);
         SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
-    ~FontRecorder() { DestroyWindow(window_); }
-    FontRecorder(const FontRecorder&) = delete;
-    FontRecorder& operator=(const FontRecorder&) = delete;
+    // What derives from this is gone by now, so the window's last messages go to DefWindowProcW alone.
+    virtual ~StandIn() {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
 
     HWND Window() const { return window_; }
+
+protected:
+    virtual std::optional<LRESULT> Answer(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+private:
+    static constexpr wchar_t kClass[] = L"WordloomTestStandIn";
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* standIn = reinterpret_cast<StandIn*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        const std::optional<LRESULT> answer = standIn ? standIn->Answer(message, wParam, lParam) : std::nullopt;
+        return answer ? *answer : DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    HWND window_ = nullptr;
+};
+
+// Stands in for the RTF converter: records each font entry it is sent and answers as told.
+class FontRecorder : public StandIn {
+public:
     std::vector<ToldFont> Take() { return std::exchange(told_, {}); }
     void Refuse() { answer_ = 0; }
 
 private:
-    static constexpr wchar_t kClass[] = L"WordloomTestFontRecorder";
-
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* recorder = reinterpret_cast<FontRecorder*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (!recorder || message != CVM_FONTENTRY) return DefWindowProcW(window, message, wParam, lParam);
+    std::optional<LRESULT> Answer(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != CVM_FONTENTRY) return std::nullopt;
         const auto& entry = *reinterpret_cast<const CvFontEntry*>(lParam);
-        recorder->told_.push_back(
+        told_.push_back(
             {wParam, entry.Number, entry.Family, {entry.Name, static_cast<size_t>(entry.NameLength)}, entry.CharSet});
-        return recorder->answer_;
+        return answer_;
     }
 
-    HWND window_ = nullptr;
     std::vector<ToldFont> told_;
     LRESULT answer_ = 1;
+};
+
+struct PaneFont {
+    const wchar_t* Face;
+    BYTE PitchAndFamily;
+    BYTE CharSet;
+};
+
+// Stands in for a pane: answers WLM_GETCHARFORMAT for each of its fonts, and 0 past the last.
+class FontSource : public StandIn {
+public:
+    explicit FontSource(std::span<const PaneFont> fonts) : fonts_(fonts) {}
+
+private:
+    std::optional<LRESULT> Answer(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WLM_GETCHARFORMAT) return std::nullopt;
+        if (wParam >= fonts_.size()) return 0;
+        const PaneFont& font = fonts_[wParam];
+        LOGFONTW description{};
+        lstrcpynW(description.lfFaceName, font.Face, LF_FACESIZE);
+        description.lfPitchAndFamily = font.PitchAndFamily;
+        description.lfCharSet = font.CharSet;
+        reinterpret_cast<FontParam*>(lParam)->Font = description;
+        return 1;
+    }
+
+    std::span<const PaneFont> fonts_;
 };
 
 std::vector<u16> MapOf(const RtfExportFonts& fonts) {
@@ -124,4 +172,42 @@ TEST_CASE("a font entry that the converter refuses ends the export and leaves th
     CHECK(fonts.MapCount == 0);
     CHECK(!fonts.Map);
     RtfExportFontsFree(fonts);
+}
+
+TEST_CASE("the converter hears each font's family code, and a face in another character set is a font of its own") {
+    struct Case {
+        PaneFont Font;
+        int Family;  // the code the converter is told
+    };
+    constexpr Case kCases[] = {
+        {{L"Times New Roman", FF_ROMAN | VARIABLE_PITCH, ANSI_CHARSET}, 3},
+        {{L"Arial", FF_SWISS | VARIABLE_PITCH, ANSI_CHARSET}, 1},
+        {{L"Courier New", FF_MODERN | FIXED_PITCH, ANSI_CHARSET}, 2},
+        {{L"Script", FF_SCRIPT, ANSI_CHARSET}, 4},
+        {{L"Decorative", FF_DECORATIVE, ANSI_CHARSET}, 5},
+        {{L"Anything", FF_DONTCARE, ANSI_CHARSET}, 7},
+        {{L"Unnamed family", 0x60, ANSI_CHARSET}, 7},
+        {{L"Arial", FF_SWISS | VARIABLE_PITCH, SYMBOL_CHARSET}, 1},
+    };
+    std::vector<PaneFont> fonts;
+    for (const Case& item : kCases) fonts.push_back(item.Font);
+    // Already listed: only the map grows.
+    fonts.push_back(kCases[1].Font);
+    const FontSource pane(fonts);
+    FontRecorder converter;
+    RtfExportFonts exported;
+
+    REQUIRE(RtfExportFontTable(pane.Window(), exported, {converter.Window(), CvTarget::Memory}));
+    const std::vector<ToldFont> told = converter.Take();
+    REQUIRE(told.size() == std::size(kCases));
+    for (size_t index = 0; index < told.size(); ++index) {
+        const PaneFont& font = kCases[index].Font;
+        CAPTURE(index);
+        CHECK(told[index].Number == static_cast<i32>(index));
+        CHECK(static_cast<int>(told[index].Family) == kCases[index].Family);
+        CHECK(told[index].Name == font.Face);
+        CHECK(told[index].CharSet == font.CharSet);
+    }
+    CHECK(MapOf(exported) == std::vector<u16>{0, 1, 2, 3, 4, 5, 6, 7, 1});
+    RtfExportFontsFree(exported);
 }

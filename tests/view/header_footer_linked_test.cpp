@@ -5,6 +5,7 @@
 #include "tests/support/check_document.h"
 #include "tests/view/engine_window.h"
 #include "tests/view/held_instance.h"
+#include "view/header_footer.h"
 
 namespace {
 
@@ -78,6 +79,29 @@ void DragSplitTo(HWND bar, int bodyY) {
 
 constexpr DWORD kFramed = WS_BORDER | WS_VSCROLL | WS_HSCROLL;
 
+Flags<DisplayFlag>& WordOf(EngineView& view, DisplayFlag) {
+    return view.DisplayFlags;
+}
+Flags<OptionFlag>& WordOf(EngineView& view, OptionFlag) {
+    return view.OptionFlags;
+}
+Flags<PaneFlag>& WordOf(EngineView& view, PaneFlag) {
+    return view.PaneFlags;
+}
+
+// One bit of the body's view that a pane takes over.
+struct ViewBit {
+    const char* Name;
+    bool (*Get)(EngineView& view);
+    void (*Set)(EngineView& view, bool on);
+};
+
+template <auto Bit>
+constexpr ViewBit BitRow(const char* name) {
+    return {name, [](EngineView& view) { return WordOf(view, Bit).Has(Bit); },
+            [](EngineView& view, bool on) { WordOf(view, Bit).Set(Bit, on); }};
+}
+
 }  // namespace
 
 TEST_CASE("a window with the broadcast style makes hidden panes that share its field table and take its settings") {
@@ -113,6 +137,54 @@ TEST_CASE("a window with the broadcast style makes hidden panes that share its f
         CHECK(held->View.Heap == owner->View.Heap);
         CHECK(held->View.MainWindow == body.Window());
     }
+}
+
+TEST_CASE("a pane takes each of the body's settings from the bit that holds it") {
+    constexpr ViewBit kBits[] = {
+        BitRow<OptionFlag::ReadOnly>("read-only"),
+        BitRow<OptionFlag::ReadOnlyCaret>("read-only caret"),
+        BitRow<OptionFlag::FreeScroll>("free scrolling"),
+        BitRow<DisplayFlag::LightGray>("gray background"),
+        BitRow<DisplayFlag::ShowFieldNames>("field names"),
+        BitRow<OptionFlag::FieldView>("field view"),
+        BitRow<DisplayFlag::FieldBackground>("field background"),
+        BitRow<DisplayFlag::FieldFrames>("field frames"),
+        BitRow<DisplayFlag::ShowHidden>("hidden lines"),
+        BitRow<DisplayFlag::ShowTabs>("tabs"),
+        BitRow<DisplayFlag::ShowParagraphs>("paragraph marks"),
+        BitRow<DisplayFlag::ShowSpaces>("spaces"),
+        BitRow<DisplayFlag::PaneCopied>("display flag 10"),
+        BitRow<OptionFlag::CutOnReplace>("cut on replace"),
+        BitRow<PaneFlag::ScrollIndicator>("scroll indicator"),
+        BitRow<OptionFlag::ProtectedEditable>("protected paragraphs editable"),
+        BitRow<OptionFlag::PrintScreenOnly>("screen-only lines printed"),
+        BitRow<DisplayFlag::PictureFrames>("picture frames"),
+        BitRow<DisplayFlag::WordWrap>("word wrap"),
+    };
+    EngineWindow body(WLS_BROADCAST);
+    const HWND pane = PanesOf(body).Header;
+    // One bit at a time, each way, so that a setting taken from a neighbouring bit shows.
+    for (const ViewBit& bit : kBits) {
+        CAPTURE(bit.Name);
+        for (const bool on : {true, false}) {
+            HeldRow row(body.Window());
+            bit.Set(row->View, on);
+            HeaderFooterCopySettings(*row, pane);
+            CHECK(bit.Get(HeldInstance(pane)->View) == on);
+        }
+    }
+
+    HeldRow row(body.Window());
+    row->View.Unit = 1000;
+    row->View.DefaultTab = 750;
+    row->View.MarkChar = L'#';
+    HeaderFooterCopySettings(*row, pane);
+    row->View.MarkChar = kMarkChar;
+    const HeldInstance held(pane);
+    CHECK(held->View.Unit == 1000);
+    CHECK(held->View.DefaultTab == 750);
+    CHECK(held->View.MarkChar == L'#');
+    CHECK(!held->View.StateFlags.Has(StateFlag::Modified));
 }
 
 TEST_CASE("a setting sent to the body reaches both panes, and the edit target stays") {

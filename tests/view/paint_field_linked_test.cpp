@@ -249,3 +249,72 @@ TEST_CASE("a line of fields of every look paints the same in parts as whole") {
         static_cast<void>(PumpUntil([until] { return GetTickCount() >= until; }, 600'000));
     }
 }
+
+TEST_CASE("a multi-line field draws nothing on an empty line of its value and fills its box when it shows nothing") {
+    PaintedWindow window;
+    window.SetLines({{L"ab"}});
+    window.Send(WLM_SETFIELDBACKCOLOR, 0, kYellow);
+    SUBCASE("an empty line between two grayed ones") {
+        const FieldBox at = PutField(window, 0, 11, kMultiLine, L"Gap", L"1\r\r2");
+        const int third = at.LineHeight / 3;
+        const RECT upper{at.Box.left, 0, at.Box.right, third};
+        const RECT middle{at.Box.left, third, at.Box.right, 2 * third};
+        const RECT lower{at.Box.left, 2 * third, at.Box.right, at.LineHeight};
+        const Snapshot pixels = window.FullRepaint();
+        CHECK(pixels.Count(kGray, upper) > 0);
+        CHECK(pixels.Count(kWhite, middle) == Area(middle));
+        CHECK(pixels.Count(kGray, lower) > 0);
+    }
+    SUBCASE("an enabled one of fixed width without a value") {
+        const FieldBox at = PutField(window, 0, 11, kEnabled | kFixed | kMultiLine, L"WWWW", L"");
+        REQUIRE(at.Box.right > at.Box.left);
+        CHECK(window.FullRepaint().Count(kYellow, at.Box) == Area(at.Box));
+    }
+}
+
+TEST_CASE("a repaint that cuts through a framed field draws no frame at its own edges") {
+    PaintedWindow window;
+    window.SetLines({{L"ab"}});
+    window.Send(WLM_SETFIELDFRAMES, 1);
+    const FieldBox at = PutField(window, 1, 11, 0, L"Amount", L"WWWWWW");
+    const int middle = (at.Box.left + at.Box.right) / 2;
+    REQUIRE(middle - at.Box.left > 4);
+    static_cast<void>(window.FullRepaint());
+    for (const RECT part : {RECT{middle, 0, 400, 300}, RECT{0, 0, middle, 300}}) {
+        CAPTURE(part.left);
+        InvalidateRect(window.Window(), &part, FALSE);
+        CheckSameAsFullRepaint(window);
+    }
+}
+
+TEST_CASE("the paragraph mark after a field stands on the line's background, not the field's") {
+    PaintedWindow window;
+    window.SetLines({{L"ab"}});
+    window.Send(WLM_SETFIELDBACKCOLOR, 0, kYellow);
+    window.Send(WLM_SETRETURNSVISIBLE, 1);
+    const FieldBox at = PutField(window, 2, 11, kEnabled, L"Amount", L"12.50");
+    const Snapshot pixels = window.FullRepaint();
+    CHECK(pixels.Count(kYellow, at.Box) > 0);
+    const RECT after{at.Box.right, 0, 400, at.LineHeight};
+    CHECK(pixels.Count(kYellow, after) == 0);
+    CHECK(pixels.Count(kBlack, after) > 0);
+    // So does it when only the part of the line past its text is repainted.
+    InvalidateRect(window.Window(), &after, FALSE);
+    CheckSameAsFullRepaint(window);
+}
+
+TEST_CASE("a line feed in a field's value takes no room and draws nothing") {
+    for (const u16 flags : {kEnabled, static_cast<u16>(kEnabled | kMultiLine)}) {
+        CAPTURE(flags);
+        PaintedWindow window;
+        window.SetLines({{L"ab"}});
+        window.Send(WLM_SETFIELDBACKCOLOR, 0, kYellow);
+        PutField(window, 0, 11, flags, L"Fed", L"W\nW");
+        const FieldBox plain = PutField(window, 0, 12, flags, L"Plain", L"WW");
+        REQUIRE(plain.Box.right - plain.Box.left == TextWidth(window, 0, L"WW"));
+        const RECT fedBox{plain.Box.right, 0, 2 * plain.Box.right - plain.Box.left, plain.LineHeight};
+        const Snapshot pixels = window.FullRepaint();
+        CHECK(pixels.Count(kBlack, fedBox) == pixels.Count(kBlack, plain.Box));
+        CHECK(pixels.Count(kYellow, fedBox) == pixels.Count(kYellow, plain.Box));
+    }
+}

@@ -4,8 +4,11 @@
 
 #include "base/drawing.h"
 #include "core/fields/field_data.h"
+#include "core/fonts/font_realise.h"
+#include "core/measure/line_height.h"
 #include "core/measure/line_position.h"
 #include "core/measure/line_width.h"
+#include "core/measure/print_metrics.h"
 #include "include/engine/field_messages.h"
 #include "include/engine/format_messages.h"
 #include "include/engine/notification_messages.h"
@@ -192,6 +195,60 @@ TEST_CASE("the caret on a field takes its id and width, and names the field in t
     }
 }
 
+TEST_CASE_FIXTURE(MeasureFixture, "a field is one character, taken by a hit test when it fits and a stop otherwise") {
+    constexpr int kWidth = 300;
+    const int screen = UnscaleByFactorX(engine.Device().Scale(), kWidth);
+    // A field of fixed width followed by `after`, or the line's last run without it; without a record when so asked.
+    const auto lineWith = [&](const std::wstring& after, bool record) {
+        std::vector<RunSpec> runs{{.Type = RunType{kId}, .Length = 1}};
+        if (!after.empty()) runs.push_back({.Type = RunType::Text, .Length = static_cast<u16>(after.size())});
+        const LineAddr line = AddParagraph(L"\x01" + after, runs);
+        if (record) {
+            const VHandle object = VMemAlloc(Heap, sizeof(FieldObj));
+            REQUIRE(object != VHandle::None);
+            *VMemView<FieldObj>(Heap, object) = {.Format = {.Font = Font}, .Width = kWidth, .FlagWord = kFixed};
+            RunAt(engine, LineAt(engine, line)->FirstRun())->ObjectHandle = object;
+        }
+        return line;
+    };
+    const struct {
+        const char* Name;
+        MeasureMode Mode;
+        int Limit;  // screen pixels for hit tests, device pixels for fitting
+        std::wstring After;
+        bool Record;
+        u16 Count;
+        bool Stop;
+        u16 Break;
+    } cases[] = {
+        {"click past it", MeasureMode::HitTest, screen, L"x", true, 1, false, 0},
+        {"click on it", MeasureMode::HitTest, screen - 1, L"x", true, 0, true, 0},
+        {"exact click on it", MeasureMode::HitTestExact, screen - 1, L"x", true, 1, true, 0},
+        {"span", MeasureMode::Span, 0, L"x", true, 1, true, 0},
+        {"fits, text after", MeasureMode::Fit, kWidth, L"x", true, 1, true, 2},
+        {"passes the limit", MeasureMode::Fit, kWidth - 1, L"x", true, 1, true, 1},
+        {"comma after", MeasureMode::Fit, 10 * kWidth, L",x", true, 1, true, 1},
+        {"full stop after", MeasureMode::PullUp, 10 * kWidth, L".x", true, 1, true, 1},
+        {"pulled up, text after", MeasureMode::PullUp, 10 * kWidth, L"x", true, 1, true, 2},
+        {"last of its line", MeasureMode::Fit, 10 * kWidth, L"", true, 1, true, 1},
+        {"no record, click", MeasureMode::HitTest, 10 * screen, L"x", false, 0, true, 0},
+        {"no record, fitting", MeasureMode::Fit, 10 * kWidth, L"x", false, 0, true, 0},
+    };
+    for (const auto& [name, mode, limit, after, record, count, stop, breakAt] : cases) {
+        CAPTURE(std::string_view(name));
+        const LineAddr line = lineWith(after, record);
+        engine.View.CurRunType = RunType::Text;
+        const RunMeasurement measured = MeasureRun(line, 0, {0, 0}, mode, limit);
+        CHECK(measured.Count == count);
+        CHECK(measured.Stop == stop);
+        CHECK(measured.Break == breakAt);
+        CHECK(measured.Width == (count == 1 ? PixelPair{screen, kWidth} : PixelPair{}));
+        // A click on a field makes it the caret's kind.
+        CHECK(engine.View.CurRunType ==
+              (mode == MeasureMode::HitTest && record && count == 0 ? RunType{kId} : RunType::Text));
+    }
+}
+
 TEST_CASE_FIXTURE(MeasureFixture, "a field after a decimal tab has no decimal point: it ends at the stop") {
     constexpr int kFieldWidth = 300;
     const LineAddr line =
@@ -219,4 +276,44 @@ TEST_CASE("while redraw is off the caret keeps a field's name without telling th
     CHECK(std::wstring(reinterpret_cast<const wchar_t*>(engine.Send(WLM_GETNOTIFYTEXT))) == L"Field: Amount");
     CHECK(HeldRow(engine.Window())->View.CurRunType == RunType{kId});
     engine.Send(WM_SETREDRAW, 1);
+}
+
+TEST_CASE("a multi-line field makes its line as high as the lines of its value, on the screen and the printer") {
+    constexpr u16 kTable = static_cast<u16>(FieldFlag::Table);
+    const struct {
+        const char* Name;
+        u16 Flags;  // those of the record, set after the field is made
+        const wchar_t* Data;
+        int Width;  // of the record, device pixels
+        int Lines;
+    } cases[] = {
+        {"one line shown of several", kTable | kEnabled, L"1\r2\r3", 0, 1},
+        {"table data of three lines", kTable | kEnabled | kMultiLine, L"1\r2\r3", 0, 3},
+        {"no table data", kTable | kEnabled | kMultiLine, L"", 0, 1},
+        {"its own text of three lines", kEnabled | kMultiLine, L"", 2000, 3},
+        {"its own text without a width", kEnabled | kMultiLine, L"", 0, 1},
+    };
+    for (const auto& [name, flags, data, width, lines] : cases) {
+        CAPTURE(std::string_view(name));
+        EngineWindow engine;
+        const std::vector<LineAddr> at = AddParagraphs(engine, {L"ab"});
+        PutField(engine, at[0], 1, kEnabled, L"1\r2\r3", data);
+        HeldRow row(engine.Window());
+        LineRef line = LineAt(*row, at[0]);
+        const RunRef run = RunAt(*row, RunAt(*row, line->FirstRun())->Next);
+        REQUIRE(IsFieldRun(run->Type));
+        const VMemView<FieldObj> field(row->Heap, run->Object());
+        field->FlagWord = flags;
+        field->Width = width;
+        LineCalcHeight(*row, *line);
+        const VMemView<FontRec> font = FontTableLockRecord(*row, field->Format.Font);
+        const TEXTMETRICW& screen = font->Screen().Metrics;
+        CHECK(line->Ascent == screen.tmAscent);
+        CHECK(line->Descent == (lines - 1) * screen.tmAscent + lines * screen.tmDescent);
+        const TEXTMETRICW& device = font->Device().Metrics;
+        const PrintMetrics printed = LineMeasureForPrint(*row, *line);
+        CHECK(printed.Ascent == device.tmAscent);
+        CHECK(printed.Height ==
+              static_cast<u32>(lines * (device.tmAscent + device.tmDescent + device.tmExternalLeading)));
+    }
 }

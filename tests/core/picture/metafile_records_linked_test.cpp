@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include "core/picture/dib_gdi.h"
+#include "core/picture/metafile_pict.h"
 #include "core/picture/metafile_records.h"
 #include "tests/support/dib_samples.h"
 
@@ -66,4 +67,18 @@ TEST_CASE("a metafile whose sizes or counts reach past their record is refused")
         CHECK(!CheckMetafile(AsBytes(each.second)));
         CHECK(!WmfFindRecord2(AsBytes(each.second), META_SETWINDOWEXT));
     }
+}
+
+TEST_CASE("a record is found with the parameters it holds, and a window extent of one word gives no picture size") {
+    const std::string whole = MetafileOf({5, 0, META_SETWINDOWEXT, 7, 9, 3, 0, 0});
+    const std::optional<std::span<const u8>> found = WmfFindRecord2(AsBytes(whole), META_SETWINDOWEXT);
+    REQUIRE(found);
+    CHECK(found->size() == 4);
+    CHECK(AsString(*found) == BytesOf(u16{7}) + BytesOf(u16{9}));
+
+    const std::string oneWord = MetafileOf({4, 0, META_SETWINDOWEXT, 7, 3, 0, 0});
+    REQUIRE(WmfFindRecord2(AsBytes(oneWord), META_SETWINDOWEXT)->size() == 2);
+    const UniqueMetafile metafile = MetafileFromBytes(AsBytes(oneWord));
+    REQUIRE(metafile);
+    CHECK_FALSE(MetafileToMetaPict(metafile.Get(), 0, 0));
 }
