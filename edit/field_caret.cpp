@@ -35,22 +35,6 @@ std::optional<ObjectPlace> CaretFieldOnceModified(Engine& engine) {
     return CaretField(engine);
 }
 
-std::wstring_view FieldOwnText(const VMemView<FieldObj>& head) {
-    const std::span<const wchar_t> text = head.Trailing<wchar_t>();
-    return {text.data(), std::min<size_t>(text.size(), head->TextLength)};
-}
-
-FieldValue FieldValueOf(Engine& engine, u16 id, const VMemView<FieldObj>& head) {
-    if (!head->FieldFlags().Has(FieldFlag::Table)) return {.Text = FieldOwnText(head)};
-    const VHandle data = FieldTableDataHandle(engine, id);
-    FieldValue value{.Table = true, .HasData = data != VHandle::None};
-    if (!value.HasData) return value;
-    value.Held = VMemView<wchar_t>(engine.Heap, data);
-    const std::span<const wchar_t> text = value.Held.Span();
-    value.Text = {text.data(), static_cast<size_t>(std::ranges::find(text, L'\0') - text.begin())};
-    return value;
-}
-
 size_t FieldOwnTextCapacity() {
     return (kVMemMaxPayload - sizeof(FieldObj)) / sizeof(wchar_t);
 }

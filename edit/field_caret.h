@@ -8,6 +8,7 @@
 #include "core/document/record_ref.h"
 #include "core/engine/engine.h"
 #include "core/fields/field_data.h"
+#include "core/measure/field_text.h"
 
 // A run that owns an object record, and where it stands.
 struct ObjectPlace {
@@ -29,18 +30,6 @@ std::optional<ObjectPlace> CaretField(Engine& engine);
 
 // Marks the document modified, which the parent may hear of, and finds the field at the caret again.
 std::optional<ObjectPlace> CaretFieldOnceModified(Engine& engine);
-
-// A field's value: a table field's data text up to its NUL, held while the view lives, or an inline field's own text.
-struct FieldValue {
-    VMemView<wchar_t> Held;
-    std::wstring_view Text;
-    bool Table = false;
-    bool HasData = true;  // a table field whose entry has no data text has none
-};
-FieldValue FieldValueOf(Engine& engine, u16 id, const VMemView<FieldObj>& head);
-
-// The text behind a field record's head: a table field's name, an inline field's value.
-std::wstring_view FieldOwnText(const VMemView<FieldObj>& head);
 
 // The longest text that a field record holds behind its head in one piece of the heap.
 size_t FieldOwnTextCapacity();

@@ -63,10 +63,9 @@ enum class Rest : u8 { None, Kept, Lost };
 // A single-line field shows and edits its value up to the first CR; what follows is kept behind the typed text. Lost
 // when memory is refused, and then nothing may be stored.
 Rest KeepRest(Engine& engine, const ObjectPlace& field, UniqueGlobal& typed) {
-    const VMemView<FieldObj> head(engine.Heap, field.Object);
-    if (!head) return Rest::Lost;
-    const FieldValue value = FieldValueOf(engine, field.Id(), head);
-    const std::wstring_view rest = value.Text.substr(FieldFirstLine(value.Text).size());
+    const FieldText value(engine, field.Id(), field.Object);
+    if (!value) return Rest::Lost;
+    const std::wstring_view rest = value.Value().substr(FieldFirstLine(value.Value()).size());
     if (rest.empty()) return Rest::None;
     HostVector<wchar_t> joined;
     {

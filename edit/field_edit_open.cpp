@@ -54,9 +54,9 @@ struct EditedField {
 
 // A single-line field shows and edits its value up to the first line end.
 UniqueGlobal ValueOf(Engine& engine, const ObjectPlace& field, const VMemView<FieldObj>& head) {
-    const FieldValue value = FieldValueOf(engine, field.Id(), head);
+    const FieldText value(engine, field.Id(), field.Object);
     const bool multiLine = head->FieldFlags().Has(FieldFlag::MultiLine);
-    const std::wstring_view text = multiLine ? value.Text : FieldFirstLine(value.Text);
+    const std::wstring_view text = multiLine ? value.Value() : FieldFirstLine(value.Value());
     return GlobalCopyOf(std::span(text.data(), text.size()), 1);
 }
 

@@ -40,12 +40,12 @@ bool FieldIdList::Holds(u16 id) const {
 int FieldTextGet(Engine& engine, wchar_t* buffer) {
     const std::optional<ObjectPlace> field = CaretField(engine);
     if (!field) return -1;
-    const VMemView<FieldObj> head(engine.Heap, field->Object);
-    const FieldValue value = FieldValueOf(engine, field->Id(), head);
-    if (!value.HasData) return 0;
-    if (buffer) std::ranges::copy(value.Text, buffer);
-    const int length = static_cast<int>(value.Text.size());
-    if (!value.Table) return length;
+    const FieldText value(engine, field->Id(), field->Object);
+    const bool table = value.Has(FieldFlag::Table);
+    if (table && !value.HasData()) return 0;
+    if (buffer) std::ranges::copy(value.Value(), buffer);
+    const int length = static_cast<int>(value.Value().size());
+    if (!table) return length;
     // A table field's data comes with its terminator.
     if (buffer) buffer[length] = L'\0';
     return length + 1;
@@ -54,8 +54,7 @@ int FieldTextGet(Engine& engine, wchar_t* buffer) {
 int FieldTextLength(Engine& engine) {
     const std::optional<ObjectPlace> field = CaretField(engine);
     if (!field) return -1;
-    const VMemView<FieldObj> head(engine.Heap, field->Object);
-    return static_cast<int>(FieldValueOf(engine, field->Id(), head).Text.size());
+    return static_cast<int>(FieldText(engine, field->Id(), field->Object).Value().size());
 }
 
 u8 FieldByteGet(Engine& engine) {

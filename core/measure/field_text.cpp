@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-FieldText::FieldText(Engine& engine, const RunRec& run) : head_(engine.Heap, run.Object()) {
+FieldText::FieldText(Engine& engine, u16 id, VHandle record) : head_(engine.Heap, record) {
     if (!head_) return;
-    const std::span<const wchar_t> own = head_.Trailing<wchar_t>();
-    own_ = {own.data(), std::min<size_t>(own.size(), head_->TextLength)};
+    own_ = FieldOwnText(head_);
     if (!Has(FieldFlag::Table)) return;
-    held_ = VMemView<wchar_t>(engine.Heap, FieldTableDataHandle(engine, static_cast<u16>(run.Type)));
+    held_ = VMemView<wchar_t>(engine.Heap, FieldTableDataHandle(engine, id));
     const std::span<const wchar_t> data = held_.Span();
     data_ = {data.begin(), std::ranges::find(data, L'\0')};
 }
@@ -15,6 +14,11 @@ FieldText::FieldText(Engine& engine, const RunRec& run) : head_(engine.Heap, run
 std::wstring_view FieldText::Shown(const EngineView& view) const {
     const bool data = Has(FieldFlag::Table) && !view.DisplayFlags.Has(DisplayFlag::ShowFieldNames);
     return data ? data_ : own_;
+}
+
+std::wstring_view FieldOwnText(const VMemView<FieldObj>& head) {
+    const std::span<const wchar_t> text = head.Trailing<wchar_t>();
+    return {text.data(), std::min<size_t>(text.size(), head->TextLength)};
 }
 
 std::wstring_view FieldFirstLine(std::wstring_view text) {
