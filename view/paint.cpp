@@ -67,6 +67,14 @@ void PaintSnapshot(Engine& engine) {
 // Whether a paint draws a shown object frame: the window's own paint does, one into a held DC does not.
 enum class WithFrame : bool { No, Yes };
 
+// The frame follows its object, which may have moved since the frame was shown, unless a handle of it is being dragged.
+void DrawShownFrame(Engine& engine, HDC dc) {
+    EngineView& view = engine.View;
+    if (!view.ModeFlags.Has(ModeFlag::FrameShown)) return;
+    if (!view.OptionFlags.Has(OptionFlag::Dragging) && !ObjFrameCompute(engine)) return;
+    ObjFrameDraw(dc, view);
+}
+
 // Paints the lines that meet the DC's clip box, which lies within the visible text.
 void PaintClipped(Engine& engine, HDC dc, FirstLineFrom from, WithFrame frame) {
     const EngineView& view = engine.View;
@@ -79,7 +87,7 @@ void PaintClipped(Engine& engine, HDC dc, FirstLineFrom from, WithFrame frame) {
     PaintTarget target{dc, back, fonts};
     target.DrawsFrame = frame == WithFrame::Yes;
     PaintView(engine, target, clip, FirstShownLine(engine, from));
-    if (target.DrawsFrame && !EngineGone(engine) && view.ModeFlags.Has(ModeFlag::FrameShown)) ObjFrameDraw(dc, view);
+    if (target.DrawsFrame && !EngineGone(engine)) DrawShownFrame(engine, dc);
 }
 
 bool Paints(const Engine& engine) {

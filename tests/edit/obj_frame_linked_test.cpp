@@ -1,4 +1,5 @@
 #include "base/drawing.h"
+#include "core/engine/view_stack.h"
 #include "core/fields/field_data.h"
 #include "core/upcalls.h"
 #include "edit/field_insert.h"
@@ -173,6 +174,11 @@ TEST_CASE("a shown frame is drawn in black around the picture with its nine hand
     CHECK(pixels.At(frame.right - 1, middleY - 2) == kBlack);
     CHECK(pixels.At(frame.left + kFrameHandle + 1, frame.top + kFrameHandle + 1) ==
           GradedColor(kFrameHandle + 1, kFrameHandle + 1));
+    // A frame left behind where its picture no longer stands is drawn where the picture is.
+    line.With([&](Engine& row) { OffsetRect(&row.View.FrameRect, 100, 0); });
+    const Snapshot moved = line.Window().FullRepaint();
+    CHECK(moved.At(frame.left, frame.top) == kBlack);
+    CHECK(moved.At(frame.left + 100, frame.top) == kWhite);
     line.With(HideFrame);
     CHECK(line.Window().FullRepaint().At(frame.left, frame.top) == GradedColor(0, 0));
 }
@@ -207,4 +213,19 @@ TEST_CASE("the preview's frame lies on the page's text area, dotted, with handle
     const EngineWindow window;
     ObjFrameTrack(window.Window(), frame);
     CHECK(frame.Shown);
+}
+
+TEST_CASE("a view put back from the view stack has the frame it had when it was kept") {
+    FramedLine line;
+    line.With([](Engine& row) {
+        REQUIRE(ObjFrameShow(row));
+        const RECT kept = row.View.FrameRect;
+        ViewStackPush(row);
+        HideFrame(row);
+        row.View.FrameRect = {};
+        ViewStackPop(row);
+        CHECK(row.View.ModeFlags.Has(ModeFlag::FrameShown));
+        CHECK(EqualRect(&row.View.FrameRect, &kept));
+        HideFrame(row);
+    });
 }
