@@ -1,4 +1,8 @@
+#include <utility>
+#include <vector>
+
 #include "base/drawing.h"
+#include "core/fields/field_data.h"
 #include "edit/field_insert.h"
 #include "tests/edit/obj_frame_fixture.h"
 
@@ -110,4 +114,48 @@ TEST_CASE("off an object, or on a field whose width does not apply, a frame is g
         CHECK_FALSE(ObjResizeApply(row, true));
         CHECK_FALSE(row.View.StateFlags.Has(StateFlag::Modified));
     });
+}
+
+TEST_CASE("a field's frame dragged wider gives every field of its id the new width") {
+    FramedLine line;
+    const u16 fixed = static_cast<u16>(FieldFlag::FixedWidth);
+    const auto widths = [&] {
+        std::vector<std::pair<u16, u16>> found;
+        line.With([&](Engine& row) {
+            for (RunRef& run : RunsOf(row, *CaretLineOf(row))) {
+                if (!IsFieldRun(run->Type)) continue;
+                found.emplace_back(static_cast<u16>(run->Type), VMemView<FieldObj>(row.Heap, run->ObjectHandle)->Width);
+            }
+        });
+        return found;
+    };
+    line.With([&](Engine& row) {
+        for (const u16 id : {12, 13, 12}) {
+            row.View.CaretColumn = row.View.CaretColumn < 3 ? 3 : row.View.CaretColumn;
+            REQUIRE(FieldCreate(row, {.Id = id, .Name = L"Name", .Flags = fixed}, AnnounceField::No));
+        }
+    });
+    const auto before = widths();
+    REQUIRE(before.size() == 3);
+    line.TakeCodes();
+    int expected = 0;
+    line.With([&](Engine& row) {
+        row.View.CaretColumn = 3;
+        row.View.CurRunType = static_cast<RunType>(12);
+        REQUIRE(ObjFrameShow(row));
+        row.View.FrameRect.right += 30;
+        expected = ScaleByFactorX(row.Device().Scale(), WidthOf(row.View.FrameRect));
+        REQUIRE(ObjResizeApply(row, true));
+        CHECK(WidthOf(row.View.FrameRect) == UnscaleByFactorX(row.Device().Scale(), expected));
+        row.View.CurRunType = RunType::Text;
+        ObjFrameSetCursor(row.Window, row.View, true);
+    });
+    const auto after = widths();
+    REQUIRE(after.size() == 3);
+    CHECK(after[0] == std::pair<u16, u16>{12, static_cast<u16>(expected)});
+    CHECK(after[1] == before[1]);
+    CHECK(after[2] == std::pair<u16, u16>{12, static_cast<u16>(expected)});
+    const Codes codes = line.TakeCodes();
+    CHECK(Contains(codes, WLN_FIELDWIDTHSET));
+    CHECK_FALSE(Contains(codes, WLN_OBJECTRESIZED));
 }
