@@ -51,6 +51,9 @@ TEST_CASE("a dragged frame resizes the object or moves a picture against its bas
         {"bottom down without descent", RunType::Picture, 30, 0, {0, 0, 0, 10}, kFramedWidth, 40, 0},
         {"the same on an object", RunType::Object, 30, 0, {0, 0, 0, 10}, kFramedWidth, 30, 10},
         {"right edge", RunType::Picture, 10, 20, {0, 0, 7, 0}, kFramedWidth + 7, 10, 20},
+        // A frame turned inside out leaves nothing of the cell rather than wrapping its sizes around.
+        {"top down past a picture without descent", RunType::Picture, 10, 0, {0, 15, 0, 0}, kFramedWidth, 0, 0},
+        {"bottom up past a picture without descent", RunType::Picture, 10, 0, {0, 0, 0, -25}, kFramedWidth, 0, 0},
         {"a drawing stays as it is", RunType::ObjectRecord, 10, 20, {0, 15, 5, 0}, kFramedWidth, 10, 20},
     };
     for (const Case& test : cases) {
