@@ -149,6 +149,15 @@ TEST_CASE("the caret landing on a picture shows its frame in place of the caret,
         row.View.CurRunType = RunType::Text;
         CaretUpdate(row);
         CHECK_FALSE(row.View.ModeFlags.Has(ModeFlag::FrameShown));
+        // A repaint takes away a frame that no picture or object at the caret holds any more.
+        row.View.CaretColumn = 1;
+        row.View.CurRunType = RunType::Picture;
+        REQUIRE(ObjFrameShow(row));
+        row.View.CaretColumn = 2;
+        row.View.CurRunType = RunType::Text;
+        ViewInvalidateRect(row, row.View.TextRect, Erase::No);
+        CHECK_FALSE(row.View.ModeFlags.Has(ModeFlag::FrameShown));
+        CHECK_FALSE(row.View.StateFlags.Has(StateFlag::CursorReplaced));
     });
 }
 
