@@ -48,6 +48,18 @@ int FreeScrollCaretY(Engine& engine) {
     return static_cast<int>(y);
 }
 
+// A caret that went from one picture to another takes the shown frame along; a frame whose handle is being dragged
+// stays where it is dragged.
+void FrameToCaretPicture(Engine& engine) {
+    EngineView& view = engine.View;
+    if (view.OptionFlags.Has(OptionFlag::Dragging)) return;
+    const RECT old = view.FrameRect;
+    if (!ObjFrameCompute(engine) || EqualRect(&old, &view.FrameRect)) return;
+    const RECT now = view.FrameRect;
+    ViewInvalidateRect(engine, old, Erase::No);
+    if (!EngineGone(engine)) ViewInvalidateRect(engine, now, Erase::No);
+}
+
 // A picture at the caret shows a frame in place of the caret; the frame of an object or an input field stays while the
 // caret stands on it, and goes with the caret when it leaves.
 void FrameFollowCaret(Engine& engine) {
@@ -56,6 +68,7 @@ void FrameFollowCaret(Engine& engine) {
     if (!view.OptionFlags.Has(OptionFlag::ReadOnly) && type == RunType::Picture) {
         if (FrameShown(view)) {
             view.FrameAnchor = ViewGetMessagePosLP(engine);
+            FrameToCaretPicture(engine);
             return;
         }
         const bool ownsCaret = view.StateFlags.Has(StateFlag::OwnsCaret);

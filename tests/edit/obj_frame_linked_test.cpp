@@ -1,6 +1,7 @@
 #include "base/drawing.h"
 #include "core/engine/view_stack.h"
 #include "core/fields/field_data.h"
+#include "core/measure/line_position.h"
 #include "core/upcalls.h"
 #include "edit/field_insert.h"
 #include "tests/edit/obj_frame_fixture.h"
@@ -237,4 +238,32 @@ TEST_CASE("a view put back from the view stack has the frame it had when it was 
         CHECK(EqualRect(&row.View.FrameRect, &kept));
         HideFrame(row);
     });
+}
+
+TEST_CASE("a caret that goes from one picture to the next takes the shown frame along") {
+    FramedLine line;
+    RECT first{};
+    RECT second{};
+    line.With([&](Engine& row) {
+        row.View.CaretColumn = 2;
+        const std::string bytes = GradedDib(kFramedWidth, 12);
+        REQUIRE(PictInsertPackedDib(row, GlobalCopyOf(std::span<const char>(bytes)), {}));
+        row.View.CaretColumn = 1;
+        row.View.CurRunType = RunType::Picture;
+        row.View.CaretX = LineCharToX(row, CaretLineOf(row), 1);
+        CaretUpdate(row);
+        REQUIRE(row.View.ModeFlags.Has(ModeFlag::FrameShown));
+        first = row.View.FrameRect;
+        row.View.CaretColumn = 2;
+        row.View.CurRunType = RunType::Picture;
+        row.View.CaretX = LineCharToX(row, CaretLineOf(row), 2);
+        CaretUpdate(row);
+        CHECK(row.View.FrameRect.left == first.right);
+        CHECK(HeightOf(row.View.FrameRect) == 12);
+        second = row.View.FrameRect;
+    });
+    const Snapshot pixels = line.Window().Pixels();
+    CHECK(pixels.At(second.left, second.bottom - 1) == kBlack);
+    CHECK(pixels.At(first.left, first.bottom - 1) != kBlack);
+    line.With(HideFrame);
 }
