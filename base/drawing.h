@@ -46,6 +46,19 @@ inline void DrawOutline(HDC dc, const RECT& rect, COLORREF topLeft, COLORREF bot
     DrawColumn(dc, rect.left, rect.top, rect.bottom, topLeft);
 }
 
+// A one-pixel outline inside `rect`, XOR-drawn with the gray stock brush, so that drawing it twice takes it away.
+inline void DrawPatInvertFrame(HDC dc, const RECT& rect) {
+    const GdiSelection brush = SelectInto(dc, GetStockObject(GRAY_BRUSH));
+    const int width = WidthOf(rect);
+    const int height = HeightOf(rect);
+    PatBlt(dc, rect.left, rect.top, width, 1, PATINVERT);
+    if (height > 1) PatBlt(dc, rect.left, rect.bottom - 1, width, 1, PATINVERT);
+    if (height > 2) {
+        PatBlt(dc, rect.left, rect.top + 1, 1, height - 2, PATINVERT);
+        PatBlt(dc, rect.right - 1, rect.top + 1, 1, height - 2, PATINVERT);
+    }
+}
+
 // Zero for a null bitmap.
 inline SIZE BitmapSize(HBITMAP bitmap) {
     BITMAP description{};

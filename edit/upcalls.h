@@ -1,6 +1,8 @@
 // What editing and the document formats ask of the engine window above them. Declared here, defined in view/.
 #pragma once
 
+#include <optional>
+
 #include "include/integers.h"
 
 struct Engine;
@@ -20,3 +22,7 @@ struct CaretSnapshot;
 // without, a selection ends.
 void ViewScrollCaretDown(Engine& engine, CaretSnapshot& before, u16 oldHeight, u16 newHeight, bool shift);
 void ViewScrollCaretUp(Engine& engine, CaretSnapshot& before, u16 height, bool shift);
+
+// How far below the top of the view the caret line starts in free scrolling, where CaretY does not say it; nothing
+// when it lies above the view or below its bottom.
+std::optional<i64> ViewCaretLineInView(Engine& engine);

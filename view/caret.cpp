@@ -3,6 +3,9 @@
 
 #include "core/document/line_walks.h"
 #include "core/upcalls.h"
+#include "edit/obj_frame.h"
+#include "edit/upcalls.h"
+#include "view/repaint.h"
 
 namespace {
 
@@ -28,25 +31,10 @@ bool RenewCaret(Engine& engine) {
     return CaretAllowed(view) && Create(engine);
 }
 
-// How far below the top of the view the caret line starts, summed over the lines shown above it; nothing when it
-// starts above the view or below its bottom. The kept vertical positions are not used: they are document positions in
-// some places and scroll positions in others.
-std::optional<Pos64> CaretLineInView(Engine& engine) {
-    const EngineView& view = engine.View;
-    if (view.CaretLine < view.TopLine) return std::nullopt;
-    Pos64 y = -Pos64{view.TopLineSkip};
-    for (const LineRef& line : LinesFrom(engine, view.TopLineAddr())) {
-        if (line.Address() == view.CaretLineAddr()) return y;
-        if (IsVisibleLine(engine, *line)) y += line->Height();
-        if (y > view.TextRect.bottom) break;
-    }
-    return std::nullopt;
-}
-
 // In free scrolling the caret exists only while its line lies in the view. Answers its y, 0 when it is out of view.
 int FreeScrollCaretY(Engine& engine) {
     EngineView& view = engine.View;
-    const std::optional<Pos64> inView = CaretLineInView(engine);
+    const std::optional<Pos64> inView = ViewCaretLineInView(engine);
     const Pos64 y = inView.value_or(-1);
     if (y < 0 || y > view.TextRect.bottom) {
         if (view.StateFlags.Has(StateFlag::OwnsCaret)) DestroyCaret();
@@ -60,9 +48,58 @@ int FreeScrollCaretY(Engine& engine) {
     return static_cast<int>(y);
 }
 
+// A caret that went from one picture to another takes the shown frame along; a frame whose handle is being dragged
+// stays where it is dragged.
+void FrameToCaretPicture(Engine& engine) {
+    EngineView& view = engine.View;
+    if (view.OptionFlags.Has(OptionFlag::Dragging)) return;
+    const RECT old = view.FrameRect;
+    if (!ObjFrameCompute(engine) || EqualRect(&old, &view.FrameRect)) return;
+    const RECT now = view.FrameRect;
+    ViewInvalidateRect(engine, old, Erase::No);
+    if (!EngineGone(engine)) ViewInvalidateRect(engine, now, Erase::No);
+}
+
+// A picture at the caret shows a frame in place of the caret; the frame of an object or an input field stays while the
+// caret stands on it, and goes with the caret when it leaves.
+void FrameFollowCaret(Engine& engine) {
+    EngineView& view = engine.View;
+    const RunType type = view.CurRunType;
+    if (!view.OptionFlags.Has(OptionFlag::ReadOnly) && type == RunType::Picture) {
+        if (FrameShown(view)) {
+            view.FrameAnchor = ViewGetMessagePosLP(engine);
+            FrameToCaretPicture(engine);
+            return;
+        }
+        const bool ownsCaret = view.StateFlags.Has(StateFlag::OwnsCaret);
+        if (ownsCaret) HideCaret(engine.Window);
+        if (!ObjFrameShow(engine) && ownsCaret) ShowCaret(engine.Window);
+        return;
+    }
+    if (!FrameShown(view) || type == RunType::Object || static_cast<u16>(type) >= kFirstFramedField) return;
+    ObjFrameSetCursor(engine.Window, view, true);
+    if (view.StateFlags.Has(StateFlag::OwnsCaret)) ShowCaret(engine.Window);
+}
+
 }  // namespace
 
+// Summed over the lines shown above the caret line. The kept vertical positions are not used: they are document
+// positions in some places and scroll positions in others.
+std::optional<Pos64> ViewCaretLineInView(Engine& engine) {
+    const EngineView& view = engine.View;
+    if (view.CaretLine < view.TopLine) return std::nullopt;
+    Pos64 y = -Pos64{view.TopLineSkip};
+    for (const LineRef& line : LinesFrom(engine, view.TopLineAddr())) {
+        if (line.Address() == view.CaretLineAddr()) return y;
+        if (IsVisibleLine(engine, *line)) y += line->Height();
+        if (y > view.TextRect.bottom) break;
+    }
+    return std::nullopt;
+}
+
 void CaretUpdate(Engine& engine) {
+    FrameFollowCaret(engine);
+    if (EngineGone(engine)) return;
     EngineView& view = engine.View;
     const bool freeScroll = view.OptionFlags.Has(OptionFlag::FreeScroll);
     const bool shown = view.StateFlags.HasAll({StateFlag::OwnsCaret, StateFlag::Redraw});

@@ -8,6 +8,6 @@
 // What lies under the point: text, or nothing that asks for a cursor of its own.
 enum class CursorHit : bool { Other, Text };
 
-// Read-only views and input mode show the arrow, or the cursor that WLM_SETMOUSECURSOR gave; text shows the text
-// cursor.
+// Over a shown object frame the handle under the mouse chooses the cursor. Read-only views and input mode show the
+// arrow, or the cursor that WLM_SETMOUSECURSOR gave; text shows the text cursor.
 void ViewUpdateCursorShape(Engine& engine, CursorHit hit);

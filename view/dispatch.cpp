@@ -12,9 +12,9 @@ constexpr UINT kLastPrivate = 2023;
 using RowTable = std::array<const MessageRow*, kLastPrivate - kFirstPrivate + 1>;
 
 constexpr MessageFamily (*kFamilies[])() = {
-    CaretMessages,         ClipboardMessages, DocumentMessages, FieldEditMessages,    FieldMessages,
-    FieldPropertyMessages, FormatMessages,    KeyMessages,      NotificationMessages, OptionMessages,
-    PageMessages,          PaneMessages,      TextMessages,     UndoMessages,         ViewMessages,
+    CaretMessages,   ClipboardMessages, DocumentMessages,     FieldEditMessages, FieldMessages, FieldPropertyMessages,
+    FormatMessages,  KeyMessages,       NotificationMessages, OptionMessages,    PageMessages,  PaneMessages,
+    PictureMessages, TextMessages,      UndoMessages,         ViewMessages,
 };
 
 RowTable BuildTable() {

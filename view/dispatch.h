@@ -66,6 +66,7 @@ MessageFamily NotificationMessages();
 MessageFamily OptionMessages();
 MessageFamily PageMessages();
 MessageFamily PaneMessages();
+MessageFamily PictureMessages();
 MessageFamily TextMessages();
 MessageFamily UndoMessages();
 MessageFamily ViewMessages();

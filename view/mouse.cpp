@@ -9,6 +9,7 @@
 #include "edit/caret_lookup.h"
 #include "edit/field_edit.h"
 #include "include/engine_notifications.h"
+#include "view/mouse_frame.h"
 #include "view/mouse_track.h"
 #include "view/repaint.h"
 #include "view/scroll_steps.h"
@@ -107,6 +108,7 @@ void MouseButtonDown(Engine& engine, int x, int y) {
     SetCapture(engine.Window);
     view.OptionFlags.Set(OptionFlag::Dragging);
     view.OptionFlags.Clear(OptionFlag::DoubleClick);
+    if (MouseFrameButtonDown(engine, point) || EngineGone(engine)) return;
     if (GetKeyState(VK_SHIFT) < 0) {
         StartExtending(engine);
     } else {
@@ -121,6 +123,8 @@ void MouseButtonDown(Engine& engine, int x, int y) {
 }
 
 void MouseButtonUp(Engine& engine) {
+    MouseFrameButtonUp(engine);
+    if (EngineGone(engine)) return;
     EngineView& view = engine.View;
     view.OptionFlags.Clear(OptionFlag::DoubleClick);
     ReleaseDrag(view);

@@ -10,6 +10,7 @@
 #include "edit/caret_places.h"
 #include "include/engine_notifications.h"
 #include "view/mouse.h"
+#include "view/mouse_frame.h"
 #include "view/mouse_track.h"
 #include "view/repaint.h"
 
@@ -127,9 +128,10 @@ void DragLoop(Engine& engine, POINT point) {
 
 }  // namespace
 
-void MouseMove(Engine& engine, WPARAM, int x, int y) {
+void MouseMove(Engine& engine, WPARAM keys, int x, int y) {
     const EngineView& view = engine.View;
     if (!MayPlaceCaret(view)) return;
     const POINT point = ViewDPtoLP(engine, {x, y});
+    if (MouseFrameMove(engine, keys, point)) return;
     if (MayDrag(view) && PrimaryButtonDown()) DragLoop(engine, point);
 }

@@ -6,6 +6,7 @@
 #include "base/gdi.h"
 #include "base/user.h"
 #include "core/upcalls.h"
+#include "edit/obj_frame.h"
 #include "view/header_footer.h"
 #include "view/paint_line.h"
 #include "view/paint_marks.h"
@@ -63,8 +64,19 @@ void PaintSnapshot(Engine& engine) {
            area.top, SRCCOPY);
 }
 
+// Whether a paint draws a shown object frame: the window's own paint does, one into a held DC does not.
+enum class WithFrame : bool { No, Yes };
+
+// The frame follows its object, which may have moved since the frame was shown, unless a handle of it is being dragged.
+void DrawShownFrame(Engine& engine, HDC dc) {
+    EngineView& view = engine.View;
+    if (!view.ModeFlags.Has(ModeFlag::FrameShown)) return;
+    if (!view.OptionFlags.Has(OptionFlag::Dragging) && !ObjFrameCompute(engine)) return;
+    ObjFrameDraw(dc, view);
+}
+
 // Paints the lines that meet the DC's clip box, which lies within the visible text.
-void PaintClipped(Engine& engine, HDC dc, FirstLineFrom from) {
+void PaintClipped(Engine& engine, HDC dc, FirstLineFrom from, WithFrame frame) {
     const EngineView& view = engine.View;
     IntersectClipRect(dc, 0, 0, view.TextRect.right, view.TextRect.bottom);
     const Background back = ViewGetBackground(engine, dc);
@@ -73,7 +85,9 @@ void PaintClipped(Engine& engine, HDC dc, FirstLineFrom from) {
     GetClipBox(dc, &clip);
     PaintFonts fonts(engine);
     PaintTarget target{dc, back, fonts};
+    target.DrawsFrame = frame == WithFrame::Yes;
     PaintView(engine, target, clip, FirstShownLine(engine, from));
+    if (target.DrawsFrame && !EngineGone(engine)) DrawShownFrame(engine, dc);
 }
 
 bool Paints(const Engine& engine) {
@@ -133,7 +147,7 @@ void PaintWindow(Engine& engine) {
         const PaintingDC dc = BeginPainting(engine.Window, paint);
         if (!dc) return;
         TakeMapping(engine.Window, dc.Get());
-        PaintClipped(engine, dc.Get(), FirstLineFrom::View);
+        PaintClipped(engine, dc.Get(), FirstLineFrom::View, WithFrame::Yes);
         if (EngineGone(engine)) return;
         SelectClipRgn(dc.Get(), nullptr);
     }
@@ -145,7 +159,7 @@ void PaintHeldDC(Engine& engine) {
     ValidateOnly(engine.Window);
     if (!held || !Paints(engine) || !engine.View.StateFlags.Has(StateFlag::Redraw)) return;
     TakeViewportOrigin(engine.Window, held);
-    PaintClipped(engine, held, FirstLineFrom::Caret);
+    PaintClipped(engine, held, FirstLineFrom::Caret, WithFrame::No);
     if (EngineGone(engine)) return;
     SelectClipRgn(held, nullptr);
 }

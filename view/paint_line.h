@@ -16,6 +16,7 @@ struct PaintTarget {
     Background Back;
     PaintFonts& Fonts;
     HostVector<wchar_t> Shown{};  // the characters of a run as drawn, while spaces are shown
+    bool DrawsFrame = false;      // a shown object frame is drawn again over its picture
 };
 
 // Paints the line whose band is `band`: the rectangle's left and right clip the line, its top and bottom are the

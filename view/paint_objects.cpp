@@ -7,6 +7,7 @@
 #include "base/gdi.h"
 #include "core/document/drawing.h"
 #include "core/picture/picture_draw.h"
+#include "edit/obj_frame.h"
 #include "view/engine_palette.h"
 
 namespace {
@@ -87,6 +88,16 @@ void DrawSegments(Engine& engine, HDC dc, VHandle drawing, POINT origin) {
     }
 }
 
+// The frame stands around the picture at the caret and follows it where the line is painted, unless a handle of it is
+// being dragged.
+void RedrawFrame(Engine& engine, const PaintTarget& target, const RunSegment& run, const RECT& cell) {
+    EngineView& view = engine.View;
+    const bool atCaret = run.Context.At == view.CaretLineAddr() && run.RunStart == view.CaretColumn;
+    if (!target.DrawsFrame || !atCaret || !view.ModeFlags.Has(ModeFlag::FrameShown)) return;
+    if (!view.OptionFlags.Has(OptionFlag::Dragging)) view.FrameRect = cell;
+    ObjFrameDraw(target.Dc, view);
+}
+
 }  // namespace
 
 PixelPair RunPaintPicture(Engine& engine, PaintTarget& target, const RunSegment& run) {
@@ -108,6 +119,7 @@ PixelPair RunPaintPicture(Engine& engine, PaintTarget& target, const RunSegment&
     if (line.Descent > picture->Descent) {
         FillBackground(dc, {cell.left, cell.bottom, cell.right, run.Band.Bottom}, engine.View, target.Back.Brush);
     }
+    RedrawFrame(engine, target, run, cell);
     return width;
 }
 

@@ -13,10 +13,6 @@ HBRUSH GrayBrush() {
     return static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
 }
 
-void InvertBand(HDC dc, int left, int top, int width, int height) {
-    PatBlt(dc, left, top, width, height, PATINVERT);
-}
-
 }  // namespace
 
 void FillBackground(HDC dc, const RECT& rect, const EngineView&, HBRUSH brush) {
@@ -34,21 +30,9 @@ void FillLineSpan(HDC dc, const LineBand& band, const EngineView& view, int x, H
     FillBackground(dc, span, view, brush);
 }
 
-void DrawPatInvertFrame(HDC dc, const RECT& rect) {
-    const GdiSelection brush = SelectInto(dc, GrayBrush());
-    const int width = WidthOf(rect);
-    const int height = HeightOf(rect);
-    InvertBand(dc, rect.left, rect.top, width, 1);
-    if (height > 1) InvertBand(dc, rect.left, rect.bottom - 1, width, 1);
-    if (height > 2) {
-        InvertBand(dc, rect.left, rect.top + 1, 1, height - 2);
-        InvertBand(dc, rect.right - 1, rect.top + 1, 1, height - 2);
-    }
-}
-
 void InvertRectPattern(HDC dc, const RECT& rect) {
     const GdiSelection brush = SelectInto(dc, GrayBrush());
-    InvertBand(dc, rect.left, rect.top, rect.right - rect.left + 1, rect.bottom);
+    PatBlt(dc, rect.left, rect.top, rect.right - rect.left + 1, rect.bottom, PATINVERT);
 }
 
 void ViewTrackDragRect(Engine& engine, const RECT* rect) {

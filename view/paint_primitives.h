@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "base/drawing.h"
 #include "core/engine/engine.h"
 
 // Fills the rectangle with the brush. The view's background bitmap is left out: nothing sets one yet.
@@ -22,9 +23,6 @@ struct LineBand {
 void FillLineRest(HDC dc, const LineBand& band, const EngineView& view, int x, HBRUSH brush);
 // From the band's left edge, never left of 0, to x.
 void FillLineSpan(HDC dc, const LineBand& band, const EngineView& view, int x, HBRUSH brush);
-
-// A one-pixel outline drawn with XOR, so that drawing it twice takes it away.
-void DrawPatInvertFrame(HDC dc, const RECT& rect);
 
 // XOR-fills with the gray stock brush: `right` is inclusive and `height` is the fourth value, as the drag rectangle
 // keeps them.

@@ -97,9 +97,13 @@ void RedrawSplit(Redraw& redraw, LineAddr second, i32 y, u32 index) {
 void ViewRedrawLines(Engine& engine, const RECT* logical, LineAddr line, i32 y, u32 lineIndex, LineRedraw mode) {
     EngineView& view = engine.View;
     if (!view.StateFlags.Has(StateFlag::Redraw) || !view.HasDocument) return;
-    HideCaret(engine.Window);
-    const Finally showCaret([&engine] {
-        if (!EngineGone(engine) && !engine.View.ModeFlags.Has(ModeFlag::FrameShown)) ShowCaret(engine.Window);
+    // A shown frame keeps the caret hidden already; hiding it once more would outlast the frame.
+    const bool frameShown = view.ModeFlags.Has(ModeFlag::FrameShown);
+    if (!frameShown) HideCaret(engine.Window);
+    const Finally showCaret([&engine, frameShown] {
+        if (!frameShown && !EngineGone(engine) && !engine.View.ModeFlags.Has(ModeFlag::FrameShown)) {
+            ShowCaret(engine.Window);
+        }
     });
     const ViewDC dc(engine);
     if (!dc) return;
@@ -107,6 +111,7 @@ void ViewRedrawLines(Engine& engine, const RECT* logical, LineAddr line, i32 y, 
     if (EngineGone(engine)) return;
     PaintFonts fonts(engine);
     PaintTarget target{dc.Get(), back, fonts};
+    target.DrawsFrame = true;
     Redraw redraw{engine, target, logical ? *logical : view.TextRect};
     switch (mode) {
     case LineRedraw::One:

@@ -2,6 +2,7 @@
 #include "view/repaint.h"
 
 #include "core/upcalls.h"
+#include "edit/obj_frame.h"
 #include "include/engine/view_messages.h"
 #include "view/view_dc.h"
 
@@ -43,6 +44,11 @@ void ViewInvalidateRect(Engine& engine, const RECT& logical, Erase erase) {
     const RECT area = ToDevice(engine, logical);
     if (erase == Erase::No) UpdateWindow(engine.Window);
     InvalidateRect(engine.Window, &area, erase == Erase::Yes);
+    // A frame outlives a repaint only while the caret still stands on a picture or an object.
+    const RunType type = engine.View.CurRunType;
+    if (engine.View.ModeFlags.Has(ModeFlag::FrameShown) && type != RunType::Picture && type != RunType::Object) {
+        ObjFrameSetCursor(engine.Window, engine.View, true);
+    }
     UpdateWindow(engine.Window);
 }
 

@@ -167,6 +167,14 @@ struct EngineView {
     SIZE TabMarkSize{};    // of the process's tab-mark bitmap
     SIZE BreakMarkSize{};  // of its line-break mark bitmap
     RECT DragRect{};       // where the drag rectangle is drawn, while OptionFlag::DragRectShown
+    // The frame around the object at the caret, in view pixels, while ModeFlag::FrameShown; its top is a view y like
+    // CaretY's. FrameHitCode is the FrameHit under the mouse, FrameGrab the offset from the point that took a handle
+    // to the handle's edge, and FrameAnchor the point where the last drag step stood.
+    RECT FrameRect{};
+    i16 FrameWidthOnly = 0;  // 1: the frame of an input field, which changes its width alone
+    u16 FrameHitCode = 0;
+    POINT FrameGrab{};
+    POINT FrameAnchor{};
     HCURSOR TextCursor = nullptr;
     HCURSOR SavedClassCursor = nullptr;
     HCURSOR CustomCursor = nullptr;

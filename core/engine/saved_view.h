@@ -1,6 +1,8 @@
 // One saved view state, as the view-state stack keeps it.
 #pragma once
 
+#include <windows.h>
+
 #include "base/flags.h"
 #include "core/document/records.h"
 #include "core/engine/find_context.h"
@@ -32,6 +34,11 @@ struct SavedView {
     u16 FormatWork = 0;
     u16 CaretHeight = 0;
     u16 CaretWidth = 0;
+    // The object frame, which a kept FrameShown refers to.
+    u16 FrameHitCode = 0;
+    POINT FrameGrab{};
+    RECT FrameRect{};
+    i16 FrameWidthOnly = 0;
     Flags<StateFlag> StateFlags;
     Flags<ModeFlag> ModeFlags;
     Flags<OptionFlag> OptionFlags;

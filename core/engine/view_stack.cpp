@@ -54,6 +54,10 @@ void ViewStackPush(Engine& engine) {
         .FormatWork = view.FormatWork,
         .CaretHeight = view.CaretHeight,
         .CaretWidth = view.CaretWidth,
+        .FrameHitCode = view.FrameHitCode,
+        .FrameGrab = view.FrameGrab,
+        .FrameRect = view.FrameRect,
+        .FrameWidthOnly = view.FrameWidthOnly,
         .StateFlags = view.StateFlags.Only(kSavedStates),
         .ModeFlags = view.ModeFlags.Only(kSavedModes),
         .OptionFlags = view.OptionFlags.Only(kSavedOptions),
@@ -96,6 +100,10 @@ void ViewStackPop(Engine& engine) {
     view.FormatWork = saved.FormatWork;
     view.CaretHeight = saved.CaretHeight;
     view.CaretWidth = saved.CaretWidth;
+    view.FrameHitCode = saved.FrameHitCode;
+    view.FrameGrab = saved.FrameGrab;
+    view.FrameRect = saved.FrameRect;
+    view.FrameWidthOnly = saved.FrameWidthOnly;
     view.StateFlags.Copy(saved.StateFlags, kSavedStates);
     view.ModeFlags.Copy(saved.ModeFlags, kSavedModes);
     view.OptionFlags.Copy(saved.OptionFlags, kSavedOptions);

@@ -8,7 +8,7 @@
 TEST_CASE("every private message has one row, inside the engine's own numbers") {
     const MessageFamily families[] = {CaretMessages(),        DocumentMessages(), FieldMessages(), FormatMessages(),
                                       NotificationMessages(), OptionMessages(),   PageMessages(),  PaneMessages(),
-                                      TextMessages(),         ViewMessages()};
+                                      PictureMessages(),      TextMessages(),     ViewMessages()};
     std::set<UINT> numbers;
     for (const MessageFamily family : families) {
         for (const MessageRow& row : family) {

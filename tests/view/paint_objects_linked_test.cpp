@@ -49,7 +49,8 @@ PictureLine InsertPicture(PaintedWindow& window, int height, Flags<DisplayFlag> 
     window.With([&](Engine& row) {
         row.View.DisplayFlags.Set(display);
         row.View.CaretColumn = 1;
-        REQUIRE(PictInsertPackedDib(row, GradedBlock(height), {}));
+        // The caret goes past the picture, which would show a frame in its place while it stood on it.
+        REQUIRE(PictInsertPackedDib(row, GradedBlock(height), {.AdvanceCaret = true}));
         const LineRef line = LineAt(row, window.LineOfIndex(0));
         REQUIRE(line->Count == 3);
         geometry.Left = LineCharToX(row, line, 1);
