@@ -2,6 +2,9 @@
 //
 // The window has the focus of the display's desktop. Every key reaches it as the system delivers it, with its key-up
 // and its WM_CHAR from TranslateMessage. F12 ends the run: the program then prints what the keys did and exits.
+//
+// With the argument "field" the document begins with an input field, id 11, that accepts input, with the caret on
+// it; the report then gives the field's data too.
 #include <windows.h>
 
 #include <cstdio>
@@ -15,6 +18,8 @@
 namespace {
 
 constexpr int kEngineId = 3232;
+constexpr WORD kFieldId = 11;
+constexpr BYTE kFieldEditable = 0x24;  // accepts input, enabled
 constexpr UINT_PTR kGiveUpTimer = 1;
 constexpr UINT kGiveUpMilliseconds = 60'000;
 
@@ -86,9 +91,22 @@ void Report() {
     std::fflush(stdout);
 }
 
+void PutField() {
+    SendMessageW(engine, WLM_INSERTFIELD, MAKEWORD(kFieldId, kFieldEditable), reinterpret_cast<LPARAM>(L"Name"));
+    SendMessageW(engine, WLM_SETCARETPOS, 0, 0);
+}
+
+void ReportField() {
+    const auto* data = reinterpret_cast<const wchar_t*>(SendMessageW(engine, WLM_LOCKFIELDTEXT, kFieldId, 0));
+    std::printf("field: %ls\n", data ? data : L"(none)");
+    SendMessageW(engine, WLM_UNLOCKFIELDTEXT, 0, 0);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool field = argc > 1 && std::string(argv[1]) == "field";
     if (!LoadLibraryW(L"wordloom.dll")) {
         std::printf("wordloom.dll could not be loaded\n");
         return 1;
@@ -101,6 +119,7 @@ int main() {
         std::printf("no engine window\n");
         return 1;
     }
+    if (field) PutField();
     SetForegroundWindow(parent);
     SetFocus(engine);
     SetTimer(parent, kGiveUpTimer, kGiveUpMilliseconds, nullptr);
@@ -112,6 +131,7 @@ int main() {
         DispatchMessageW(&message);
     }
     Report();
+    if (field) ReportField();
     DestroyWindow(parent);
     return 0;
 }
