@@ -239,8 +239,10 @@ bool PictInsertMetafileScaled(Engine& engine, HGLOBAL metaPict, bool advanceCare
     }
     UniqueMetafile copy = MetafileCopy(picture.hMF);
     if (!copy) return false;
-    const WindowDC dc = ClientDC(engine.Window);
-    const PictSize natural = MetaPictScreenSize(picture, ScreenMeasures::Of(dc.Get()));
+    // Measured on the DC that the view paints on: one held from outside, else the window's own.
+    const HDC held = engine.View.PaintDC;
+    const WindowDC own = held ? WindowDC() : ClientDC(engine.Window);
+    const PictSize natural = MetaPictScreenSize(picture, ScreenMeasures::Of(held ? held : own.Get()));
     const PictScale scale = picture.mm == MM_ISOTROPIC ? PictScale::Aspect : PictScale::Stretch;
     return PictInsertMetafile(engine, std::move(copy), {advanceCaret, scale, 0, 0}, natural, nullptr);
 }
