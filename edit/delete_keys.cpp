@@ -186,7 +186,11 @@ KeyResult BackspaceOnItem(Engine& engine, WithUndo undo, u16 length) {
     }
     if (type == RunType::Picture) {
         --view.CaretColumn;
-        if (!CutPictureFirst(engine)) return KeyResult::Failed;
+        if (!CutPictureFirst(engine)) {
+            // The caret goes back behind the picture that stays.
+            ++view.CaretColumn;
+            return KeyResult::Failed;
+        }
         if (!MarkModified(engine)) return KeyResult::Settled;
         return Settled(TextDeleteChar(engine, undo, ObjectSide::BeforeCaret));
     }

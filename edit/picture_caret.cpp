@@ -10,6 +10,7 @@
 #include "core/measure/line_height.h"
 #include "core/units.h"
 #include "core/upcalls.h"
+#include "edit/obj_frame.h"
 
 namespace {
 
@@ -109,7 +110,12 @@ bool PictCaretResize(Engine& engine, int width, int height) {
     } else {
         picture->Descent = static_cast<u16>(h);
     }
-    return WriteCaretPicture(engine, *picture);
+    if (!WriteCaretPicture(engine, *picture)) return false;
+    // A frame shown round the picture takes its new size.
+    if (!EngineGone(engine) && engine.View.ModeFlags.Has(ModeFlag::FrameShown)) {
+        static_cast<void>(ObjFrameCompute(engine));
+    }
+    return true;
 }
 
 bool PictCaretSetCrop(Engine& engine, int x, int y) {

@@ -169,6 +169,19 @@ bool SettleImageSize(HGLOBAL dib, const BITMAPINFOHEADER& described) {
     return true;
 }
 
+// The document keeps its bitmaps in the standard form, whose header tells their length, so that a copy of the
+// document carries each whole; one put in with another header or its rows top down is kept as a copy in that form.
+UniqueGlobal InStandardForm(UniqueGlobal dib) {
+    {
+        const GlobalView<const u8> bytes(dib.Get());
+        const std::optional<DibParts> parts = DescribePackedDib(bytes.Span());
+        if (!parts) return {};
+        if (DibIsStandard(bytes.Span(), *parts)) return dib;
+    }
+    const GlobalView<const u8> bytes(dib.Get());
+    return DibFromBytes(bytes.Span());
+}
+
 // The screen pixels of a placeable header's box; the size given when the header has no resolution.
 PictSize PlaceableSize(const PlaceableBox& box, PictSize given) {
     if (box.UnitsPerInch == 0) return given;
@@ -188,6 +201,8 @@ bool PictInsertPackedDib(Engine& engine, UniqueGlobal dib, const PictPlacement& 
     const std::optional<BITMAPINFOHEADER> header = dib ? DibInfo(dib.Get()) : std::nullopt;
     if (!header || !FitsField(header->biWidth) || !FitsField(std::abs(i64{header->biHeight}))) return false;
     if (!SettleImageSize(dib.Get(), *header)) return false;
+    dib = InStandardForm(std::move(dib));
+    if (!dib) return false;
     const PictSize natural{static_cast<int>(header->biWidth), static_cast<int>(std::abs(i64{header->biHeight}))};
     PictureObj picture = NewRecord(engine, placement, natural);
     picture.Dib = engine.Doc.Dibs.Add(std::move(dib));
@@ -224,8 +239,10 @@ bool PictInsertMetafileScaled(Engine& engine, HGLOBAL metaPict, bool advanceCare
     }
     UniqueMetafile copy = MetafileCopy(picture.hMF);
     if (!copy) return false;
-    const WindowDC dc = ClientDC(engine.Window);
-    const PictSize natural = MetaPictScreenSize(picture, ScreenMeasures::Of(dc.Get()));
+    // Measured on the DC that the view paints on: one held from outside, else the window's own.
+    const HDC held = engine.View.PaintDC;
+    const WindowDC own = held ? WindowDC() : ClientDC(engine.Window);
+    const PictSize natural = MetaPictScreenSize(picture, ScreenMeasures::Of(held ? held : own.Get()));
     const PictScale scale = picture.mm == MM_ISOTROPIC ? PictScale::Aspect : PictScale::Stretch;
     return PictInsertMetafile(engine, std::move(copy), {advanceCaret, scale, 0, 0}, natural, nullptr);
 }

@@ -4,7 +4,7 @@
 // Every insertion but the reinsertion of a deleted picture empties the undo list. Each answers false, the document as
 // it was, when the picture cannot be read or memory runs short before it is in; a re-layout that fails afterwards
 // answers false with the picture in place. A bitmap block or metafile handed over is the document's from then on, and
-// is freed when the picture does not go in.
+// is freed when the picture does not go in; a bitmap of another form than the standard one is kept as such a copy.
 #pragma once
 
 #include "base/gdi.h"

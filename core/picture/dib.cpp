@@ -1,5 +1,6 @@
 #include "core/picture/dib.h"
 
+#include <cstddef>
 #include <limits>
 
 namespace {
@@ -177,4 +178,14 @@ UniqueGlobal DibFromBytes(std::span<const u8> bytes) {
     if (const GlobalView<u8> copy{dib.Get()}) std::ranges::copy(parts->Bits, DibBits(copy).begin());
     DibMakeBottomUp(dib.Get());
     return dib;
+}
+
+bool DibIsStandard(std::span<const u8> bytes, const DibParts& parts) {
+    ByteReader reader(bytes);
+    const u32 size = reader.U32();
+    reader.Skip(sizeof(LONG));
+    const i32 height = reader.I32();
+    reader.Seek(offsetof(BITMAPINFOHEADER, biSizeImage));
+    const u32 imageSize = reader.U32();
+    return reader.Ok() && size == sizeof(BITMAPINFOHEADER) && height > 0 && imageSize == parts.Header.biSizeImage;
 }

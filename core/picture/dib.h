@@ -28,6 +28,9 @@ std::optional<DibParts> DescribePackedDib(std::span<const u8> bytes);
 // A copy in the standard form; null when DescribePackedDib refuses the bytes or memory is short.
 UniqueGlobal DibFromBytes(std::span<const u8> bytes);
 
+// Whether `bytes`, which `parts` describes, already have the standard form, so that their header tells their length.
+bool DibIsStandard(std::span<const u8> bytes, const DibParts& parts);
+
 // The header of DescribePackedDib for the bitmap in a block.
 std::optional<BITMAPINFOHEADER> DibInfo(HGLOBAL dib);
 

@@ -13,7 +13,7 @@ class LockedDib {
 public:
     explicit LockedDib(HGLOBAL dib) : bytes_(dib) {
         const std::optional<DibParts> parts = DescribePackedDib(bytes_.Span());
-        if (parts && IsStandard(parts->Header)) return;
+        if (parts && DibIsStandard(bytes_.Span(), *parts)) return;
         copy_ = DibFromBytes(bytes_.Span());
         bytes_ = GlobalView<u8>(copy_.Get());
     }
@@ -24,11 +24,6 @@ public:
     const u8* Bits() const { return DibBits(bytes_).data(); }
 
 private:
-    bool IsStandard(const BITMAPINFOHEADER& checked) const {
-        const BITMAPINFOHEADER& stored = Info()->bmiHeader;
-        return stored.biSize == checked.biSize && stored.biHeight > 0 && stored.biSizeImage == checked.biSizeImage;
-    }
-
     UniqueGlobal copy_;
     GlobalView<u8> bytes_;
 };

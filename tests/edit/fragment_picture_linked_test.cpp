@@ -4,10 +4,12 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/document/line_storage.h"
 #include "core/memory/vmem.h"
+#include "core/picture/dib.h"
 #include "edit/picture_insert.h"
 #include "include/engine/text_messages.h"
 #include "tests/edit/handle_blocks.h"
@@ -94,25 +96,37 @@ size_t PictureDataAt(const std::vector<u8>& scrap, const PictureObj& record) {
     return static_cast<size_t>(found - scrap.begin()) + sizeof record + sizeof(u32);
 }
 
+// What a copy of a bitmap picture put into a window holding "xy", whose text and checks it asserts.
+struct PastedBitmap {
+    PictureObj Record{};
+    std::vector<u8> Dib;
+    u16 LineHeight = 0;
+};
+
+PastedBitmap PasteBitmap(PictureCopy& copy) {
+    TypingWindow to;
+    to.MakeLines({L"xy"}, 0, 1);
+    REQUIRE(copy.PasteInto(to) == 1);
+    CHECK(to.Texts().front() == L"xa\4b");
+    CHECK(to.Check().empty());
+    HeldRow row = to.Row();
+    const std::optional<PictureObj> pasted = FirstPicture(*row);
+    REQUIRE(pasted);
+    CHECK(pasted->Metafile == 0);
+    return {*pasted, BytesOf(row->Doc.Dibs.Find(pasted->Dib)), CaretLineOf(*row)->Height()};
+}
+
 }  // namespace
 
 TEST_CASE("a bitmap picture copied from one window and pasted into another takes the same bitmap with it") {
     PictureCopy copy([](Engine& engine) { return PictInsertPackedDib(engine, SmallDib(), {}); });
     const std::vector<u8> dib = BytesOf(copy.From().Doc.Dibs.Find(copy.Source.Dib));
     REQUIRE(!dib.empty());
-    TypingWindow to;
-    to.MakeLines({L"xy"}, 0, 1);
-    REQUIRE(copy.PasteInto(to) == 1);
-    CHECK(to.Texts().front() == L"xa\4b");
-    HeldRow row = to.Row();
-    const std::optional<PictureObj> pasted = FirstPicture(*row);
-    REQUIRE(pasted);
-    CHECK(pasted->Metafile == 0);
-    CHECK(BytesOf(row->Doc.Dibs.Find(pasted->Dib)) == dib);
-    CHECK(pasted->Width == copy.Source.Width);
-    CHECK(pasted->Height() == copy.Source.Height());
-    CHECK(CaretLineOf(*row)->Height() >= copy.Source.Height());
-    CHECK(to.Check().empty());
+    const PastedBitmap pasted = PasteBitmap(copy);
+    CHECK(pasted.Dib == dib);
+    CHECK(pasted.Record.Width == copy.Source.Width);
+    CHECK(pasted.Record.Height() == copy.Source.Height());
+    CHECK(pasted.LineHeight >= copy.Source.Height());
 }
 
 TEST_CASE("a metafile picture pasted into another window takes a metafile of the same bits") {
@@ -131,6 +145,59 @@ TEST_CASE("a metafile picture pasted into another window takes a metafile of the
     CHECK(BitsOf(row->Doc.Metafiles.Find(pasted->Metafile)) == bits);
     CHECK(row->Doc.Metafiles.size() == 1);
     CHECK(to.Check().empty());
+}
+
+namespace {
+
+// Bitmaps in forms other than a 40-byte header over bottom-up rows with the size of its bits stated.
+std::vector<u8> OtherFormDib(const char* form) {
+    std::vector<u8> bytes;
+    const auto put = [&bytes](const auto& value) {
+        const auto* at = reinterpret_cast<const u8*>(&value);
+        bytes.insert(bytes.end(), at, at + sizeof value);
+    };
+    const std::string_view name(form);
+    if (name == "long header") {
+        put(BITMAPV5HEADER{.bV5Size = sizeof(BITMAPV5HEADER),
+                           .bV5Width = 2,
+                           .bV5Height = 2,
+                           .bV5Planes = 1,
+                           .bV5BitCount = 32,
+                           .bV5Compression = BI_BITFIELDS,
+                           .bV5SizeImage = 16,
+                           .bV5RedMask = 0xFF0000,
+                           .bV5GreenMask = 0xFF00,
+                           .bV5BlueMask = 0xFF});
+    } else if (name == "core header") {
+        put(BITMAPCOREHEADER{sizeof(BITMAPCOREHEADER), 3, 2, 1, 8});
+        for (u8 i = 0; i < 255; ++i) put(RGBTRIPLE{i, static_cast<u8>(255 - i), 7});
+        bytes.resize(bytes.size() + 3);
+    } else {
+        const bool topDown = name == "top-down";
+        put(BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 3, topDown ? -2 : 2, 1, static_cast<WORD>(topDown ? 24 : 16),
+                             static_cast<DWORD>(topDown ? BI_RGB : BI_BITFIELDS), 0, 0, 0, 0, 0});
+        if (!topDown) {
+            for (const DWORD mask : {0x7C00, 0x03E0, 0x001F}) put(mask);
+        }
+    }
+    for (u8 i = 0; i < 32; ++i) bytes.push_back(static_cast<u8>(i * 13 + 1));
+    return bytes;
+}
+
+}  // namespace
+
+TEST_CASE("a bitmap put in with another form of header or rows is copied and pasted whole") {
+    for (const char* form : {"long header", "core header", "top-down", "masks without an image size"}) {
+        const std::string_view name(form);
+        CAPTURE(name);
+        const std::vector<u8> bytes = OtherFormDib(form);
+        const UniqueGlobal standard = DibFromBytes(bytes);
+        REQUIRE(standard);
+        PictureCopy copy([&bytes](Engine& engine) {
+            return PictInsertPackedDib(engine, GlobalCopyOf(std::span<const u8>(bytes)), {});
+        });
+        CHECK(PasteBitmap(copy).Dib == BytesOf(standard.Get()));
+    }
 }
 
 // A change of four bytes at a place counted from the start of the picture's data, its size just before it.
