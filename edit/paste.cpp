@@ -62,14 +62,23 @@ Pasted PasteText(Engine& engine, HGLOBAL block, WithUndo undo) {
 
 // A picture goes in as a copy, since the clipboard keeps its own, stretched to its natural size with the caret in
 // front of it: a DIB before a bitmap, and either before a metafile picture.
-Pasted PastePicture(Engine& engine, const ClipboardContents& contents) {
+bool InsertPicture(Engine& engine, const ClipboardContents& contents) {
     constexpr PictPlacement kPasted{.AdvanceCaret = false, .Scale = PictScale::Stretch};
     if (contents.Dib) {
         UniqueGlobal copy = GlobalDuplicate(contents.Dib);
-        return copy ? Outcome(PictInsertPackedDib(engine, std::move(copy), kPasted)) : Pasted::NotPasted;
+        return copy && PictInsertPackedDib(engine, std::move(copy), kPasted);
     }
-    if (contents.Bitmap) return Outcome(PictInsertHBitmap(engine, contents.Bitmap, kPasted));
-    return Outcome(PictInsertMetafileScaled(engine, contents.MetaPict, false));
+    if (contents.Bitmap) return PictInsertHBitmap(engine, contents.Bitmap, kPasted);
+    return PictInsertMetafileScaled(engine, contents.MetaPict, false);
+}
+
+// A picture that could not be read is refused with the document as it was, which stays fit to edit; only one that
+// went in before its line's layout failed leaves the document changed. The handle lists tell which.
+Pasted PastePicture(Engine& engine, const ClipboardContents& contents) {
+    const size_t held = engine.Doc.Dibs.size() + engine.Doc.Metafiles.size();
+    if (InsertPicture(engine, contents)) return Pasted::Done;
+    if (EngineGone(engine)) return Pasted::NotPasted;
+    return engine.Doc.Dibs.size() + engine.Doc.Metafiles.size() > held ? Pasted::Failed : Pasted::NotPasted;
 }
 
 // The first format that the clipboard holds decides.

@@ -246,3 +246,21 @@ TEST_CASE("a picture on the clipboard goes in at the caret, which stays in front
         EmptyClipboardAs(engine.Parent().Handle());
     }
 }
+
+TEST_CASE("a picture on the clipboard that cannot be read is refused, and the document may be edited as before") {
+    EngineWindow engine;
+    {
+        const OpenedForTest open(engine.Parent().Handle());
+        EmptyClipboard();
+        // Wider than the bits that the block holds.
+        UniqueGlobal dib = PictureDib(40, 30);
+        GlobalView<BITMAPINFOHEADER>(dib.Get())->biWidth = 4000;
+        REQUIRE(SetClipboardData(CF_DIB, dib.Release()));
+    }
+    engine.TakeCodes();
+    engine.Send(WM_PASTE);
+    CHECK(Contains(engine.TakeCodes(), WLN_FAILED));
+    engine.Send(WM_CHAR, L'x');
+    CHECK(engine.Send(WLM_GETLINELENGTH, 0, 0) == 1);
+    EmptyClipboardAs(engine.Parent().Handle());
+}
