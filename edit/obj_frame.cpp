@@ -162,7 +162,7 @@ bool ObjFrameCompute(Engine& engine) {
 bool ObjFrameShow(Engine& engine) {
     if (!ObjFrameCompute(engine)) return false;
     EngineView& view = engine.View;
-    view.FrameWidthOnly = IsFieldRun(view.CurRunType) ? 1 : 0;
+    view.FrameWidthOnly = static_cast<u16>(view.CurRunType) >= kFirstFramedField ? 1 : 0;
     if (view.StateFlags.Has(StateFlag::Redraw)) {
         const HDC held = view.PaintDC;
         const WindowDC own = held ? WindowDC() : ClientDC(engine.Window);

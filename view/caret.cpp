@@ -76,9 +76,8 @@ void FrameFollowCaret(Engine& engine) {
         if (!ObjFrameShow(engine) && ownsCaret) ShowCaret(engine.Window);
         return;
     }
-    if (!FrameShown(view) || type == RunType::Object || static_cast<u16>(type) >= kFirstFramedField) return;
-    ObjFrameSetCursor(engine.Window, view, true);
-    if (view.StateFlags.Has(StateFlag::OwnsCaret)) ShowCaret(engine.Window);
+    if (type == RunType::Object || static_cast<u16>(type) >= kFirstFramedField) return;
+    CaretFrameTakeDown(engine);
 }
 
 }  // namespace
@@ -113,6 +112,17 @@ void CaretUpdate(Engine& engine) {
     if (!renewed) return;
     view.StateFlags.Clear(StateFlag::CaretStale);
     if (!FrameShown(view)) ShowCaret(engine.Window);
+}
+
+void CaretFrameTakeDown(Engine& engine) {
+    EngineView& view = engine.View;
+    if (!FrameShown(view)) return;
+    ObjFrameSetCursor(engine.Window, view, true);
+    if (!EngineGone(engine) && view.StateFlags.Has(StateFlag::OwnsCaret)) ShowCaret(engine.Window);
+}
+
+void CaretFrameMove(EngineView& view, int dx, int dy) {
+    if (FrameShown(view)) OffsetRect(&view.FrameRect, dx, dy);
 }
 
 void CaretRemove(Engine& engine) {

@@ -7,6 +7,7 @@
 #include "base/user.h"
 #include "core/upcalls.h"
 #include "edit/obj_frame.h"
+#include "view/caret.h"
 #include "view/header_footer.h"
 #include "view/paint_line.h"
 #include "view/paint_marks.h"
@@ -101,7 +102,9 @@ void KeepCaretLineInView(Engine& engine) {
     const int height = caret->Height();
     const int visible = view.TextRect.bottom;
     if (view.CaretY + height <= visible) return;
+    const int oldY = view.CaretY;
     view.CaretY = static_cast<u16>(height <= visible ? visible - height : 0);
+    CaretFrameMove(view, 0, view.CaretY - oldY);
     ViewRepaint(engine, Erase::No);
 }
 

@@ -8,6 +8,7 @@
 #include "edit/caret_lookup.h"
 #include "edit/field_edit.h"
 #include "include/engine_notifications.h"
+#include "view/caret.h"
 #include "view/scroll_steps.h"
 #include "view/view_dc.h"
 
@@ -34,6 +35,7 @@ void ScrollSideways(Engine& engine, HDC dc, const RECT& area, ScrollMove move, i
     }
     const int dx = move == ScrollMove::ContentsRight ? step : -step;
     const RECT strip = ScrollAreaPixels(engine, dc, area, dx, 0);
+    CaretFrameMove(view, dx, 0);
     RepaintUncovered(engine, strip);
     NotifyParent(engine, WLN_HSCROLLED, {strip.left, strip.right, dx});
     if (!EngineGone(engine)) AfterScrollHooks(engine, dx, 0);
@@ -70,6 +72,7 @@ void ScrollVertically(Engine& engine, HDC dc, const RECT& area, i32 amount, bool
     if (!engine.View.BackBitmap || counted) strip = ScrollAreaPixels(engine, dc, area, 0, amount);
     NotifyParent(engine, WLN_AREASCROLLED, {area.top, area.bottom, amount});
     if (EngineGone(engine)) return;
+    CaretFrameMove(engine.View, 0, amount);
     RepaintUncovered(engine, strip);
     AfterScrollHooks(engine, 0, amount);
 }

@@ -8,6 +8,7 @@
 #include "edit/caret_keys.h"
 #include "edit/caret_places.h"
 #include "include/engine_notifications.h"
+#include "view/caret.h"
 #include "view/keyboard.h"
 #include "view/scroll_steps.h"
 #include "view/scrolling.h"
@@ -121,8 +122,12 @@ void ThumbTrack(Engine& engine, int thumb) {
 
 }  // namespace
 
+// Scrolling takes a shown object frame down first; the caret placed after it shows the frame again where its picture
+// then stands.
 void ViewScrollVert(Engine& engine, int code, int thumb) {
     EngineView& view = engine.View;
+    CaretFrameTakeDown(engine);
+    if (EngineGone(engine)) return;
     if (code >= SB_LINEUP && code <= SB_PAGEDOWN && !view.PaneFlags.Has(PaneFlag::ScrollKeptX)) {
         view.KeptCaretX = view.CaretX;
         view.PaneFlags.Set(PaneFlag::ScrollKeptX);

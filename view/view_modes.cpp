@@ -36,11 +36,14 @@ void LeaveReadOnly(Engine& engine) {
 void EnterReadOnly(Engine& engine) {
     EngineView& view = engine.View;
     view.CurRunType = RunType::Text;
+    const bool framed = view.ModeFlags.Has(ModeFlag::FrameShown);
+    CaretFrameTakeDown(engine);
+    if (EngineGone(engine)) return;
     const bool selected = view.StateFlags.Has(StateFlag::Selection);
     SelectionSetMode(engine, false);
     view.OptionFlags.Set(OptionFlag::ReadOnly);
     if (!KeepsCaret(view)) CaretRemove(engine);
-    if (selected) ViewRepaint(engine, Erase::No);
+    if (selected || framed) ViewRepaint(engine, Erase::No);
 }
 
 // The caret leaves a line that is no longer shown for the next one that is, keeping its index and page in step.

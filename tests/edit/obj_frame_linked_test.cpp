@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "base/drawing.h"
 #include "core/engine/view_stack.h"
 #include "core/fields/field_data.h"
 #include "core/measure/line_position.h"
 #include "core/upcalls.h"
 #include "edit/field_insert.h"
+#include "include/engine/option_messages.h"
+#include "include/engine/view_messages.h"
 #include "tests/edit/obj_frame_fixture.h"
 
 namespace {
@@ -266,4 +270,45 @@ TEST_CASE("a caret that goes from one picture to the next takes the shown frame 
     CHECK(pixels.At(second.left, second.bottom - 1) == kBlack);
     CHECK(pixels.At(first.left, first.bottom - 1) != kBlack);
     line.With(HideFrame);
+}
+
+TEST_CASE("a shown frame goes when the view turns read-only, and follows a sideways scroll") {
+    FramedLine line;
+    const HWND window = line.Window().Window();
+    const HCURSOR before = ClassCursor(window);
+    const HCURSOR cross = LoadCursorW(nullptr, IDC_CROSS);
+    const auto show = [&] {
+        line.With([&](Engine& row) {
+            HideFrame(row);
+            SetClassLongPtrW(window, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cross));
+            row.View.CurRunType = RunType::Picture;
+            REQUIRE(ObjFrameShow(row));
+        });
+    };
+    const auto checkHidden = [&] {
+        line.With([&](Engine& row) { CHECK_FALSE(row.View.ModeFlags.Has(ModeFlag::FrameShown)); });
+        CHECK(ClassCursor(window) == cross);
+    };
+    SUBCASE("read-only") {
+        show();
+        line.Window().Send(WLM_SETREADONLY, 1);
+        checkHidden();
+        line.With([](Engine& row) { CHECK(row.View.CurRunType == RunType::Text); });
+    }
+    SUBCASE("sideways, in a DC that the caller holds") {
+        show();
+        const WindowDC held = ClientDC(window);
+        line.Window().Send(WLM_SETPAINTDC, reinterpret_cast<WPARAM>(held.Get()));
+        line.With([](Engine& row) {
+            const RECT frame = row.View.FrameRect;
+            const int step = std::max<int>(WidthOf(row.View.TextRect) / 3, 1);
+            ViewScrollBy(row, nullptr, 0, ScrollMove::ContentsLeft, 1, 0);
+            CHECK(row.View.ModeFlags.Has(ModeFlag::FrameShown));
+            CHECK(row.View.FrameRect.left == frame.left - step);
+            CHECK(row.View.FrameRect.top == frame.top);
+            CHECK(WidthOf(row.View.FrameRect) == WidthOf(frame));
+        });
+        line.Window().Send(WLM_SETPAINTDC, 0);
+    }
+    SetClassLongPtrW(window, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(before));
 }

@@ -21,6 +21,8 @@ bool ApplyDrag(FramedLine& line, const Drag& drag) {
     bool applied = false;
     line.With([&](Engine& row) {
         REQUIRE(ObjFrameCompute(row));
+        // The document was changed by putting the object in; the drag is to mark it again.
+        row.View.StateFlags.Clear(StateFlag::Modified);
         RECT& frame = row.View.FrameRect;
         frame = {frame.left + drag.Left, frame.top + drag.Top, frame.right + drag.Right, frame.bottom + drag.Bottom};
         applied = ObjResizeApply(row, true);
@@ -112,6 +114,7 @@ TEST_CASE("off an object, or on a field whose width does not apply, a frame is g
         row.View.CaretColumn = 3;
         REQUIRE(FieldCreate(row, {.Id = 12, .Name = L"Name"}, AnnounceField::No));
         row.View.CaretColumn = 3;
+        // The document was changed by putting the object in; the drag is to mark it again.
         row.View.StateFlags.Clear(StateFlag::Modified);
         CHECK_FALSE(ObjFrameCompute(row));
         CHECK_FALSE(ObjResizeApply(row, true));
