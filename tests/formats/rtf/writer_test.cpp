@@ -42,7 +42,7 @@ std::string WrittenText(std::wstring_view text, int charSet = ANSI_CHARSET) {
 }  // namespace
 
 TEST_CASE("Text is escaped so that its font's code page reads it back") {
-    CHECK(WrittenText(L"a{b}\\é中") == R"({\up0\dn0 a\{b\}\\\'e9\uc2\u20013\'3f\'3f})");
+    CHECK(WrittenText(L"a{b}é中\\") == R"({\up0\dn0 a\{b\}\'e9\uc2\u20013\'3f\'3f\\})");
     CHECK(WrittenText(L"\u8000中", GB2312_CHARSET) == R"({\up0\dn0\uc2\u-32768\'d2\'ab\u20013\'d6\'d0})");
     CHECK(WrittenText(L"éП", RUSSIAN_CHARSET).starts_with(R"({\up0\dn0\uc2\u233\')"));
     CHECK(WrittenText(L"a\r\nb\nc") == R"({\up0\dn0 a\par b\line c})");
@@ -62,6 +62,10 @@ TEST_CASE("Each kind of message writes its construct") {
     CHECK(Written(CVM_COLOR, &color) == R"(;;;\red1\green2\blue3;)");
     const CvString title{6, L"Report"};
     CHECK(Written(CVM_TITLE, &title) == R"({\title  Report})");
+    const CvString wideTitle{2, L"中a"};
+    CHECK(Written(CVM_TITLE, &wideTitle) == R"({\title \uc2\u20013??a})");
+    const CvFontEntry font{3, CvFontFamily::Roman, 5, L"Times", ANSI_CHARSET};
+    CHECK(Written(CVM_FONTENTRY, &font) == R"({\f3\froman\fcharset0 Times;})");
     const CvDate date{2001, 2, 3, kCvNone, 0, kCvNone};
     CHECK(Written(CVM_CREATIM, &date) == R"({\creatim\yr2001\mo2\dy3\min0})");
     const CvStyleEntry style{1, 9,   CvCharFlag::Bold, CvAlignment::Centred, kCvNone, 28, kCvNone, 0, 5, kCvNone,
@@ -85,19 +89,48 @@ TEST_CASE("A face name, every character and a bitmap come back as they were writ
         CHECK(converter.Send(CVM_PICT_BITMAP, &picture) == 1);
     });
 
-    Converter converter;
-    std::string face;
-    CvPicture picture{};
-    converter.OnEvent = [&](int code) {
-        if (code == CVN_PICTDATA) picture = converter.Value<CvPicture>();
-        if (code == CVN_FONTENTRY)
-            face = Utf8(converter.Value<CvFontEntry>().Name, converter.Value<CvFontEntry>().NameLength);
-    };
-    converter.ImportFile(rtf);
-    CHECK(face == "é{;П\\;");
-    CHECK((converter.Text == Utf8(text.data(), static_cast<int>(text.size()))));
-    CHECK(std::vector<int>{+picture.Width, +picture.Height, +picture.GoalWidth, +picture.ScaleY} ==
-          std::vector{16, 9, 240, 50});
+    for (const bool fromFile : {true, false}) {
+        CAPTURE(fromFile);
+        Converter converter;
+        std::string face;
+        CvPicture picture{};
+        converter.OnEvent = [&](int code) {
+            if (code == CVN_PICTDATA) picture = converter.Value<CvPicture>();
+            if (code == CVN_FONTENTRY)
+                face = Utf8(converter.Value<CvFontEntry>().Name, converter.Value<CvFontEntry>().NameLength);
+        };
+        CHECK((fromFile ? converter.ImportFile(rtf) : converter.ImportMemory(Widened(rtf))) == 0);
+        CHECK(face == "é{;П\\;");
+        CHECK((converter.Text == Utf8(text.data(), static_cast<int>(text.size()))));
+        CHECK(std::vector<int>{+picture.Width, +picture.Height, +picture.GoalWidth, +picture.ScaleY} ==
+              std::vector{16, 9, 240, 50});
+    }
+}
+
+TEST_CASE("A metafile goes out as the bits of a copy, with its sizes from the record") {
+    const HDC recorder = CreateMetaFileW(nullptr);
+    REQUIRE(recorder);
+    Rectangle(recorder, 0, 0, 30, 20);
+    const UniqueMetafile metafile(CloseMetaFile(recorder));
+    const UINT size = GetMetaFileBitsEx(metafile.Get(), 0, nullptr);
+    std::vector<u8> bits(size);
+    REQUIRE(GetMetaFileBitsEx(metafile.Get(), size, bits.data()) == size);
+    std::string hex;
+    for (const u8 byte : bits) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", byte);
+        hex += digits;
+    }
+
+    const CvPicture picture{.Metafile = metafile.Get(),
+                            .GoalWidth = 300,
+                            .GoalHeight = 200,
+                            .PicWidth = 794,
+                            .PicHeight = 529,
+                            .ScaleX = 75};
+    CHECK(Written(CVM_PICT_METAFILE, &picture) ==
+          R"({\pict\wmetafile8\picw794\pich529\picwgoal300\pichgoal200 \picscalex75 )" + hex + "}");
+    CHECK(GetMetaFileBitsEx(metafile.Get(), 0, nullptr) == size);
 }
 
 TEST_CASE("A file that cannot be made or filled fails the export, even when it is written only at the close") {
@@ -108,7 +141,15 @@ TEST_CASE("A file that cannot be made or filled fails the export, even when it i
     const CvFontEntry unknownFamily{};
     CHECK(converter.Send(CVM_FONTENTRY, &unknownFamily) == 0);
     CHECK(converter.Send(CVM_EXPORT_END) == 0);
-    CHECK(converter.Codes == std::vector<int>(3, CVN_WRITEERROR));
+
+    // Text beyond what the buffer holds is written at once, and from then on the export is lost.
+    const std::wstring text(5000, L'a');
+    const CvTextRun run = RunOf(text);
+    CHECK(converter.Send(CVM_EXPORT_BEGIN, L"Z:/dev/full") == 1);
+    CHECK(converter.Send(CVM_TEXT, &run) == 0);
+    CHECK(converter.Send(CVM_PARD) == 0);
+    CHECK(converter.Send(CVM_EXPORT_END) == 0);
+    CHECK(converter.Codes == std::vector<int>(6, CVN_WRITEERROR));
 }
 
 TEST_CASE("Refused memory fails the export and hands out no text") {
