@@ -1,3 +1,6 @@
+#include "include/control_ids.h"
+#include "include/window_classes.h"
+#include "standin/shared/testing.h"
 #include "tests/formats/rtf/converter.h"
 
 namespace {
@@ -74,4 +77,34 @@ TEST_CASE("A converter destroyed inside a notification has let go of its file wh
     const CvFontEntry unknownFamily{};
     CHECK(converter.Send(CVM_FONTENTRY, &unknownFamily) == 0);
     CHECK(deleted);
+}
+
+TEST_CASE("A converter whose instance cannot be made is not created") {
+    LibraryModule();
+    const ParentWindow parent;
+    SharedStandin().FailAllocation(1);
+    CHECK_FALSE(parent.CreateChild(kConverterClass, IDC_CONVERTER, {}));
+    CHECK_FALSE(SharedStandin().AllocationFailurePending());
+}
+
+TEST_CASE("An import from memory that runs out of memory gives the parent's answer to an open error") {
+    Converter converter;
+    SharedStandin().FailAllocation(1);
+    CHECK(converter.ImportMemory(L"{\\rtf1{{{a}}}}") == Converter::kOpenErrorAnswer);
+    CHECK_FALSE(SharedStandin().AllocationFailurePending());
+}
+
+TEST_CASE("The bytes of a file are read one for one, in the code page of their font, wherever a piece ends") {
+    const std::string head = R"({\rtf1{\fonttbl{\f1\fcharset204 B;}{\f2\fcharset128 C;}}\f1 )"
+                             "\xcf\xf0"
+                             R"(\f2 )";
+    Converter converter;
+    for (size_t lead = 4090; lead < 4098; ++lead) {
+        const std::string padding(lead - head.size(), 'a');
+        const std::string rtf = head + padding + "\x83\x41\x83\x41}";
+        CHECK(converter.ImportFile(rtf) == 0);
+        CHECK(std::exchange(converter.Text, {}) == "Пр" + padding + "アア");
+        converter.ImportMemory(Widened(rtf));
+        CHECK(std::exchange(converter.Text, {}) == "Пр" + padding + "アア");
+    }
 }
