@@ -14,7 +14,9 @@
 // lParam: file name; result: 0, or the parent's answer to CVN_OPENERROR or CVN_BADFORMAT
 constexpr UINT CVM_IMPORTFILE = 1025;
 constexpr UINT CVM_GETEVENTVALUE = 1026;  // result: the value of the last notification that had one
-constexpr UINT CVM_IMPORTMEMORY = 1027;   // lParam: terminated text; text that is not RTF is passed over in silence
+// lParam: terminated text; result: 0, or the parent's answer to CVN_OPENERROR when memory runs out. Text that is not
+// RTF is passed over in silence.
+constexpr UINT CVM_IMPORTMEMORY = 1027;
 
 // Export. The low word of wParam is a CvTarget. The result is 1, or 0 when the construct could not be written; the file
 // target then also sends CVN_WRITEERROR. Once a target has lost output, all later messages for it answer 0.

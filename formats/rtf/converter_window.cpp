@@ -14,7 +14,7 @@ public:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         const auto* text = reinterpret_cast<const wchar_t*>(lParam);
         switch (message) {
-        case WM_DESTROY: events_.Disconnect(); return 0;
+        case WM_DESTROY: Release(); return 0;
         case CVM_GETEVENTVALUE: return events_.Value();
         case CVM_IMPORTFILE: return ImportFile(text);
         case CVM_IMPORTMEMORY: return ImportMemory(text);
@@ -26,6 +26,14 @@ public:
     }
 
 private:
+    // A parent that destroys the converter inside a notification may go on to delete the file of a stopped export at
+    // once, while the message that sent the notification still holds the instance. Buffered text is dropped.
+    void Release() {
+        events_.Disconnect();
+        file_ = {};
+        memory_ = {};
+    }
+
     LRESULT ImportFile(const wchar_t* name) {
         switch (RtfReadFile(events_, name)) {
         case RtfReadResult::Failed: return events_.RtfNotify(CVN_OPENERROR);

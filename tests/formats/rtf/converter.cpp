@@ -9,7 +9,10 @@ Converter::Converter() {
     LibraryModule();
     window_ = parent_.CreateChild(kConverterClass, IDC_CONVERTER, {});
     REQUIRE(window_);
-    parent_.Answer([this](Notification notification) { return Receive(notification.Code); });
+    parent_.Answer([this](Notification notification) {
+        CHECK(notification.Id == IDC_CONVERTER);
+        return Receive(notification.Code);
+    });
 }
 
 LRESULT Converter::ImportFile(std::string_view rtf) const {
@@ -36,7 +39,7 @@ LRESULT Converter::Receive(int code) {
     case CVN_PICTDATA: GlobalFree(Value<CvPicture>().MetafileBits); break;
     case CVN_MEMORYDONE: ReceiveExport(); break;
     }
-    return 0;
+    return OtherAnswer;
 }
 
 void Converter::ReceiveText(const CvTextRun& run) {

@@ -28,9 +28,10 @@ public:
     }
 
     static constexpr LRESULT kOpenErrorAnswer = 4;
-    static constexpr LRESULT kBadFormatAnswer = 11;
+    static constexpr LRESULT kBadFormatAnswer = -5;
 
     CvTarget Target = CvTarget::Memory;
+    LRESULT OtherAnswer = 0;  // to the notifications whose answer the converter ignores
     std::function<void(int code)> OnEvent;
 
     std::vector<int> Codes;  // all but CVN_PROGRESS
