@@ -137,7 +137,7 @@ TEST_CASE("Formats and table entries arrive in their records") {
     const auto style = [](const CvStyleEntry& s) {
         return Numbers({s.Number, s.CharFlags.Bits(), s.Size, s.BasedOn, s.Next}) + Utf8(s.Name, s.NameLength);
     };
-    CHECK(Records<CvStyleEntry>(CVN_STYLE, R"({\stylesheet{\s1\b\fs28\snext0{\*\x}Heading;}})", style) ==
+    CHECK(Records<CvStyleEntry>(CVN_STYLE, R"({\stylesheet{\s1\b\i\i0\fs28\snext0{\*\x}Heading;}})", style) ==
           "1,2,28,-1,0Heading;|");
 
     const auto string = [](const CvString& s) { return Utf8(s.Text, s.Length); };
