@@ -89,6 +89,7 @@ bool RtfInterpreter::TakeDestinationWord(const RtfControlWord& word) {
     case RtfAction::Info: Enter(Destination::Info, CVN_INFO_BEGIN, CVN_INFO_END); break;
     case RtfAction::ColorTable:
         colorIndex_ = 0;
+        red_ = green_ = 0;
         Enter(Destination::ColorTable, CVN_COLORTBL_BEGIN, CVN_COLORTBL_END);
         break;
     case RtfAction::Picture:

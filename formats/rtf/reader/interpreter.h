@@ -120,6 +120,7 @@ private:
     RtfStyleReader styles_;
     RtfPictureReader picture_;
     i32 colorIndex_ = 0;
+    // A component that an entry leaves out is 0.
     u8 red_ = 0;
     u8 green_ = 0;
     CvDate date_{};

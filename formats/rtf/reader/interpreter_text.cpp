@@ -34,6 +34,7 @@ void RtfInterpreter::TakeText(std::wstring_view raw) {
 void RtfInterpreter::TakeSemicolon(std::wstring_view raw) {
     if (In(Destination::ColorTable)) {
         if (colorIndex_ < std::numeric_limits<i32>::max()) ++colorIndex_;
+        red_ = green_ = 0;
     } else if (InFontTable() && fallbackLeft_ == 0) {
         FlushText();
         fonts_.EndAtSemicolon();

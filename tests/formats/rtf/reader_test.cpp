@@ -124,8 +124,8 @@ TEST_CASE("Formats and table entries arrive in their records") {
           "-1,24,0,0,0|2,24,200,8,0|2,9,200,0,0|2,9,200,0,4|2,24,0,0,0|");
 
     const auto color = [](const CvColorEntry& c) { return Numbers({c.Index, c.Color}); };
-    CHECK(Records<CvColorEntry>(CVN_COLOR, R"({\colortbl ;\red255\green0\blue0 ; ;\red0\green1\blue1;})", color) ==
-          "1,255|3,65792|");
+    CHECK(Records<CvColorEntry>(CVN_COLOR, R"({\colortbl ;\red255\green0\blue0 ; ;\red0\green1\blue1;\blue2;})",
+                                color) == "1,255|3,65792|4,131072|");
 
     const auto font = [](const CvFontEntry& f) {
         return Numbers({f.Number, static_cast<int>(f.Family), f.CharSet}) + Utf8(f.Name, f.NameLength);
