@@ -106,7 +106,7 @@ TEST_CASE("Groups send their notifications in order, and skipped ones send nothi
           Codes{CVN_FONTTBL_BEGIN, CVN_FONTENTRY, CVN_F_END, CVN_F_END, CVN_FONTTBL_END});
     CHECK(CodesOf(R"({\stylesheet{\sl9\tqr A;}})") == Codes{CVN_STYLESHEET_BEGIN, CVN_STYLE, CVN_STYLESHEET_END});
     CHECK(CodesOf(R"({\field\fldmuli{\*\fldinst}{\fldrslt}})") == Codes{CVN_FIELD_BEGIN, CVN_FLDMULI, CVN_IGNORABLE,
-                                                                        CVN_FLDINST, CVN_FLDINST_END, CVN_IGNORABLE_END,
+                                                                        CVN_FLDINST, CVN_IGNORABLE_END, CVN_FLDINST_END,
                                                                         CVN_FLDRSLT, CVN_FLDRSLT_END, CVN_FIELD_END});
     CHECK(CodesOf(R"(\lang9\landscape)") == Codes{CVN_LANG, CVN_LANDSCAPE});
 }
