@@ -49,6 +49,7 @@ private:
         CvTextRun Format{};
         i32 Language = 0;
         i32 FallbackCount = 1;
+        bool CharSetKnown = false;  // a font has told the character set of Format
         Destination Where = Destination::Text;
         bool Ignorable = false;
     };

@@ -70,8 +70,8 @@ UINT RtfInterpreter::TextCodePage() const {
     if (InFontTable()) return CodePageOfFaceName(fonts_.CharSet()).value_or(codePage_);
     // Style names and the document information are in no font.
     if (information_ || InStyleSheet()) return codePage_;
-    // Before any font the character set says nothing, and the document's code page holds.
-    if (group_.Format.Font != kCvNone) {
+    // Until a known font tells it, the character set says nothing, and the document's code page holds.
+    if (group_.CharSetKnown) {
         if (const auto codePage = CodePageOfCharSet(group_.Format.CharSet)) return *codePage;
     }
     return CodePageOfLanguage(group_.Language).value_or(codePage_);

@@ -32,7 +32,7 @@ const Snippet kSnippets[] = {
     {kFonts + R"(\f1\'cf\'f0{\'e8}\'e2{\f0\'e4}\'e5)", "Привäе"},
     {kFonts + "\\f2\\'83\n\\'41\\'83A\\f3 a \\'b7", "アアa \uF0B7"},
     {R"(\deff1)" + kFonts + R"(\'cf)", "П"},
-    {R"(\ansicpg1251\'cf{\f0\'cf})" + kFonts + R"(\'cf)", "ПÏП"},
+    {R"(\ansicpg1251\'cf\f9\'cf)" + kFonts + R"({\f0\'cf}\'cf)", "ППÏП"},
     {R"({\info{\title a}{\company b}}{\stylesheet{\s1 c\par;}}{\pict\pngblip 00{x}11}d)", "d"},
 };
 
