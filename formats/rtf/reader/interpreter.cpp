@@ -41,8 +41,12 @@ void RtfInterpreter::OpenGroup() {
     NotifyAtClose(CVN_STYLE);
 }
 
+// The end of an ignorable group comes before the ends of what began inside it.
 void RtfInterpreter::CloseGroup() {
     const bool wasInFontTable = InFontTable();
+    if (group_.Ignorable && !outerGroups_.empty() && !outerGroups_.back().Ignorable) {
+        events_.RtfNotify(CVN_IGNORABLE_END);
+    }
     while (!endings_.empty() && endings_.back().Depth == outerGroups_.size()) {
         SendEnding(endings_.back().Code);
         endings_.Truncate(endings_.size() - 1);
@@ -89,6 +93,7 @@ bool RtfInterpreter::TakeDestinationWord(const RtfControlWord& word) {
     case RtfAction::Info: Enter(Destination::Info, CVN_INFO_BEGIN, CVN_INFO_END); break;
     case RtfAction::ColorTable:
         colorIndex_ = 0;
+        red_ = green_ = 0;
         Enter(Destination::ColorTable, CVN_COLORTBL_BEGIN, CVN_COLORTBL_END);
         break;
     case RtfAction::Picture:
@@ -119,7 +124,7 @@ void RtfInterpreter::BeginIgnorable() {
     // In the document's own group it would hide all that follows.
     if (outerGroups_.empty()) return;
     beforeIgnorable_ = std::exchange(group_.Where, Destination::Skipped);
-    if (!std::exchange(group_.Ignorable, true)) Enter(Destination::Skipped, CVN_IGNORABLE, CVN_IGNORABLE_END);
+    if (!std::exchange(group_.Ignorable, true)) events_.RtfNotify(CVN_IGNORABLE);
 }
 
 // \* asks to skip a group whose first word is not understood; these are.

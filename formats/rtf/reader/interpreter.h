@@ -49,6 +49,7 @@ private:
         CvTextRun Format{};
         i32 Language = 0;
         i32 FallbackCount = 1;
+        bool CharSetKnown = false;  // a font has told the character set of Format
         Destination Where = Destination::Text;
         bool Ignorable = false;
     };
@@ -120,6 +121,7 @@ private:
     RtfStyleReader styles_;
     RtfPictureReader picture_;
     i32 colorIndex_ = 0;
+    // A component that an entry leaves out is 0.
     u8 red_ = 0;
     u8 green_ = 0;
     CvDate date_{};

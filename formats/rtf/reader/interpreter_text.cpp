@@ -34,6 +34,7 @@ void RtfInterpreter::TakeText(std::wstring_view raw) {
 void RtfInterpreter::TakeSemicolon(std::wstring_view raw) {
     if (In(Destination::ColorTable)) {
         if (colorIndex_ < std::numeric_limits<i32>::max()) ++colorIndex_;
+        red_ = green_ = 0;
     } else if (InFontTable() && fallbackLeft_ == 0) {
         FlushText();
         fonts_.EndAtSemicolon();
@@ -69,7 +70,10 @@ UINT RtfInterpreter::TextCodePage() const {
     if (InFontTable()) return CodePageOfFaceName(fonts_.CharSet()).value_or(codePage_);
     // Style names and the document information are in no font.
     if (information_ || InStyleSheet()) return codePage_;
-    if (const auto codePage = CodePageOfCharSet(group_.Format.CharSet)) return *codePage;
+    // Until a known font tells it, the character set says nothing, and the document's code page holds.
+    if (group_.CharSetKnown) {
+        if (const auto codePage = CodePageOfCharSet(group_.Format.CharSet)) return *codePage;
+    }
     return CodePageOfLanguage(group_.Language).value_or(codePage_);
 }
 

@@ -121,7 +121,10 @@ void RtfInterpreter::SelectFont(i32 number) {
     group_.Format.Font = number;
     const auto* font = reinterpret_cast<const LOGFONTW*>(NotifyWithFormat(CVN_F));
     // A parent that has destroyed the converter may have freed its fonts too.
-    if (font && events_.Connected()) group_.Format.CharSet = font->lfCharSet;
+    if (font && events_.Connected()) {
+        group_.Format.CharSet = font->lfCharSet;
+        group_.CharSetKnown = true;
+    }
 }
 
 void RtfInterpreter::SetDefaultFont(i32 number) {
@@ -133,7 +136,11 @@ void RtfInterpreter::SetDefaultFont(i32 number) {
 // No \f selects the default font, and \deff usually stands before the table that tells its character set.
 void RtfInterpreter::UseDefaultFontCharSet() {
     CvTextRun& format = group_.Format;
-    if (defaultFont_ == format.Font) format.CharSet = fonts_.CharSetOf(format.Font).value_or(format.CharSet);
+    if (defaultFont_ != format.Font) return;
+    if (const std::optional<i32> charSet = fonts_.CharSetOf(format.Font)) {
+        format.CharSet = *charSet;
+        group_.CharSetKnown = true;
+    }
 }
 
 void RtfInterpreter::Raise(i32 halfPoints) {

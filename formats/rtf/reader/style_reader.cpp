@@ -29,7 +29,7 @@ bool RtfStyleReader::Take(const RtfControlWord& word, i32 number) {
     case RtfAction::StyleBase: entry_.BasedOn = number; break;
     case RtfAction::StyleNext: entry_.Next = number; break;
     case RtfAction::Language: entry_.Language = number; break;
-    case RtfAction::Flag: entry_.CharFlags.Set(static_cast<CvCharFlag>(word.Argument)); break;
+    case RtfAction::Flag: entry_.CharFlags.Set(static_cast<CvCharFlag>(word.Argument), number != 0); break;
     case RtfAction::Size: entry_.Size = number; break;
     case RtfAction::Align: entry_.Alignment = AlignmentOf(word.Argument); break;
     case RtfAction::LeftIndent: entry_.LeftIndent = number; break;

@@ -32,6 +32,7 @@ const Snippet kSnippets[] = {
     {kFonts + R"(\f1\'cf\'f0{\'e8}\'e2{\f0\'e4}\'e5)", "Привäе"},
     {kFonts + "\\f2\\'83\n\\'41\\'83A\\f3 a \\'b7", "アアa \uF0B7"},
     {R"(\deff1)" + kFonts + R"(\'cf)", "П"},
+    {R"(\ansicpg1251\'cf\f9\'cf)" + kFonts + R"({\f0\'cf}\'cf)", "ППÏП"},
     {R"({\info{\title a}{\company b}}{\stylesheet{\s1 c\par;}}{\pict\pngblip 00{x}11}d)", "d"},
 };
 
@@ -105,7 +106,7 @@ TEST_CASE("Groups send their notifications in order, and skipped ones send nothi
           Codes{CVN_FONTTBL_BEGIN, CVN_FONTENTRY, CVN_F_END, CVN_F_END, CVN_FONTTBL_END});
     CHECK(CodesOf(R"({\stylesheet{\sl9\tqr A;}})") == Codes{CVN_STYLESHEET_BEGIN, CVN_STYLE, CVN_STYLESHEET_END});
     CHECK(CodesOf(R"({\field\fldmuli{\*\fldinst}{\fldrslt}})") == Codes{CVN_FIELD_BEGIN, CVN_FLDMULI, CVN_IGNORABLE,
-                                                                        CVN_FLDINST, CVN_FLDINST_END, CVN_IGNORABLE_END,
+                                                                        CVN_FLDINST, CVN_IGNORABLE_END, CVN_FLDINST_END,
                                                                         CVN_FLDRSLT, CVN_FLDRSLT_END, CVN_FIELD_END});
     CHECK(CodesOf(R"(\lang9\landscape)") == Codes{CVN_LANG, CVN_LANDSCAPE});
 }
@@ -124,8 +125,8 @@ TEST_CASE("Formats and table entries arrive in their records") {
           "-1,24,0,0,0|2,24,200,8,0|2,9,200,0,0|2,9,200,0,4|2,24,0,0,0|");
 
     const auto color = [](const CvColorEntry& c) { return Numbers({c.Index, c.Color}); };
-    CHECK(Records<CvColorEntry>(CVN_COLOR, R"({\colortbl ;\red255\green0\blue0 ; ;\red0\green1\blue1;})", color) ==
-          "1,255|3,65792|");
+    CHECK(Records<CvColorEntry>(CVN_COLOR, R"({\colortbl ;\red255\green0\blue0 ; ;\red0\green1\blue1;\blue2;})",
+                                color) == "1,255|3,65792|4,131072|");
 
     const auto font = [](const CvFontEntry& f) {
         return Numbers({f.Number, static_cast<int>(f.Family), f.CharSet}) + Utf8(f.Name, f.NameLength);
@@ -137,7 +138,7 @@ TEST_CASE("Formats and table entries arrive in their records") {
     const auto style = [](const CvStyleEntry& s) {
         return Numbers({s.Number, s.CharFlags.Bits(), s.Size, s.BasedOn, s.Next}) + Utf8(s.Name, s.NameLength);
     };
-    CHECK(Records<CvStyleEntry>(CVN_STYLE, R"({\stylesheet{\s1\b\fs28\snext0{\*\x}Heading;}})", style) ==
+    CHECK(Records<CvStyleEntry>(CVN_STYLE, R"({\stylesheet{\s1\b\i\i0\fs28\snext0{\*\x}Heading;}})", style) ==
           "1,2,28,-1,0Heading;|");
 
     const auto string = [](const CvString& s) { return Utf8(s.Text, s.Length); };
