@@ -18,6 +18,7 @@
 #include "include/engine/undo_messages.h"
 #include "tests/fuzz/fuzz_document.h"
 #include "tests/fuzz/readers.h"
+#include "tests/fuzz/scratch_file.h"
 #include "view/engine_instance.h"
 
 namespace {
@@ -89,24 +90,6 @@ FeedResult AfterInsertion(const EngineWindow& window, bool inserted, const std::
     return {true, {}};
 }
 
-// A file of this process's own, so that fuzzers running side by side do not share it.
-std::wstring ScratchBitmapPath() {
-    wchar_t folder[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, folder);
-    return std::wstring(folder) + L"wordloom-fuzz-" + std::to_wstring(GetCurrentProcessId()) + L".bmp";
-}
-
-bool WriteFileBytes(const std::wstring& path, std::span<const u8> bytes) {
-    const HANDLE file =
-        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const bool whole =
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
-    CloseHandle(file);
-    return whole;
-}
-
 // A packed bitmap is a file's bytes after its file header.
 std::span<const u8> PackedPart(std::span<const u8> bytes) {
     const bool fileHeader = bytes.size() >= kFileHeaderSize && ByteReader(bytes).U16() == kBmpSignature;
@@ -131,8 +114,8 @@ std::optional<PlaceableBox> PlaceableHeaderOf(std::span<const u8> bytes) {
 namespace {
 
 bool InsertFromFile(Engine& engine, const FuzzInput& input, PictScale scale) {
-    static const std::wstring path = ScratchBitmapPath();
-    if (!WriteFileBytes(path, input.Scrap)) return false;
+    static const std::wstring path = ScratchFilePath(L".bmp");
+    if (!WriteScratchFile(path, input.Scrap)) return false;
     const bool inserted = PictInsertFile(engine, path.c_str(), L"BMP", scale);
     DeleteFileW(path.c_str());
     return inserted;

@@ -8,6 +8,7 @@ constexpr FuzzReader kReaders[] = {
     {"fragment", FragmentSeeds, FeedFragment},
     {"bmp", BitmapSeeds, FeedBitmap},
     {"metafile", MetafileSeeds, FeedMetafile},
+    {"rtf", RtfSeeds, FeedRtf},
 };
 
 }  // namespace

@@ -45,3 +45,7 @@ FeedResult FeedBitmap(EngineWindow& window, const FuzzInput& input, u32 index);
 // the size given with a placeable one, in the text block.
 std::vector<FuzzSeed> MetafileSeeds();
 FeedResult FeedMetafile(EngineWindow& window, const FuzzInput& input, u32 index);
+
+// The RTF converter's reader: seeds in rtf_seeds.cpp, the feed in rtf_feed.cpp. The document's bytes are in the scrap.
+std::vector<FuzzSeed> RtfSeeds();
+FeedResult FeedRtf(EngineWindow& window, const FuzzInput& input, u32 index);
