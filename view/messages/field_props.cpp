@@ -119,21 +119,26 @@ LRESULT OnListedFlags(Engine& engine, const MessageArgs& args) {
     return Answer(ObjectsFormatRange(engine, FieldIdList::FromWords(WordList(args)), HighByteArgument(args), Mode));
 }
 
-// An edit in place ends first; the caret goes to what was found, a text area making marked text the current run.
-u16 GoToFound(Engine& engine, const FieldIdList& list, u8 code) {
-    if (!FieldEditEnd(engine, true) || EngineGone(engine)) return 0;
-    const FieldFound found = FieldFindNext(engine, list, code);
+// A search runs only once an edit in place has ended.
+bool EditEnded(Engine& engine) {
+    return FieldEditEnd(engine, true) && !EngineGone(engine);
+}
+
+// The caret goes to what was found, a text area making marked text the current run.
+u16 GoTo(Engine& engine, const FieldFound& found) {
     if (found.Answer == 0 || !ViewCaretToLineCol(engine, found.Column, found.Line)) return 0;
     if (found.Answer == kFoundTextArea) engine.View.CurRunType = RunType::MarkedText;
     return found.Answer;
 }
 
 LRESULT OnFindField(Engine& engine, const MessageArgs& args) {
-    return LOBYTE(GoToFound(engine, FieldIdList::FromBytes(ByteList(args)), HighByteArgument(args)));
+    if (!EditEnded(engine)) return 0;
+    return LOBYTE(GoTo(engine, FieldFindNextBytes(engine, ByteList(args), HighByteArgument(args))));
 }
 
 LRESULT OnGoToField(Engine& engine, const MessageArgs& args) {
-    return GoToFound(engine, FieldIdList::FromWords(WordList(args)), HighByteArgument(args));
+    if (!EditEnded(engine)) return 0;
+    return GoTo(engine, FieldFindNext(engine, FieldIdList::FromWords(WordList(args)), HighByteArgument(args)));
 }
 
 // The text getters answer -1 while the document is not ready.
