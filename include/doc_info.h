@@ -1,6 +1,8 @@
 // The argument of WLM_GETDOCINFO and WLM_SETDOCINFO.
 #pragma once
 
+#include <cstddef>
+
 #include "include/integers.h"
 
 // Title, subject, operator, author, keywords and comment; then the times of creation, last save and last printing.
@@ -12,3 +14,8 @@ struct DocInfoBlock {
     u32 SaveCount;
     u32 Version;  // major in the high word, then a byte for the minor and one for a letter
 };
+
+#ifndef _WIN64
+static_assert(sizeof(DocInfoBlock) == 44);
+static_assert(offsetof(DocInfoBlock, SaveCount) == 36 && offsetof(DocInfoBlock, Version) == 40);
+#endif

@@ -1,6 +1,7 @@
 // Whole documents.
 #include "include/engine/document_messages.h"
 #include "view/dispatch.h"
+#include "view/document_info.h"
 #include "view/lifecycle.h"
 
 namespace {
@@ -9,9 +10,22 @@ LRESULT OnResetDoc(Engine& engine, const MessageArgs&) {
     return EngineReset(engine);
 }
 
+// A null block is refused.
+LRESULT OnGetDocInfo(Engine& engine, const MessageArgs& args) {
+    auto* block = reinterpret_cast<DocInfoBlock*>(args.LParam);
+    return block && DocInfoCopyOut(engine, *block);
+}
+
+LRESULT OnSetDocInfo(Engine& engine, const MessageArgs& args) {
+    const auto* block = reinterpret_cast<const DocInfoBlock*>(args.LParam);
+    return block && DocInfoStore(engine, *block);
+}
+
 // A reset also mends a window whose document could not be set up.
 constexpr MessageRow kDocumentRows[] = {
     {WLM_RESETDOC, Gate::None, OnResetDoc, 0, Needs::Instance},
+    {WLM_GETDOCINFO, Gate::None, OnGetDocInfo},
+    {WLM_SETDOCINFO, Gate::None, OnSetDocInfo},
 };
 
 }  // namespace
