@@ -8,10 +8,7 @@
 
 #include <windows.h>
 
-#include "base/global_memory.h"
 #include "core/engine/engine.h"
-#include "core/memory/garray.h"
-#include "include/converter_messages.h"
 
 // Makes the panes for a new document, and the split bar unless it survives from an earlier one. The panes start
 // hidden, with the body's settings.
@@ -34,31 +31,3 @@ constexpr int kSplitFooterRoom = 4;
 LRESULT HeaderFooterCommand(Engine& engine, int id, int code, HWND child);
 // A pane's notification reaches the body's parent as the body's own, but only while the layout is shown.
 LRESULT HeaderFooterForwardNotify(HWND body, const EngineView& view, int code);
-
-// The fonts of an RTF export, told to the converter once each, as a face and a character set.
-struct RtfFontKey {
-    ATOM Face = 0;
-    u8 CharSet = 0;
-
-    bool operator==(const RtfFontKey&) const = default;
-};
-
-// What an export collects from the body's fonts and then each pane's. The list holds one reference to each face atom,
-// which whoever empties it gives back (RtfExportFontsFree). The map has one u16 for each font of each window
-// exported, in that order: the index of the font's key in the list.
-struct RtfExportFonts {
-    GArray<RtfFontKey> List;
-    UniqueGlobal Map;
-    u16 MapCount = 0;
-};
-
-// The converter and the target it writes to.
-struct RtfFontTarget {
-    HWND Converter = nullptr;
-    CvTarget Kind = CvTarget::Memory;
-};
-
-// Adds the fonts of the engine window `pane` that the list lacks, telling the converter of each, and appends the
-// window's font map. False when memory is refused or the converter refuses an entry.
-[[nodiscard]] bool RtfExportFontTable(HWND pane, RtfExportFonts& fonts, const RtfFontTarget& target);
-void RtfExportFontsFree(RtfExportFonts& fonts);

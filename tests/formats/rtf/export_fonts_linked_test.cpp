@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "base/module.h"
+#include "core/fonts/font_find.h"
+#include "core/fonts/font_table.h"
+#include "formats/rtf/bridge/export_fonts.h"
+#include "include/engine/styles.h"
 #include "include/font_param.h"
 #include "tests/view/engine_window.h"
-#include "view/header_footer.h"
+#include "tests/view/held_instance.h"
 
 namespace {
 
@@ -119,6 +123,16 @@ FontParam FontOf(const EngineWindow& window, WPARAM index) {
     return font;
 }
 
+// Adds a document font of this face and size in the character set of the current font.
+u16 AddFont(Engine& engine, const wchar_t* face, u16 quarterPoints) {
+    FontParam param{.Size = quarterPoints};
+    lstrcpynW(param.Font.lfFaceName, face, LF_FACESIZE);
+    param.Font.lfCharSet = static_cast<BYTE>(engine.Doc.Fonts->At(engine.View.CurFont)->CharSet);
+    const u16 font = FontTableFindOrAdd(engine, &param, {}, FontSizeMode::QuarterPoints);
+    REQUIRE(font != kFontFailed);
+    return font;
+}
+
 }  // namespace
 
 TEST_CASE("each face and character set goes to the converter once, and the map says which entry each font became") {
@@ -210,4 +224,52 @@ TEST_CASE("the converter hears each font's family code, and a face in another ch
     }
     CHECK(MapOf(exported) == std::vector<u16>{0, 1, 2, 3, 4, 5, 6, 7, 1});
     RtfExportFontsFree(exported);
+}
+
+TEST_CASE("the body's fonts come from its own document, even while a pane is the edit target") {
+    EngineWindow body(WLS_BROADCAST);
+    // Messages for the body now reach the header, which has only the default font.
+    body.Send(WLM_SETEDITTARGET, 1);
+    FontRecorder converter;
+    RtfExportFonts fonts;
+    {
+        HeldRow row(body.Window());
+        const std::wstring first = FaceOfAtom(row->Doc.Fonts->At(0)->Face).data();
+        REQUIRE(first != L"Courier New");
+        // Another size of one face is another engine font but the same RTF font.
+        REQUIRE(AddFont(*row, L"Courier New", 40) == 1);
+        REQUIRE(AddFont(*row, L"Courier New", 48) == 2);
+        REQUIRE(row->Doc.Fonts->Count() == 3);
+
+        REQUIRE(RtfExportDocFontTable(*row, fonts, {converter.Window(), CvTarget::File}));
+        const std::vector<ToldFont> told = converter.Take();
+        REQUIRE(told.size() == 2);
+        CHECK(told[0].Target == 101);
+        CHECK(told[0].Number == 0);
+        CHECK(told[0].Name == first);
+        CHECK(told[0].CharSet == static_cast<i32>(row->Doc.Fonts->At(0)->CharSet));
+        CHECK(told[1].Number == 1);
+        CHECK(told[1].Name == L"Courier New");
+        CHECK(MapOf(fonts) == std::vector<u16>{0, 1, 1});
+    }
+
+    // The header's one font is the body's first, so the pane adds only to the map, after the body's entries.
+    const HWND header = HeldInstance(body.Window())->View.HeaderPane;
+    REQUIRE(RtfExportFontTable(header, fonts, {converter.Window(), CvTarget::File}));
+    CHECK(converter.Take().empty());
+    CHECK(MapOf(fonts) == std::vector<u16>{0, 1, 1, 0});
+    RtfExportFontsFree(fonts);
+}
+
+TEST_CASE("a body font entry that the converter refuses ends the body's pass with the map as it was") {
+    const EngineWindow body;
+    FontRecorder converter;
+    converter.Refuse();
+    RtfExportFonts fonts;
+    HeldRow row(body.Window());
+    CHECK(!RtfExportDocFontTable(*row, fonts, {converter.Window(), CvTarget::Memory}));
+    CHECK(converter.Take().size() == 1);
+    CHECK(fonts.MapCount == 0);
+    CHECK(!fonts.Map);
+    RtfExportFontsFree(fonts);
 }

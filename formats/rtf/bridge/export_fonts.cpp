@@ -1,11 +1,12 @@
-// The fonts of a pane in an RTF export: the converter hears of each face and character set once, however many of
-// the windows exported use it, and the map says which entry each of a window's fonts became.
+#include "formats/rtf/bridge/export_fonts.h"
+
 #include <cwchar>
 
 #include "base/host_memory.h"
+#include "core/fonts/font_realise.h"
+#include "core/fonts/font_table.h"
 #include "include/engine/format_messages.h"
 #include "include/font_param.h"
-#include "view/header_footer.h"
 
 namespace {
 
@@ -45,15 +46,34 @@ std::optional<size_t> IndexOf(const LOGFONTW& font, RtfExportFonts& fonts, const
     return TellConverter(target, fonts.List.size() - 1, font) ? added : std::nullopt;
 }
 
+bool AddFont(const LOGFONTW& font, RtfExportFonts& fonts, const RtfFontTarget& target, HostVector<u16>& indices) {
+    const std::optional<size_t> index = IndexOf(font, fonts, target);
+    return index && indices.Append(static_cast<u16>(*index));
+}
+
+// The reference-device description of each entry, copied so that no record stays locked while the converter is told.
+bool CollectDocIndices(Engine& engine, RtfExportFonts& fonts, const RtfFontTarget& target, HostVector<u16>& indices) {
+    const u16 count = engine.Doc.Fonts ? engine.Doc.Fonts->Count() : 0;
+    for (u16 font = 0; font < count; ++font) {
+        LOGFONTW face{};
+        {
+            const VMemView<FontRec> record = FontTableLockRecord(engine, font);
+            if (!record) return false;
+            face = record->Device().Font;
+        }
+        if (!AddFont(face, fonts, target, indices)) return false;
+    }
+    return true;
+}
+
 // The pane's fonts end when the engine answers no more.
-bool CollectIndices(HWND pane, RtfExportFonts& fonts, const RtfFontTarget& target, HostVector<u16>& indices) {
+bool CollectPaneIndices(HWND pane, RtfExportFonts& fonts, const RtfFontTarget& target, HostVector<u16>& indices) {
     for (WPARAM font = 0;; ++font) {
         FontParam param{};
         if (!SendMessageW(pane, WLM_GETCHARFORMAT, font, reinterpret_cast<LPARAM>(&param))) return true;
         // A copy, since the record is packed and its LOGFONTW not aligned.
         const LOGFONTW face = param.Font;
-        const std::optional<size_t> index = IndexOf(face, fonts, target);
-        if (!index || !indices.Append(static_cast<u16>(*index))) return false;
+        if (!AddFont(face, fonts, target, indices)) return false;
     }
 }
 
@@ -78,9 +98,14 @@ bool AppendToMap(RtfExportFonts& fonts, std::span<const u16> indices) {
 
 }  // namespace
 
+bool RtfExportDocFontTable(Engine& engine, RtfExportFonts& fonts, const RtfFontTarget& target) {
+    HostVector<u16> indices;
+    return CollectDocIndices(engine, fonts, target, indices) && AppendToMap(fonts, indices.Span());
+}
+
 bool RtfExportFontTable(HWND pane, RtfExportFonts& fonts, const RtfFontTarget& target) {
     HostVector<u16> indices;
-    return CollectIndices(pane, fonts, target, indices) && AppendToMap(fonts, indices.Span());
+    return CollectPaneIndices(pane, fonts, target, indices) && AppendToMap(fonts, indices.Span());
 }
 
 void RtfExportFontsFree(RtfExportFonts& fonts) {
