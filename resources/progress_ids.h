@@ -1,6 +1,8 @@
 // The labels that long operations show with their progress.
 #pragma once
 
+#define IDS_LOAD_LABEL 20
+#define IDS_SAVE_LABEL 21
 #define IDS_FORMAT_LABEL 22
 #define IDS_PAGINATE_LABEL 25
 #define IDS_PAGE_LABEL 27

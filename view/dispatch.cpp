@@ -14,7 +14,7 @@ using RowTable = std::array<const MessageRow*, kLastPrivate - kFirstPrivate + 1>
 constexpr MessageFamily (*kFamilies[])() = {
     CaretMessages,   ClipboardMessages, DocumentMessages,     FieldEditMessages, FieldMessages, FieldPropertyMessages,
     FormatMessages,  KeyMessages,       NotificationMessages, OptionMessages,    PageMessages,  PaneMessages,
-    PictureMessages, TextMessages,      UndoMessages,         ViewMessages,
+    PictureMessages, RtfMessages,       TextMessages,         UndoMessages,      ViewMessages,
 };
 
 RowTable BuildTable() {

@@ -67,6 +67,7 @@ MessageFamily OptionMessages();
 MessageFamily PageMessages();
 MessageFamily PaneMessages();
 MessageFamily PictureMessages();
+MessageFamily RtfMessages();
 MessageFamily TextMessages();
 MessageFamily UndoMessages();
 MessageFamily ViewMessages();

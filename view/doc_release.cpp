@@ -5,6 +5,7 @@
 #include "core/document/line_storage.h"
 #include "core/fields/field_table.h"
 #include "core/upcalls.h"
+#include "formats/rtf/bridge/rtf_import.h"
 #include "include/control_ids.h"
 #include "include/engine_notifications.h"
 #include "view/background.h"
@@ -128,4 +129,5 @@ void EngineRelease(EngineInstance& instance) {
     ViewDeletePatternBitmaps(view);
     DeviceTableRelease(view.DeviceIndex);
     view.DeviceIndex = kNoDeviceEntry;
+    RtfImportDiscard(view);
 }

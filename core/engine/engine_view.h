@@ -74,6 +74,15 @@ struct PageValues {
     u16 TopMargin = 0;
 };
 
+struct RtfImportState;
+
+// The RTF conversion that runs in this window, for the length of one message.
+struct RtfExchange {
+    HWND Converter = nullptr;
+    HGLOBAL MemoryText = nullptr;      // what the converter handed over at the end of a memory export, until taken
+    RtfImportState* Import = nullptr;  // from PageSetupDefaults to RtfImportFinish; freed by RtfImportDiscard
+};
+
 struct EngineView {
     // Page values in pixels of the reference device; DefaultTabPx is at least 1.
     u16 TextWidthPx = 0;
@@ -201,6 +210,7 @@ struct EngineView {
     bool OweSpareGone = false;
     std::array<wchar_t, kNotifyTextCapacity> NotifyText{};
     DocumentInfo DocInfo;
+    RtfExchange Rtf;
 
     PaginationState Pages;
 

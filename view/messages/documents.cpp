@@ -1,4 +1,5 @@
 // Whole documents.
+#include "formats/commands/doc_commands.h"
 #include "include/engine/document_messages.h"
 #include "view/dispatch.h"
 #include "view/document_info.h"
@@ -21,11 +22,31 @@ LRESULT OnSetDocInfo(Engine& engine, const MessageArgs& args) {
     return block && DocInfoStore(engine, *block);
 }
 
+DocCommand CommandOf(const MessageArgs& args) {
+    return {args.Message, args.WParam, args.LParam};
+}
+
+LRESULT OnLoad(Engine& engine, const MessageArgs& args) {
+    return DocLoadCmd(engine, CommandOf(args));
+}
+
+LRESULT OnInsert(Engine& engine, const MessageArgs& args) {
+    return DocInsertCmd(engine, CommandOf(args));
+}
+
+LRESULT OnSave(Engine& engine, const MessageArgs& args) {
+    return DocSaveCmd(engine, CommandOf(args), 0);
+}
+
 // A reset also mends a window whose document could not be set up.
 constexpr MessageRow kDocumentRows[] = {
     {WLM_RESETDOC, Gate::None, OnResetDoc, 0, Needs::Instance},
     {WLM_GETDOCINFO, Gate::None, OnGetDocInfo},
     {WLM_SETDOCINFO, Gate::None, OnSetDocInfo},
+    // The commands test the document themselves.
+    {WLM_LOADRTFFILE, Gate::None, OnLoad},
+    {WLM_INSERTRTFFILE, Gate::None, OnInsert},
+    {WLM_SAVERTFFILE, Gate::None, OnSave},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/upcalls.h"
 #include "edit/caret_lookup.h"
 #include "edit/field_edit.h"
+#include "formats/rtf/bridge/rtf_import.h"
 #include "include/control_ids.h"
 #include "include/engine_notifications.h"
 #include "view/background.h"
@@ -165,6 +166,7 @@ LRESULT OnCommand(Engine& engine, const MessageArgs& args) {
     const WORD code = HIWORD(args.WParam);
     const auto child = reinterpret_cast<HWND>(args.LParam);
     if (id == IDC_CLIPBOARDCOMPANION) return ScrollMirrorCommand(engine, code, child);
+    if (id == IDC_CONVERTER) return RtfImportItem(engine, code);
     return HeaderFooterCommand(engine, id, code, child);
 }
 
