@@ -67,12 +67,23 @@ void StepPastField(Engine& engine) {
     CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
 }
 
-bool PlaceField(Engine& engine, RtfImportState& state, const std::wstring& name) {
+// A field that shares an entry keeps the entry's spelling of the name, since a field's creation names its entry.
+std::wstring EntryName(Engine& engine, u16 id, std::wstring name) {
+    // A lock the host holds stays its own: without one of ours there is nothing to unlock.
+    if (const wchar_t* stored = FieldTableTextLock(engine, id, true)) {
+        name = stored;
+        FieldTableTextUnlock(engine);
+    }
+    return name;
+}
+
+bool PlaceField(Engine& engine, RtfImportState& state, std::wstring name) {
     const CvTextRun& format = FieldFormat(state);
     const int halfPoints = format.Size > 0 ? format.Size : CaretHalfPoints(engine);
     ImportTakeFormat(engine, state, format, halfPoints);
     if (EngineGone(engine)) return false;
     const u16 id = FieldTableFind(engine, name);
+    name = EntryName(engine, id, std::move(name));
     const FieldRequest request{
         .Id = id, .Name = name.c_str(), .Format = engine.View.CurFormat(), .Flags = FieldFlagsOf(state)};
     if (!FieldCreate(engine, request, AnnounceField::No) || EngineGone(engine)) return false;
