@@ -67,10 +67,10 @@ TEST_CASE("a loaded RTF colour table resets the document's colours, an inserted 
 
 TEST_CASE("with panes, an RTF file's plain header and footer go to them, and its other headers nowhere") {
     ScratchFolder folder;
-    const std::wstring path = folder.Write(
-        L"panes.rtf",
-        "{\\rtf1 {\\fonttbl{\\f0 Arial;}}{\\header head{\\b er}}{\\headerl left}{\\footer foot\\par two}"
-        "{\\footerf first}body\\par end}");
+    const std::wstring path =
+        folder.Write(L"panes.rtf",
+                     "{\\rtf1 {\\fonttbl{\\f0 Arial;}}{\\header head{\\b er}}{\\headerl left}{\\footer foot\\par two}"
+                     "{\\footerf first}body\\par end}");
     EngineWindow engine(WLS_BROADCAST);
     HWND panes[2]{};
     engine.Send(WLM_GETPANEWINDOWS, 0, reinterpret_cast<LPARAM>(panes));
