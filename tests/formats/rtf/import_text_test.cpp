@@ -65,3 +65,18 @@ TEST_CASE("the formats of pasted RTF end with their groups, however deep") {
     CHECK(FormatBefore(engine, 4).Style == 0);
     CHECK(FormatBefore(engine, 6).Style == kItalic);
 }
+
+TEST_CASE("a font table whose entries have no braces of their own still names the text's faces") {
+    EngineWindow engine;
+    REQUIRE(PasteRtf(engine, L"{\\rtf1 {\\fonttbl\\f0\\fswiss Arial;\\f1\\froman Times New Roman;}\\f1 x\\f0 y}") == 1);
+    REQUIRE(DocumentText(engine) == L"xy");
+    const auto faceBefore = [&](u16 column) {
+        FontParam param{};
+        REQUIRE(engine.Send(WLM_GETCHARFORMAT, static_cast<WPARAM>(FormatBefore(engine, column).Font),
+                            reinterpret_cast<LPARAM>(&param)));
+        const LOGFONTW font = param.Font;
+        return std::wstring(font.lfFaceName);
+    };
+    CHECK(faceBefore(1) == L"Times New Roman");
+    CHECK(faceBefore(2) == L"Arial");
+}
