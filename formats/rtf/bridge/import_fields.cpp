@@ -1,6 +1,8 @@
 #include "formats/rtf/bridge/import_fields.h"
 
-#include <string>
+#include <cwchar>
+#include <optional>
+#include <span>
 
 #include "core/fields/field_data.h"
 #include "core/fields/field_data_set.h"
@@ -67,25 +69,41 @@ void StepPastField(Engine& engine) {
     CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
 }
 
-// A field that shares an entry keeps the entry's spelling of the name, since a field's creation names its entry.
-std::wstring EntryName(Engine& engine, u16 id, std::wstring name) {
-    // A lock the host holds stays its own: without one of ours there is nothing to unlock.
-    if (const wchar_t* stored = FieldTableTextLock(engine, id, true)) {
-        name = stored;
-        FieldTableTextUnlock(engine);
+// A terminated name, as FieldCreate takes one.
+using FieldName = HostVector<wchar_t>;
+
+std::wstring_view Unterminated(const FieldName& name) {
+    return {name.data(), name.empty() ? 0 : name.size() - 1};
+}
+
+// The instruction in braces: the key that the field table knows an entry by. Nothing when memory is refused.
+std::optional<FieldName> NameOf(const FieldPart& instruction) {
+    FieldName name;
+    if (!name.Append(L'{') || !name.Append(instruction.Text.Span()) || !name.Append(L'}') || !name.Append(L'\0')) {
+        return std::nullopt;
     }
     return name;
 }
 
-bool PlaceField(Engine& engine, RtfImportState& state, std::wstring name) {
+// A field that shares an entry keeps the entry's spelling of the name, since a field's creation names its entry.
+void TakeEntryName(Engine& engine, u16 id, FieldName& name) {
+    // A lock the host holds stays its own: without one of ours there is nothing to unlock.
+    const wchar_t* stored = FieldTableTextLock(engine, id, true);
+    if (!stored) return;
+    FieldName copy;
+    if (copy.Append(std::span<const wchar_t>(stored, wcslen(stored) + 1))) name = std::move(copy);
+    FieldTableTextUnlock(engine);
+}
+
+bool PlaceField(Engine& engine, RtfImportState& state, FieldName& name) {
     const CvTextRun& format = FieldFormat(state);
     const int halfPoints = format.Size > 0 ? format.Size : CaretHalfPoints(engine);
     ImportTakeFormat(engine, state, format, halfPoints);
     if (EngineGone(engine)) return false;
-    const u16 id = FieldTableFind(engine, name);
-    name = EntryName(engine, id, std::move(name));
+    const u16 id = FieldTableFind(engine, Unterminated(name));
+    TakeEntryName(engine, id, name);
     const FieldRequest request{
-        .Id = id, .Name = name.c_str(), .Format = engine.View.CurFormat(), .Flags = FieldFlagsOf(state)};
+        .Id = id, .Name = name.data(), .Format = engine.View.CurFormat(), .Flags = FieldFlagsOf(state)};
     if (!FieldCreate(engine, request, AnnounceField::No) || EngineGone(engine)) return false;
     bool placed = true;
     if (state.FieldWidthPx != 0) placed = FieldWidthSet(engine, state.FieldWidthPx, false);
@@ -101,10 +119,8 @@ LRESULT BuildField(Engine& engine, RtfImportState& state) {
         // Nothing names the field, so its result is kept as text.
         return ImportPendingResult(engine, state);
     }
-    std::wstring name = L"{";
-    name.append(TextIn(state.Instruction));
-    name += L'}';
-    const bool placed = PlaceField(engine, state, name);
+    std::optional<FieldName> name = NameOf(state.Instruction);
+    const bool placed = name && PlaceField(engine, state, *name);
     ForgetBoth(state);
     return placed ? 0 : -1;
 }
@@ -135,10 +151,10 @@ LRESULT Collect(FieldPart& part, ImportFlag started, RtfImportState& state, cons
 LRESULT ImportPendingResult(Engine& engine, RtfImportState& state) {
     const bool started = state.Flags.Has(ImportFlag::ResultStarted);
     const CvTextRun format = state.Result.Format;
-    const std::wstring text(TextIn(state.Result));
+    const HostVector<wchar_t> text = std::move(state.Result.Text);
     ForgetBoth(state);
     if (!started && text.empty()) return 0;
-    return RtfImportCharFormat(engine, state, format, text);
+    return RtfImportCharFormat(engine, state, format, {text.data(), text.size()});
 }
 
 LRESULT ImportFieldBegin(Engine& engine, RtfImportState& state) {

@@ -18,9 +18,6 @@
 
 namespace {
 
-// The converter's answers that end an import from a file, and become its result.
-constexpr LRESULT kAnswerOpenError = 4;
-constexpr LRESULT kAnswerBadFormat = 11;
 constexpr LRESULT kFailed = -1;
 
 // Where a code goes when the window has header and footer panes.
@@ -66,8 +63,7 @@ void Leave(i16& depth) {
 // The header and footer groups that the panes take, and their variants, which nothing takes.
 
 bool HasPanes(const Engine& engine) {
-    const EngineView& view = engine.View;
-    return view.PaneFlags.Has(PaneFlag::Broadcast) && view.HeaderPane && view.FooterPane;
+    return ImportHasPanes(engine.View);
 }
 
 LRESULT HeaderBegin(Engine& engine, RtfImportState& state) {
@@ -371,11 +367,11 @@ LRESULT Progress(Engine&, RtfImportState& state) {
 }
 
 LRESULT AnswerBadFormat(Engine&, RtfImportState&) {
-    return kAnswerBadFormat;
+    return kBadFormatAnswer;
 }
 
 LRESULT AnswerOpenError(Engine&, RtfImportState&) {
-    return kAnswerOpenError;
+    return kOpenErrorAnswer;
 }
 
 using enum Route;
@@ -526,8 +522,8 @@ LRESULT HandleRow(Engine& engine, RtfImportState& state, const ItemRow& row) {
 
 // Without an import running, only the failures of an import from a file are answered.
 LRESULT WithoutImport(WORD code) {
-    if (code == CVN_BADFORMAT) return kAnswerBadFormat;
-    return code == CVN_OPENERROR ? kAnswerOpenError : 0;
+    if (code == CVN_BADFORMAT) return kBadFormatAnswer;
+    return code == CVN_OPENERROR ? kOpenErrorAnswer : 0;
 }
 
 }  // namespace
@@ -541,6 +537,7 @@ LRESULT RtfImportItem(Engine& engine, WORD code) {
     }
     RtfImportState* state = ImportStateOf(engine);
     const ItemRow* row = RowOf(code);
-    if (!state || !row) return WithoutImport(code);
+    // A window destroyed while it imports takes nothing more into its document.
+    if (!state || !row || EngineGone(engine)) return WithoutImport(code);
     return HandleRow(engine, *state, *row);
 }

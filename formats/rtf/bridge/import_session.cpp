@@ -24,10 +24,6 @@
 
 namespace {
 
-// What the converter's answer to its failures becomes as the result of the import.
-constexpr LRESULT kOpenErrorAnswer = 4;
-constexpr LRESULT kBadFormatAnswer = 11;
-
 UniqueWindow MakeConverter(Engine& engine) {
     const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_CONVERTER));
     const auto module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(engine.Window, GWLP_HINSTANCE));
@@ -71,10 +67,6 @@ void RestoreCaret(EngineView& view, const KeptCaret& kept) {
     view.CurColor = kept.Color;
     view.CurAlign = kept.Align;
     view.ReportedTabs = kept.ReportedTabs;
-}
-
-bool HasPanes(const EngineView& view) {
-    return view.PaneFlags.Has(PaneFlag::Broadcast) && view.HeaderPane && view.FooterPane;
 }
 
 void ToPanes(const EngineView& view, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -125,7 +117,7 @@ RtfImportResult RtfImportFile(Engine& engine, const wchar_t* file, ImportMode mo
     const KeptCaret kept = KeepCaret(view);
     UniqueWindow converter = MakeConverter(engine);
     if (!converter) return RtfImportResult::Failed;
-    const bool panes = HasPanes(view);
+    const bool panes = ImportHasPanes(view);
     if (panes) ToPanes(view, WLM_RESETRTFPAGE, reinterpret_cast<WPARAM>(converter.Get()), 0);
     const LRESULT read = ReadFile(engine, converter.Get(), file, mode);
     if (EngineGone(engine)) return RtfImportResult::Failed;

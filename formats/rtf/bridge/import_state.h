@@ -82,6 +82,15 @@ const Record* ImportEventRecord(const RtfImportState& state) {
 // area keep the page as it was.
 void PageMetricsFromTwips(Engine& engine, RtfImportState& state);
 
+// What the engine answers to the converter's failures, which then end an import from a file and become its result.
+constexpr LRESULT kOpenErrorAnswer = 4;
+constexpr LRESULT kBadFormatAnswer = 11;
+
+// A window with both panes sends them the header's and footer's content and what they share with the body.
+inline bool ImportHasPanes(const EngineView& view) {
+    return view.PaneFlags.Has(PaneFlag::Broadcast) && view.HeaderPane && view.FooterPane;
+}
+
 // Outside every header and footer group: content is the document's.
 inline bool OutsideHeaderFooter(const RtfImportState& state) {
     return state.HeaderDepth == 0 && state.FooterDepth == 0;

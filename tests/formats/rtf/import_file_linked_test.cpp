@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/fields/field_table.h"
 #include "formats/rtf/bridge/rtf_import.h"
 #include "include/engine/pane_messages.h"
 #include "include/engine/styles.h"
@@ -70,7 +71,8 @@ TEST_CASE("with panes, an RTF file's plain header and footer go to them, and its
     const std::wstring path =
         folder.Write(L"panes.rtf",
                      "{\\rtf1 {\\fonttbl{\\f0 Arial;}}{\\header head{\\b er}}{\\headerl left}{\\footer foot\\par two}"
-                     "{\\footerf first}body\\par end}");
+                     "{\\footerf first}body\\par end"
+                     "{\\footer {\\field\\fldmuli{\\*\\fldinst F}{\\fldrslt a\\par b}}}}");
     EngineWindow engine(WLS_BROADCAST);
     HWND panes[2]{};
     engine.Send(WLM_GETPANEWINDOWS, 0, reinterpret_cast<LPARAM>(panes));
@@ -79,7 +81,14 @@ TEST_CASE("with panes, an RTF file's plain header and footer go to them, and its
     REQUIRE(ImportFile(engine, path, ImportMode::Load) == RtfImportResult::Ok);
     CHECK(DocumentText(engine) == L"body\r\nend");
     CHECK(TextOf(panes[0]) == L"header");
-    CHECK(TextOf(panes[1]) == L"foot\r\ntwo");
+    // The later footer group goes on where the first ended, and its field keeps the lines of its value.
+    CHECK(TextOf(panes[1]) == L"foot\r\ntwo{F}");
+    {
+        HeldRow row(engine.Window());
+        const wchar_t* value = FieldTableTextLock(*row, FieldTableFind(*row, L"{F}"), false);
+        CHECK(std::wstring(value ? value : L"") == L"a\r\nb");
+        FieldTableTextUnlock(*row);
+    }
     SUBCASE("pasted RTF keeps them out of the panes") {
         engine.Send(WLM_GOTODOCEND);
         REQUIRE(PasteRtf(engine, LR"({\rtf1 {\header pasted}!})") == 1);
