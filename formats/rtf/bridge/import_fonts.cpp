@@ -11,6 +11,8 @@ namespace {
 // A LOGFONT's face holds 31 characters and its terminator.
 constexpr size_t kLogFontFaceLength = LF_FACESIZE - 1;
 constexpr int kHalfPointsToQuarters = 2;
+// The largest size described, in half points: 4096 points, beyond which GDI makes nothing useful.
+constexpr int kLargestHalfPoints = 8192;
 
 struct FamilyPitch {
     CvFontFamily Family;
@@ -69,7 +71,7 @@ bool ImportFontMapToEngine(const ImportFontTable& table, HDC printer, int number
     const ImportFontEntry& entry = table.Entries[*index];
     const std::wstring_view face = FaceOf(entry);
     font = LOGFONTW{};
-    font.lfHeight = halfPoints * kHalfPointsToQuarters;
+    font.lfHeight = std::clamp(halfPoints, 0, kLargestHalfPoints) * kHalfPointsToQuarters;
     font.lfWeight = Has(attributes, CharStyle::Bold) ? FW_BOLD : FW_NORMAL;
     font.lfItalic = Has(attributes, CharStyle::Italic);
     font.lfUnderline = Has(attributes, CharStyle::Underline);

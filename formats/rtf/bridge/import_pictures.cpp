@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "base/byte_reader.h"
 #include "base/gdi.h"
@@ -20,7 +21,8 @@ constexpr double kRounding = 0.5;
 // The goal size scaled by a percentage, when one is given.
 int Scaled(int pixels, int percent) {
     if (percent == 0) return pixels;
-    return static_cast<int>(pixels * percent * kPercent + kRounding);
+    const double scaled = pixels * kPercent * percent + kRounding;
+    return static_cast<int>(std::clamp(scaled, 0.0, double{std::numeric_limits<int>::max()}));
 }
 
 u16 Field(int pixels) {

@@ -30,7 +30,8 @@ constexpr FlagStyle kFlagStyles[] = {
 
 FontOutcome TakeFont(Engine& engine, const RtfImportState& state, const CvTextRun& run, int halfPoints, u8 style) {
     if (!state.Fonts) return FontOutcome::Unknown;
-    const int quarters = std::clamp(halfPoints * kHalfPointsToQuarters, 1, kLargestQuarterPoints);
+    const int quarters =
+        std::clamp(halfPoints, 1, kLargestQuarterPoints / kHalfPointsToQuarters) * kHalfPointsToQuarters;
     FontParam param{.Size = static_cast<u16>(quarters), .Font = {}, .Color = 0};
     LOGFONTW font{};
     if (!ImportFontMapToEngine(*state.Fonts, state.PrinterIC, run.Font, quarters / kHalfPointsToQuarters, style, font))

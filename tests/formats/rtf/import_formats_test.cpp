@@ -127,6 +127,9 @@ TEST_CASE("hostile RTF neither crashes nor hangs the import") {
         LR"({\rtf1 \margl-32768\margr32767\paperw0\paperh65535 x})",
         LR"({\rtf1 {\field{\*\fldinst{\field x}}}{\fldrslt}}}}}} y)",
         LR"({\rtf1 {\*\ignored {\b x})",
+        LR"({\rtf1 {\fonttbl{\f0 Arial;}}\fs2147483647 x\f0 y{\fs-2147483647\f0 z}})",
+        LR"({\rtf1 {\pict\wbitmap0\picw1\pich1\wbmbitspixel1\wbmplanes1\wbmwidthbytes2\picwgoal2147483647)"
+        LR"(\pichgoal-2147483647\picscalex2147483647\picscaley-2147483647 0000}x})",
     };
     for (const std::wstring& rtf : inputs) {
         CAPTURE(rtf.size());
