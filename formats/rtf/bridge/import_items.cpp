@@ -539,5 +539,6 @@ LRESULT RtfImportItem(Engine& engine, WORD code) {
     const ItemRow* row = RowOf(code);
     // A window destroyed while it imports takes nothing more into its document.
     if (!state || !row || EngineGone(engine)) return WithoutImport(code);
+    const ImportStateHold hold(*state);
     return HandleRow(engine, *state, *row);
 }

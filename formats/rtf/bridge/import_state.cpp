@@ -96,5 +96,16 @@ void RtfImportFinish(Engine& engine, bool redraw, bool wordWrap) {
 }
 
 void RtfImportDiscard(EngineView& view) {
-    HostPtr<RtfImportState>(std::exchange(view.Rtf.Import, nullptr)).reset();
+    RtfImportState* state = std::exchange(view.Rtf.Import, nullptr);
+    if (!state) return;
+    // A handler still works with it; the last one to finish frees it.
+    if (state->Handling > 0) {
+        state->Retired = true;
+        return;
+    }
+    HostPtr<RtfImportState>(state).reset();
+}
+
+ImportStateHold::~ImportStateHold() {
+    if (--state_.Handling == 0 && state_.Retired) HostPtr<RtfImportState>(&state_).reset();
 }

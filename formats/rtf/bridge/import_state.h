@@ -64,6 +64,22 @@ struct RtfImportState {
     FieldPart Result;
     LOGFONTW FontAnswer{};  // what the last CVN_F was answered with, read by the converter after the answer
     ProgressDisplay* Progress = nullptr;  // the file import's, while it reads
+    // Notifications being handled with this state, and whether it has left the view meanwhile: a parent may start
+    // another import from inside one, and this state then lives until the last handler is done with it.
+    u16 Handling = 0;
+    bool Retired = false;
+};
+
+// Keeps the state alive while one notification is handled with it.
+class ImportStateHold {
+public:
+    explicit ImportStateHold(RtfImportState& state) : state_(state) { ++state_.Handling; }
+    ImportStateHold(const ImportStateHold&) = delete;
+    ImportStateHold& operator=(const ImportStateHold&) = delete;
+    ~ImportStateHold();
+
+private:
+    RtfImportState& state_;
 };
 
 // The state of the import running in this window, or null.

@@ -1,7 +1,11 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <utility>
 
+#include "include/engine/field_messages.h"
+#include "include/engine/styles.h"
+#include "include/engine_notifications.h"
 #include "include/font_param.h"
 #include "tests/formats/rtf/rtf_paste.h"
 
@@ -79,4 +83,32 @@ TEST_CASE("a font table whose entries have no braces of their own still names th
     };
     CHECK(faceBefore(1) == L"Times New Roman");
     CHECK(faceBefore(2) == L"Arial");
+}
+
+TEST_CASE("a parent that pastes RTF or destroys the window while it hears of the first change damages nothing") {
+    EngineWindow engine(WLS_INPUTNOTIFY);
+    SUBCASE("a paste inside a paste") {
+        bool pasted = false;
+        engine.Parent().Answer([&](Notification notification) -> LRESULT {
+            if (notification.Code != WLN_MODIFIED || std::exchange(pasted, true)) return 0;
+            CHECK(PasteRtf(engine, LR"({\rtf1 {\fonttbl{\f0 Arial;}}\f0 inner})") == 1);
+            return 0;
+        });
+        // The first change is the field's, which the outer paste goes on building once the inner one is done.
+        CHECK(PasteRtf(engine, LR"({\rtf1 {\field{\*\fldinst X}{\fldrslt value}}\par more})") == 1);
+        CHECK(pasted);
+        CHECK(DocumentText(engine).starts_with(L"inner{X}"));
+        REQUIRE(engine.Send(WLM_SETCARETPOS, 5, 0));
+        wchar_t value[16]{};
+        CHECK(engine.Send(WLM_GETFIELDTEXT, 0, reinterpret_cast<LPARAM>(value)) > 0);
+        CHECK(std::wstring(value) == L"value");
+    }
+    SUBCASE("the window destroyed") {
+        engine.Parent().Answer([&](Notification notification) -> LRESULT {
+            if (notification.Code == WLN_MODIFIED) DestroyWindow(engine.Window());
+            return 0;
+        });
+        PasteRtf(engine, LR"({\rtf1 {\fonttbl{\f0 Arial;}}\f0 outer{\field{\*\fldinst X}{\fldrslt y}}\par more})");
+        CHECK_FALSE(IsWindow(engine.Window()));
+    }
 }
