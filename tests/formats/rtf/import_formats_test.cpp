@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "include/doc_info.h"
 #include "include/engine/view_messages.h"
 #include "include/tab_table.h"
 #include "tests/formats/rtf/rtf_paste.h"
@@ -153,4 +154,26 @@ TEST_CASE("an RTF paste that ends inside an ignorable group does not make the ne
     REQUIRE(DocumentText(engine) == L"a");
     REQUIRE(PasteRtf(engine, LR"({\rtf1 c})") == 1);
     CHECK(DocumentText(engine) == L"ac");
+}
+
+TEST_CASE("an RTF document's information becomes the document's, its times held to their ranges") {
+    EngineWindow engine;
+    REQUIRE(PasteRtf(engine,
+                     LR"({\rtf1 {\info{\title The title}{\author An author})"
+                     LR"({\creatim\yr2026\mo13\dy40\hr25\min61\sec-1}{\revtim\yr99\mo1\dy2\hr3\min4\sec5}}x})") == 1);
+    DocInfoBlock info{};
+    REQUIRE(engine.Send(WLM_GETDOCINFO, 0, reinterpret_cast<LPARAM>(&info)));
+    const auto text = [&](int index) {
+        const HGLOBAL block = static_cast<HGLOBAL>(info.Texts[index]);
+        const GlobalView<const wchar_t> chars(block);
+        std::wstring copy = chars ? chars.Span().data() : L"<none>";
+        GlobalFree(block);
+        return copy;
+    };
+    CHECK(text(0) == L"The title");
+    CHECK(text(1) == L"<none>");
+    CHECK(text(3) == L"An author");
+    CHECK(text(6) == L"2026-12-31-23.59.59");
+    CHECK(text(7) == L"0099-01-02-03.04.05");
+    CHECK(text(8) == L"<none>");
 }
