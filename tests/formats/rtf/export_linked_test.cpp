@@ -3,6 +3,7 @@
 
 #include "base/global_memory.h"
 #include "base/text.h"
+#include "core/fields/field_data.h"
 #include "edit/picture_insert.h"
 #include "formats/rtf/bridge/export_info.h"
 #include "formats/rtf/bridge/rtf_export.h"
@@ -19,6 +20,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/view/engine_window.h"
 #include "tests/view/held_instance.h"
+#include "tests/view/text_document.h"
 
 namespace {
 
@@ -187,31 +189,47 @@ TEST_CASE("the header and footer are written into a file; memory lists their fon
     CHECK(memory.find(" middle}") != std::string::npos);
 }
 
-TEST_CASE("a picture at its own size has no scale, and a stretched one its percentages") {
+TEST_CASE("a picture at its own size has no scale, a stretched one its percentages, and a metafile goes as itself") {
+    enum class Kind { Bitmap, Metafile };
     struct Case {
+        Kind Picture;
         u16 Width;
         u16 Height;
         const char* Scale;
     };
-    constexpr Case kCases[] = {{0, 0, nullptr}, {16, 4, "\\picscalex200 \\picscaley50 "}};
+    constexpr Case kCases[] = {
+        {Kind::Bitmap, 0, 0, nullptr},
+        {Kind::Bitmap, 16, 4, "\\picscalex200 \\picscaley50 "},
+        {Kind::Metafile, 0, 0, nullptr},
+    };
+    constexpr int kSide = 8;
     for (const Case& item : kCases) {
         CAPTURE(item.Width);
         EngineWindow engine;
         {
             HeldRow row(engine.Window());
-            const std::string dib = GradedDib(8, 8);
             const PictPlacement placement{.Scale = PictScale::Stretch, .Width = item.Width, .Height = item.Height};
-            REQUIRE(PictInsertPackedDib(*row, GlobalCopyOf(std::span<const char>(dib)), placement));
+            if (item.Picture == Kind::Bitmap) {
+                const std::string dib = GradedDib(kSide, kSide);
+                REQUIRE(PictInsertPackedDib(*row, GlobalCopyOf(std::span<const char>(dib)), placement));
+            } else {
+                const HDC recorder = CreateMetaFileW(nullptr);
+                Rectangle(recorder, 0, 0, kSide, kSide);
+                REQUIRE(PictInsertMetafile(*row, UniqueMetafile(CloseMetaFile(recorder)), placement, {kSide, kSide},
+                                           nullptr));
+            }
         }
         const std::string rtf = FileRtf(engine);
-        const int twips = 8 * 1440 / GetDeviceCaps(ClientDC(nullptr).Get(), LOGPIXELSX);
-        CHECK(rtf.find("{\\pict\\wmetafile8\\picw") != std::string::npos);
-        CHECK(rtf.find("\\picwgoal" + std::to_string(twips)) != std::string::npos);
+        const int resolution = GetDeviceCaps(ClientDC(nullptr).Get(), LOGPIXELSX);
+        CHECK(rtf.find("{\\pict\\wmetafile8\\picw" + std::to_string(kSide * 2540 / resolution)) != std::string::npos);
+        CHECK(rtf.find("\\picwgoal" + std::to_string(kSide * 1440 / resolution)) != std::string::npos);
         if (item.Scale) {
             CHECK(rtf.find(item.Scale) != std::string::npos);
         } else {
             CHECK(rtf.find("\\picscale") == std::string::npos);
         }
+        // The document keeps its own picture.
+        CHECK(FileRtf(engine) == rtf);
     }
 }
 
@@ -220,10 +238,88 @@ TEST_CASE("an input field writes its name without braces as instruction and its 
     Insert(engine.Window(), L"Sum: ");
     REQUIRE(engine.Send(WLM_INSERTFIELD, MAKEWORD(11, 0x20), reinterpret_cast<LPARAM>(L"{AMOUNT}")) == 1);
     REQUIRE(engine.Send(WLM_SETFIELDDATA, 11, reinterpret_cast<LPARAM>(L"12.50")) == 1);
-    const std::string rtf = FileRtf(engine);
+    std::string rtf = FileRtf(engine);
     CHECK(RunTextAfter(rtf, "{\\field{\\*\\fldinst{") == "AMOUNT");
     CHECK(RunTextAfter(rtf, "{\\fldrslt{") == "12.50");
     CHECK(rtf.find("Sum: }{\\field") != std::string::npos);
+
+    // A field whose record holds its own value is named by its id, and keeps its width and lines.
+    {
+        HeldRow row(engine.Window());
+        const LineRef line = CaretLineOf(*row);
+        const RunRef run = RunAt(*row, LineFindRun(*row, *line, 5).Run);
+        const VMemView<FieldObj> head(row->Heap, run->Object());
+        REQUIRE(head);
+        head->FlagWord = static_cast<u16>((head->FlagWord & ~0x08) | 0x180);
+        head->Width = static_cast<u16>(row->Device().ResolutionX);
+    }
+    rtf = FileRtf(engine);
+    CHECK(rtf.find("{\\field\\fldmuli\\fldwidth1440{\\*\\fldinst{") != std::string::npos);
+    CHECK(RunTextAfter(rtf, "{\\field\\fldmuli\\fldwidth1440{\\*\\fldinst{") == "WLF11");
+    CHECK(RunTextAfter(rtf, "{\\fldrslt{") == "\\{AMOUNT\\");
+}
+
+TEST_CASE("a line ends as its flags say: a paragraph, a break within one, or nothing when it wraps") {
+    struct Case {
+        Flags<LineFlag> Ends;
+        const char* Between;  // what stands between the two lines' texts
+    };
+    const Case kCases[] = {
+        {LineFlag::ParagraphEnd, "}{\r\n\\par}\\pard\\ql{"},
+        {{LineFlag::ParagraphEnd, LineFlag::Wrapped}, "}{\\line}\\ql{"},
+        {LineFlag::Wrapped, "}\\ql{"},
+        {{LineFlag::ParagraphEnd, LineFlag::ManualPageBreak}, "}{\r\n\\par}\\pard\r\n\\page\\ql{"},
+    };
+    for (const Case& item : kCases) {
+        CAPTURE(item.Ends.Bits());
+        EngineWindow engine;
+        const std::vector<LineAddr> lines = AddParagraphs(engine, {L"one", L"two"});
+        {
+            HeldRow row(engine.Window());
+            LineRef line = LineAt(*row, lines[0]);
+            line->Set({LineFlag::ParagraphEnd, LineFlag::Wrapped, LineFlag::ManualPageBreak}, false);
+            line->Set(item.Ends);
+        }
+        const std::string rtf = FileRtf(engine);
+        const size_t one = rtf.find(" one");
+        const size_t two = rtf.find(" two");
+        REQUIRE(two != std::string::npos);
+        CHECK(rtf.substr(one + 4, rtf.rfind("\\f0", two) - one - 4) == item.Between);
+    }
+}
+
+TEST_CASE(
+    "without hidden text, hidden lines and fields not enabled stay out; screen-only lines go when the view says") {
+    EngineWindow engine;
+    const std::vector<LineAddr> lines = AddParagraphs(engine, {L"hidden", L"screen", L"kept "});
+    {
+        HeldRow row(engine.Window());
+        LineAt(*row, lines[0])->Set(LineFlag::Hidden);
+        LineAt(*row, lines[1])->Set(LineFlag::ScreenOnly);
+    }
+    PutCaret(engine, lines[2], 2, 5);
+    REQUIRE(engine.Send(WLM_INSERTFIELD, MAKEWORD(11, 0), reinterpret_cast<LPARAM>(L"{OFF}")) == 1);
+    const ScratchFolder folder;
+    const std::wstring path = folder.PathOf(L"out.rtf");
+    const auto exported = [&](Flags<RtfExportFlag> options) {
+        HeldRow row(engine.Window());
+        REQUIRE(RtfExportFile(*row, {.File = path.c_str(), .Options = options}) == SaveStatus::Ok);
+        return FileContents(path);
+    };
+
+    std::string rtf = exported({});
+    CHECK(rtf.find("hidden") == std::string::npos);
+    CHECK(rtf.find("screen") == std::string::npos);
+    CHECK(rtf.find("\\field") == std::string::npos);
+    CHECK(rtf.find(" kept }") != std::string::npos);
+
+    rtf = exported(RtfExportFlag::IncludeHidden);
+    CHECK(rtf.find(" hidden}") != std::string::npos);
+    CHECK(rtf.find("screen") == std::string::npos);
+    CHECK(RunTextAfter(rtf, "{\\field{\\*\\fldinst{") == "OFF");
+
+    HeldInstance(engine.Window())->View.OptionFlags.Set(OptionFlag::PrintScreenOnly);
+    CHECK(exported(RtfExportFlag::IncludeHidden).find(" screen}") != std::string::npos);
 }
 
 TEST_CASE("an export that fails leaves the file that was there, and one held by another process is in use") {
