@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "base/global_memory.h"
 #include "base/module.h"
@@ -20,17 +21,19 @@
 namespace {
 
 // The converter of one export, a hidden child that the view names while it lives, so that its notifications find it.
+// A parent may ask for RTF while an import runs in the window; that import's converter is named again afterwards.
 class ConverterScope {
 public:
-    explicit ConverterScope(Engine& engine) : engine_(engine), window_(Create(engine.Window)) {
-        engine.View.Rtf.Converter = window_.Get();
-    }
+    explicit ConverterScope(Engine& engine)
+        : engine_(engine),
+          window_(Create(engine.Window)),
+          previous_(std::exchange(engine.View.Rtf.Converter, window_.Get())) {}
     ConverterScope(const ConverterScope&) = delete;
     ConverterScope& operator=(const ConverterScope&) = delete;
     // Destroying it closes a file it still holds open, as after a refusal.
     ~ConverterScope() {
         window_.Reset();
-        engine_.View.Rtf.Converter = nullptr;
+        engine_.View.Rtf.Converter = previous_;
     }
 
     HWND Get() const { return window_.Get(); }
@@ -44,6 +47,7 @@ private:
 
     Engine& engine_;
     UniqueWindow window_;
+    HWND previous_;
 };
 
 // Where a pane's fonts stand in the export's font map.

@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/global_memory.h"
 #include "base/text.h"
@@ -82,7 +83,61 @@ std::string RunTextAfter(const std::string& rtf, std::string_view opening) {
     return rtf.substr(space + 1, end - space - 1);
 }
 
+// Stands in for the converter: writes down each message and refuses the one it is told to.
+class ConstructRecorder {
+public:
+    ConstructRecorder() {
+        const WNDCLASSW description{
+            .lpfnWndProc = Procedure, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = kClass};
+        RegisterClassW(&description);
+        window_ =
+            CreateWindowExW(0, kClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, description.hInstance, nullptr);
+        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~ConstructRecorder() { DestroyWindow(window_); }
+    ConstructRecorder(const ConstructRecorder&) = delete;
+    ConstructRecorder& operator=(const ConstructRecorder&) = delete;
+
+    HWND Window() const { return window_; }
+    std::vector<UINT> Messages;
+    size_t RefuseAt = 0;  // counted from 1; 0 refuses none
+
+private:
+    static constexpr wchar_t kClass[] = L"WordloomTestConstructs";
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* recorder = reinterpret_cast<ConstructRecorder*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (!recorder || message < CVM_FONTENTRY || message > CVM_FLDWIDTH) {
+            return DefWindowProcW(window, message, wParam, lParam);
+        }
+        recorder->Messages.push_back(message);
+        return recorder->Messages.size() == recorder->RefuseAt ? 0 : 1;
+    }
+
+    HWND window_ = nullptr;
+};
+
 }  // namespace
+
+TEST_CASE("the body is told construct by construct, and the first construct refused ends it") {
+    EngineWindow engine;
+    Insert(engine.Window(), L"one\r\ttwo");
+    ConstructRecorder converter;
+    const auto body = [&] {
+        HeldRow row(engine.Window());
+        return RtfExportBody(*row, nullptr, {.Converter = converter.Window(), .Options = RtfExportFlag::IncludeHidden});
+    };
+    REQUIRE(body());
+    const std::vector<UINT> all = converter.Messages;
+    CHECK(all == std::vector<UINT>{CVM_PARD, CVM_QL, CVM_TEXT, CVM_PAR, CVM_PARD, CVM_QL, CVM_TAB, CVM_TEXT});
+    for (size_t refused = 1; refused <= all.size(); ++refused) {
+        CAPTURE(refused);
+        converter.Messages.clear();
+        converter.RefuseAt = refused;
+        CHECK_FALSE(body());
+        CHECK(converter.Messages.size() == refused);
+    }
+}
 
 TEST_CASE("the selection comes out as RTF text with its characters escaped, or a notification says why not") {
     EngineWindow engine;
@@ -90,11 +145,13 @@ TEST_CASE("the selection comes out as RTF text with its characters escaped, or a
     CHECK(engine.Send(WLM_GETRTF) == 0);
     CHECK(engine.TakeCodes() == Codes{WLN_NOSELECTION});
 
+    // A font of character set 0, whose code page has no fallback for the wide characters.
+    SetFont(engine.Window(), L"Arial", 10);
     Insert(engine.Window(), L"a{b}\u00e9\u4e2d\u8000");
     const std::string rtf = SelectionRtf(engine);
     CHECK(rtf.starts_with("{\\rtf1\\ansi\\ansicpg" + std::to_string(GetACP())));
-    CHECK(rtf.find(R"(a\{b\}\'e9\uc2\u20013)") != std::string::npos);
-    CHECK(rtf.find(R"(\u-32768)") != std::string::npos);
+    CHECK(rtf.find(R"(\fcharset0 Arial;})") != std::string::npos);
+    CHECK(rtf.find(R"(\f1\fs20\cf0\up0\dn0 a\{b\}\'e9\uc2\u20013\'3f\'3f\u-32768\'3f\'3f})") != std::string::npos);
     CHECK(rtf.ends_with("}"));
     CHECK_FALSE(Contains(engine.TakeCodes(), WLN_FAILED));
     CHECK(HeldInstance(engine.Window())->View.Rtf.MemoryText == nullptr);
