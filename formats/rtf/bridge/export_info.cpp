@@ -31,12 +31,13 @@ constexpr int kDecimalBase = 10;
 
 // As the C library's atoi reads it: an optional sign, then the digits up to anything else.
 i16 NumberIn(std::wstring_view text) {
-    size_t at = 0;
-    const bool negative = !text.empty() && text[0] == L'-';
-    if (!text.empty() && (text[0] == L'-' || text[0] == L'+')) ++at;
+    const bool negative = text.starts_with(L'-');
+    if (negative || text.starts_with(L'+')) text.remove_prefix(1);
     int value = 0;
-    for (; at < text.size() && text[at] >= L'0' && text[at] <= L'9'; ++at)
-        value = value * kDecimalBase + (text[at] - L'0');
+    for (const wchar_t digit : text) {
+        if (digit < L'0' || digit > L'9') break;
+        value = value * kDecimalBase + (digit - L'0');
+    }
     return static_cast<i16>(negative ? -value : value);
 }
 

@@ -18,7 +18,8 @@ constexpr int kTwipsPerInch = 1440;
 constexpr int kHundredthsOfMmPerInch = 2540;
 constexpr int kPercent = 100;
 
-// A length of `pixels` at `resolution` pixels to the inch, counted `perInch` to the inch; truncated.
+// A length of `pixels` at `resolution` pixels to the inch, counted `perInch` to the inch; truncated. The stated form,
+// (v × perInch × 10 + 5) / (resolution × 10), gives the same, as in rtf_units.cpp.
 int PerInch(int pixels, int resolution, int perInch) {
     return resolution > 0 ? static_cast<int>(i64{pixels} * perInch / resolution) : 0;
 }

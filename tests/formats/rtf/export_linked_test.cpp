@@ -345,8 +345,33 @@ TEST_CASE("a line ends as its flags say: a paragraph, a break within one, or not
     }
 }
 
-TEST_CASE(
-    "without hidden text, hidden lines and fields not enabled stay out; screen-only lines go when the view says") {
+TEST_CASE("each line tells its alignment and its spacing") {
+    struct Case {
+        Alignment Align;
+        LineSpacing Spacing;
+        const char* Words;
+    };
+    constexpr Case kCases[] = {
+        {Alignment::Left, LineSpacing::Single, "\\ql{"},
+        {Alignment::Right, LineSpacing::OneAndHalf, "\\qr\\sl360{"},
+        {Alignment::Centre, LineSpacing::Double, "\\qc\\sl480{"},
+        {Alignment::Justify, LineSpacing::Single, "\\qj{"},
+    };
+    for (const Case& item : kCases) {
+        CAPTURE(item.Words);
+        EngineWindow engine;
+        const std::vector<LineAddr> lines = AddParagraphs(engine, {L"text"});
+        {
+            HeldRow row(engine.Window());
+            LineRef line = LineAt(*row, lines[0]);
+            line->SetAlign(item.Align);
+            line->SetSpacing(item.Spacing);
+        }
+        CHECK(FileRtf(engine).find(std::string("\\pard") + item.Words) != std::string::npos);
+    }
+}
+
+TEST_CASE("hidden lines and fields not enabled go only with hidden text, and screen-only lines when the view says") {
     EngineWindow engine;
     const std::vector<LineAddr> lines = AddParagraphs(engine, {L"hidden", L"screen", L"kept "});
     {
