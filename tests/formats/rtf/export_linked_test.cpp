@@ -157,6 +157,25 @@ TEST_CASE("the selection comes out as RTF text with its characters escaped, or a
     CHECK(HeldInstance(engine.Window())->View.Rtf.MemoryText == nullptr);
 }
 
+TEST_CASE("a parent that destroys the window while it hears of the progress ends the export") {
+    for (const int lines : {1, 300}) {
+        CAPTURE(lines);
+        EngineWindow engine;
+        std::wstring text;
+        for (int line = 0; line < lines; ++line) text += L"line\r";
+        Insert(engine.Window(), text.c_str());
+        engine.Send(WLM_SELECTALL);
+        int told = 0;
+        // The first text starts the progress; the second shows a share of the lines.
+        engine.Parent().Answer([&](Notification notification) {
+            if (notification.Code == WLN_STATUSTEXT && ++told == 2) DestroyWindow(engine.Window());
+            return LRESULT{0};
+        });
+        CHECK(engine.Send(WLM_GETRTF) == 0);
+        CHECK_FALSE(IsWindow(engine.Window()));
+    }
+}
+
 TEST_CASE("a selection over lines writes what lies between its ends, without a mark after its last line") {
     EngineWindow engine;
     Insert(engine.Window(), L"one two\rthree four\rfive");
