@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -240,6 +241,39 @@ TEST_CASE("fonts of one face and character set share a number, whatever their si
     CHECK(CountOf(rtf, "Courier New;") == 1);
     CHECK(rtf.find(R"(\f1\fs20\cf0\up0\dn0 small})") != std::string::npos);
     CHECK(rtf.find(R"(\f1\fs40\cf0\up0\dn0 large})") != std::string::npos);
+}
+
+TEST_CASE("a run's style words come from its font, and super- and subscript raise and lower it") {
+    struct Case {
+        u8 Style;
+        const char* Words;  // what the run begins with
+        const char* Shift;  // the word that moves it, with a number above 0 after it; null for \up0\dn0
+    };
+    constexpr Case kCases[] = {
+        {0x0F, "{\\b\\i\\strike\\ul\\f", nullptr},
+        {0x20, "{\\f", "\\up"},
+        {0x10, "{\\f", "\\dn"},
+    };
+    for (const Case& item : kCases) {
+        CAPTURE(item.Style);
+        EngineWindow engine;
+        engine.Send(WLM_SETCHARSTYLE, item.Style, static_cast<LPARAM>(RGB(255, 0, 0)));
+        Insert(engine.Window(), L"styled");
+        const std::string rtf = FileRtf(engine);
+        const size_t text = rtf.find(" styled}");
+        REQUIRE(text != std::string::npos);
+        const std::string run = rtf.substr(rtf.rfind('{', text), text - rtf.rfind('{', text));
+        CHECK(run.starts_with(item.Words));
+        CHECK(run.find("\\cf5") != std::string::npos);
+        if (!item.Shift) {
+            CHECK(run.ends_with("\\up0\\dn0"));
+            continue;
+        }
+        const size_t shift = run.find(item.Shift);
+        REQUIRE(shift != std::string::npos);
+        CHECK(std::atoi(run.c_str() + shift + 3) > 0);
+        CHECK(run.find(std::string(item.Shift) == "\\up" ? "\\dn" : "\\up") == std::string::npos);
+    }
 }
 
 TEST_CASE("the header and footer are written into a file; memory lists their fonts and leaves them out") {
