@@ -55,82 +55,45 @@ LRESULT Done() {
     return 0;
 }
 
-// A group's end never takes its depth below 0, so damaged input cannot hide all that follows.
-void Leave(i16& depth) {
-    depth = static_cast<i16>(std::max(0, depth - 1));
+// The groups that content inside is dropped from: a header's or footer's variants, a plain one without panes to
+// take it, and the stylesheet. A group's end never takes its depth below 0, so damaged input cannot hide all that
+// follows.
+using GroupDepth = i16 RtfImportState::*;
+
+template <GroupDepth Depth>
+LRESULT Enter(Engine&, RtfImportState& state) {
+    ++(state.*Depth);
+    return Done();
 }
 
-// The header and footer groups that the panes take, and their variants, which nothing takes.
+template <GroupDepth Depth>
+LRESULT Leave(Engine&, RtfImportState& state) {
+    state.*Depth = static_cast<i16>(std::max(0, state.*Depth - 1));
+    return Done();
+}
 
 bool HasPanes(const Engine& engine) {
     return ImportHasPanes(engine.View);
 }
 
-LRESULT HeaderBegin(Engine& engine, RtfImportState& state) {
-    if (HasPanes(engine)) {
-        state.Flags.Set(ImportFlag::HeaderContent);
-    } else {
-        ++state.HeaderDepth;
-    }
+// A plain header or footer goes to its pane while the window has panes.
+template <GroupDepth Depth, ImportFlag ToPane>
+LRESULT PlainBegin(Engine& engine, RtfImportState& state) {
+    if (!HasPanes(engine)) return Enter<Depth>(engine, state);
+    state.Flags.Set(ToPane);
     return Done();
 }
 
-LRESULT HeaderEnd(Engine& engine, RtfImportState& state) {
-    if (HasPanes(engine)) {
-        state.Flags.Clear(ImportFlag::HeaderContent);
-    } else {
-        Leave(state.HeaderDepth);
-    }
+template <GroupDepth Depth, ImportFlag ToPane>
+LRESULT PlainEnd(Engine& engine, RtfImportState& state) {
+    if (!HasPanes(engine)) return Leave<Depth>(engine, state);
+    state.Flags.Clear(ToPane);
     return Done();
 }
 
-LRESULT FooterBegin(Engine& engine, RtfImportState& state) {
-    if (HasPanes(engine)) {
-        state.Flags.Set(ImportFlag::FooterContent);
-    } else {
-        ++state.FooterDepth;
-    }
-    return Done();
-}
-
-LRESULT FooterEnd(Engine& engine, RtfImportState& state) {
-    if (HasPanes(engine)) {
-        state.Flags.Clear(ImportFlag::FooterContent);
-    } else {
-        Leave(state.FooterDepth);
-    }
-    return Done();
-}
-
-LRESULT HeaderVariantBegin(Engine&, RtfImportState& state) {
-    ++state.HeaderDepth;
-    return Done();
-}
-
-LRESULT HeaderVariantEnd(Engine&, RtfImportState& state) {
-    Leave(state.HeaderDepth);
-    return Done();
-}
-
-LRESULT FooterVariantBegin(Engine&, RtfImportState& state) {
-    ++state.FooterDepth;
-    return Done();
-}
-
-LRESULT FooterVariantEnd(Engine&, RtfImportState& state) {
-    Leave(state.FooterDepth);
-    return Done();
-}
-
-LRESULT StylesheetBegin(Engine&, RtfImportState& state) {
-    ++state.StyleDepth;
-    return Done();
-}
-
-LRESULT StylesheetEnd(Engine&, RtfImportState& state) {
-    Leave(state.StyleDepth);
-    return Done();
-}
+constexpr GroupDepth kHeader = &RtfImportState::HeaderDepth;
+constexpr GroupDepth kFooter = &RtfImportState::FooterDepth;
+constexpr GroupDepth kStylesheet = &RtfImportState::StyleDepth;
 
 // Fonts and colours.
 
@@ -164,39 +127,18 @@ LRESULT Color(Engine& engine, RtfImportState& state) {
     return !entry || ImportColorAdd(engine, state, *entry) ? 0 : kFailed;
 }
 
-// The page, in twips.
+// The page, in twips. A margin counts by its magnitude.
+using PageValue = u16 RtfPage::*;
 
-u16 Magnitude(int value) {
-    return static_cast<u16>(std::abs(value));
-}
-
-LRESULT PaperWidth(Engine&, RtfImportState& state) {
-    state.Page.PaperWidth = static_cast<u16>(NumberOf(state));
+template <PageValue Value>
+LRESULT PaperSize(Engine&, RtfImportState& state) {
+    state.Page.*Value = static_cast<u16>(NumberOf(state));
     return Done();
 }
 
-LRESULT PaperHeight(Engine&, RtfImportState& state) {
-    state.Page.PaperHeight = static_cast<u16>(NumberOf(state));
-    return Done();
-}
-
-LRESULT MarginLeft(Engine&, RtfImportState& state) {
-    state.Page.Left = Magnitude(NumberOf(state));
-    return Done();
-}
-
-LRESULT MarginRight(Engine&, RtfImportState& state) {
-    state.Page.Right = Magnitude(NumberOf(state));
-    return Done();
-}
-
-LRESULT MarginTop(Engine&, RtfImportState& state) {
-    state.Page.Top = Magnitude(NumberOf(state));
-    return Done();
-}
-
-LRESULT MarginBottom(Engine&, RtfImportState& state) {
-    state.Page.Bottom = Magnitude(NumberOf(state));
+template <PageValue Value>
+LRESULT Margin(Engine&, RtfImportState& state) {
+    state.Page.*Value = static_cast<u16>(std::abs(NumberOf(state)));
     return Done();
 }
 
@@ -244,10 +186,6 @@ LRESULT Align(Engine& engine, RtfImportState&) {
 LRESULT Spacing(Engine& engine, RtfImportState& state) {
     ImportSpacing(engine, NumberOf(state));
     return Done();
-}
-
-LRESULT ParagraphDefaults(Engine& engine, RtfImportState& state) {
-    return ImportParagraphDefaults(engine, state);
 }
 
 template <IndentWord Word>
@@ -307,14 +245,6 @@ LRESULT Cell(Engine& engine, RtfImportState& state) {
 LRESULT Text(Engine& engine, RtfImportState& state) {
     const auto* run = ImportEventRecord<CvTextRun>(state);
     return run ? ImportTextPiece(engine, state, *run) : Done();
-}
-
-LRESULT FieldBegin(Engine& engine, RtfImportState& state) {
-    return ImportFieldBegin(engine, state);
-}
-
-LRESULT FieldEnd(Engine& engine, RtfImportState& state) {
-    return ImportFieldEnd(engine, state);
 }
 
 template <bool Begins>
@@ -383,24 +313,24 @@ constexpr ItemRow kItems[] = {
     {CVN_OPENERROR, Here, Keep, Anywhere, AnswerOpenError},
     {CVN_FONTENTRY, Shared, Keep, Anywhere, FontTableEntry},
     {CVN_FONTTBL_BEGIN, Shared, Keep, Anywhere, FontTableBegin},
-    {CVN_STYLESHEET_BEGIN, Here, Keep, Anywhere, StylesheetBegin},
-    {CVN_STYLESHEET_END, Here, Keep, Anywhere, StylesheetEnd},
-    {CVN_HEADER_BEGIN, Here, Apply, Anywhere, HeaderBegin},
-    {CVN_HEADER_END, Here, Keep, Anywhere, HeaderEnd},
-    {CVN_HEADERL_BEGIN, Here, Apply, Anywhere, HeaderVariantBegin},
-    {CVN_HEADERL_END, Here, Keep, Anywhere, HeaderVariantEnd},
-    {CVN_HEADERR_BEGIN, Here, Apply, Anywhere, HeaderVariantBegin},
-    {CVN_HEADERR_END, Here, Keep, Anywhere, HeaderVariantEnd},
-    {CVN_HEADERF_BEGIN, Here, Apply, Anywhere, HeaderVariantBegin},
-    {CVN_HEADERF_END, Here, Keep, Anywhere, HeaderVariantEnd},
-    {CVN_FOOTER_BEGIN, Here, Apply, Anywhere, FooterBegin},
-    {CVN_FOOTER_END, Here, Keep, Anywhere, FooterEnd},
-    {CVN_FOOTERL_BEGIN, Here, Apply, Anywhere, FooterVariantBegin},
-    {CVN_FOOTERL_END, Here, Keep, Anywhere, FooterVariantEnd},
-    {CVN_FOOTERR_BEGIN, Here, Apply, Anywhere, FooterVariantBegin},
-    {CVN_FOOTERR_END, Here, Keep, Anywhere, FooterVariantEnd},
-    {CVN_FOOTERF_BEGIN, Here, Apply, Anywhere, FooterVariantBegin},
-    {CVN_FOOTERF_END, Here, Keep, Anywhere, FooterVariantEnd},
+    {CVN_STYLESHEET_BEGIN, Here, Keep, Anywhere, Enter<kStylesheet>},
+    {CVN_STYLESHEET_END, Here, Keep, Anywhere, Leave<kStylesheet>},
+    {CVN_HEADER_BEGIN, Here, Apply, Anywhere, PlainBegin<kHeader, ImportFlag::HeaderContent>},
+    {CVN_HEADER_END, Here, Keep, Anywhere, PlainEnd<kHeader, ImportFlag::HeaderContent>},
+    {CVN_HEADERL_BEGIN, Here, Apply, Anywhere, Enter<kHeader>},
+    {CVN_HEADERL_END, Here, Keep, Anywhere, Leave<kHeader>},
+    {CVN_HEADERR_BEGIN, Here, Apply, Anywhere, Enter<kHeader>},
+    {CVN_HEADERR_END, Here, Keep, Anywhere, Leave<kHeader>},
+    {CVN_HEADERF_BEGIN, Here, Apply, Anywhere, Enter<kHeader>},
+    {CVN_HEADERF_END, Here, Keep, Anywhere, Leave<kHeader>},
+    {CVN_FOOTER_BEGIN, Here, Apply, Anywhere, PlainBegin<kFooter, ImportFlag::FooterContent>},
+    {CVN_FOOTER_END, Here, Keep, Anywhere, PlainEnd<kFooter, ImportFlag::FooterContent>},
+    {CVN_FOOTERL_BEGIN, Here, Apply, Anywhere, Enter<kFooter>},
+    {CVN_FOOTERL_END, Here, Keep, Anywhere, Leave<kFooter>},
+    {CVN_FOOTERR_BEGIN, Here, Apply, Anywhere, Enter<kFooter>},
+    {CVN_FOOTERR_END, Here, Keep, Anywhere, Leave<kFooter>},
+    {CVN_FOOTERF_BEGIN, Here, Apply, Anywhere, Enter<kFooter>},
+    {CVN_FOOTERF_END, Here, Keep, Anywhere, Leave<kFooter>},
     {CVN_VERN, Here, Keep, Anywhere, EngineVersion},
     {CVN_VERSION, Here, Keep, Anywhere, SaveCount},
     {CVN_TITLE, Here, Keep, Anywhere, InfoString<InfoText::Title>},
@@ -412,14 +342,14 @@ constexpr ItemRow kItems[] = {
     {CVN_CREATIM, Here, Keep, Anywhere, InfoDate<InfoText::Created>},
     {CVN_REVTIM, Here, Keep, Anywhere, InfoDate<InfoText::Revised>},
     {CVN_PRINTIM, Here, Keep, Anywhere, InfoDate<InfoText::Printed>},
-    {CVN_PAPERW, Shared, Keep, Anywhere, PaperWidth},
-    {CVN_PAPERH, Shared, Keep, Anywhere, PaperHeight},
-    {CVN_MARGL, Shared, Keep, Anywhere, MarginLeft},
-    {CVN_MARGR, Shared, Keep, Anywhere, MarginRight},
-    {CVN_MARGT, Shared, Keep, Anywhere, MarginTop},
-    {CVN_MARGB, Shared, Keep, Anywhere, MarginBottom},
+    {CVN_PAPERW, Shared, Keep, Anywhere, PaperSize<&RtfPage::PaperWidth>},
+    {CVN_PAPERH, Shared, Keep, Anywhere, PaperSize<&RtfPage::PaperHeight>},
+    {CVN_MARGL, Shared, Keep, Anywhere, Margin<&RtfPage::Left>},
+    {CVN_MARGR, Shared, Keep, Anywhere, Margin<&RtfPage::Right>},
+    {CVN_MARGT, Shared, Keep, Anywhere, Margin<&RtfPage::Top>},
+    {CVN_MARGB, Shared, Keep, Anywhere, Margin<&RtfPage::Bottom>},
     {CVN_DEFTAB, Shared, Keep, Anywhere, DefaultTab},
-    {CVN_PARD, Content, UnlessStylesheet, Anywhere, ParagraphDefaults},
+    {CVN_PARD, Content, UnlessStylesheet, Anywhere, ImportParagraphDefaults},
     {CVN_QL, Content, Keep, Body, Align<Alignment::Left>},
     {CVN_QR, Content, Keep, Body, Align<Alignment::Right>},
     {CVN_QC, Content, Keep, Body, Align<Alignment::Centre>},
@@ -436,8 +366,8 @@ constexpr ItemRow kItems[] = {
     {CVN_COLOR, Shared, Keep, Anywhere, Color},
     {CVN_TAB, Content, Apply, Body, Tab},
     {CVN_PAR, Content, UnlessStylesheet, Body, Break<BreakKind::Paragraph>},
-    {CVN_FIELD_BEGIN, Content, Apply, Body, FieldBegin},
-    {CVN_FIELD_END, Content, Keep, Body, FieldEnd},
+    {CVN_FIELD_BEGIN, Content, Apply, Body, ImportFieldBegin},
+    {CVN_FIELD_END, Content, Keep, Body, ImportFieldEnd},
     {CVN_PROGRESS, Here, Keep, Anywhere, Progress},
     {CVN_FLDINST, Content, Keep, Body, Instruction<true>},
     {CVN_FLDINST_END, Content, Keep, Body, Instruction<false>},
