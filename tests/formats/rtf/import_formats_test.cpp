@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "include/converter_messages.h"
 #include "include/doc_info.h"
+#include "include/engine/option_messages.h"
 #include "include/engine/view_messages.h"
 #include "include/tab_table.h"
 #include "tests/formats/rtf/rtf_paste.h"
@@ -176,4 +178,28 @@ TEST_CASE("an RTF document's information becomes the document's, its times held 
     CHECK(text(6) == L"2026-12-31-23.59.59");
     CHECK(text(7) == L"0099-01-02-03.04.05");
     CHECK(text(8) == L"<none>");
+}
+
+TEST_CASE("the import messages of a pane: a set-up, items without a converter, and the clean-up") {
+    EngineWindow engine;
+    SUBCASE("without an import, only a file's failures are answered") {
+        CHECK(engine.Send(WLM_RTFIMPORTITEM, CVN_OPENERROR) == 4);
+        CHECK(engine.Send(WLM_RTFIMPORTITEM, CVN_BADFORMAT) == 11);
+        CHECK(engine.Send(WLM_RTFIMPORTITEM, CVN_TEXT) == 0);
+        CHECK(engine.Send(WLM_RTFIMPORTITEM, CVN_F) == 0);
+    }
+    SUBCASE("a set-up without a converter reads no values, and the clean-up gives the flags asked for") {
+        engine.Send(WLM_SETDEFAULTTAB, 3000);
+        engine.Send(WLM_SETWORDWRAP, 1);
+        engine.Send(WLM_RESETRTFPAGE, 0);
+        CHECK(engine.Send(WLM_GETDEFAULTTAB) == 1270);
+        CHECK(engine.Send(WLM_GETWORDWRAP) == 0);
+        for (const WORD code : {CVN_TEXT, CVN_COLOR, CVN_FONTENTRY, CVN_PICT_END, CVN_PICTDATA, CVN_FIELD_END}) {
+            CAPTURE(code);
+            CHECK(engine.Send(WLM_RTFIMPORTITEM, code) <= 0);
+        }
+        engine.Send(WLM_ENDRTFIMPORT, 0, MAKELPARAM(TRUE, TRUE));
+        CHECK(engine.Send(WLM_GETWORDWRAP) == 1);
+        CHECK(DocumentText(engine).empty());
+    }
 }
