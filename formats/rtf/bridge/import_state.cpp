@@ -29,6 +29,7 @@ struct TextArea {
 };
 
 std::optional<TextArea> AreaOf(const RtfPage& page) {
+    // Side margins wider together than the paper give way on the right: the text then reaches the paper's edge.
     const int right = page.Left + page.Right > page.PaperWidth ? 0 : page.Right;
     const TextArea area{.Left = page.Left,
                         .Top = page.Top,
