@@ -1,6 +1,8 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "include/converter_messages.h"
 #include "include/doc_info.h"
@@ -28,17 +30,11 @@ std::wstring Repeated(std::wstring_view piece, int count) {
     return text;
 }
 
-// The caret paragraph's stops, by WLM_GETPARATABS, leaving out the indent markers that the block puts around them.
-int StopCount(const EngineWindow& engine) {
-    HGLOBAL block = nullptr;
-    REQUIRE(engine.Send(WLM_GETPARATABS, 0, reinterpret_cast<LPARAM>(&block)) == 1);
-    int count = 0;
-    if (const GlobalView<u8> bytes(block); bytes) {
-        const auto* stops = reinterpret_cast<const TabStop*>(bytes.Span().data() + offsetof(ParaTabBlock, Stops));
-        for (size_t index = 0; index < bytes.Span()[0]; ++index) count += stops[index].Kind <= TabKind::Centre;
-    }
-    GlobalFree(block);
-    return count;
+// The stops of the paragraph of `line`, leaving out the indent markers that the block puts around them.
+int StopCount(const EngineWindow& engine, u32 line) {
+    const std::vector<ParaStop> stops = ParaStopsOf(engine, line);
+    return static_cast<int>(
+        std::ranges::count_if(stops, [](const ParaStop& stop) { return stop.Kind <= TabKind::Centre; }));
 }
 
 }  // namespace
@@ -92,12 +88,9 @@ TEST_CASE("an RTF paragraph's stops go on to the next paragraph until \\pard") {
     EngineWindow engine;
     REQUIRE(PasteRtf(engine, LR"({\rtf1 \tx1440\tqr\tx2880 a\tab b\par c\par\pard d})") == 1);
     REQUIRE(DocumentText(engine) == L"a\tb\r\nc\r\nd");
-    REQUIRE(engine.Send(WLM_SETCARETPOS, 0, 0));
-    CHECK(StopCount(engine) == 2);
-    REQUIRE(engine.Send(WLM_SETCARETPOS, 0, 1));
-    CHECK(StopCount(engine) == 2);
-    REQUIRE(engine.Send(WLM_SETCARETPOS, 0, 2));
-    CHECK(StopCount(engine) == 0);
+    CHECK(StopCount(engine, 0) == 2);
+    CHECK(StopCount(engine, 1) == 2);
+    CHECK(StopCount(engine, 2) == 0);
 }
 
 TEST_CASE("an RTF import sets the default tab to half an inch unless the RTF states its own") {
@@ -143,8 +136,7 @@ TEST_CASE("hostile RTF neither crashes nor hangs the import") {
     SUBCASE("a table takes no more than its stops") {
         EngineWindow engine;
         REQUIRE(PasteRtf(engine, L"{\\rtf1 " + Repeated(L"\\tx100", 300) + L" x}") == 1);
-        REQUIRE(engine.Send(WLM_SETCARETPOS, 0, 0));
-        const int count = StopCount(engine);
+        const int count = StopCount(engine, 0);
         CHECK(count >= 1);
         CHECK(count <= kMaxTabStops);
     }
