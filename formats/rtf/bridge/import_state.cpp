@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "base/user.h"
 #include "core/device/device_table.h"
 #include "core/upcalls.h"
 #include "formats/rtf/bridge/rtf_import.h"
 #include "formats/rtf/bridge/rtf_units.h"
+#include "include/window_classes.h"
 
 namespace {
 
@@ -45,10 +47,16 @@ void SetDefaultTab(Engine& engine) {
     view.DefaultTabPx = std::max<u16>(1, PageValue(UnitsToDevX(view.Unit, engine.Device().Scale(), view.DefaultTab)));
 }
 
+// The window that the values are read from. Any other window than a converter, such as one a host named in its
+// place, answers the value message with what is no record, so none is asked.
+HWND ConverterOrNone(HWND window) {
+    return window && IsWindowOfClass(window, kConverterClass) ? window : nullptr;
+}
+
 // An import whose converter still reads is one that a parent began this one from inside of. A converter that has
 // gone belongs to a set-up that no clean-up followed.
 bool StillReading(const RtfImportState& state) {
-    return state.Converter && IsWindow(state.Converter);
+    return ConverterOrNone(state.Converter) != nullptr;
 }
 
 // Takes the running import out of the view to go on after the new one, when there is to be a new one.
@@ -101,7 +109,7 @@ u16 PageSetupDefaults(Engine& engine, HWND converter, ImportMode mode) {
     RtfImportState* outer = Interrupted(view, state != nullptr);
     if (state) {
         state->Outer = outer;
-        state->Converter = converter;
+        state->Converter = ConverterOrNone(converter);
         state->PrinterIC = DeviceGetIC(view.DeviceIndex);
         state->Page = kDefaultPage;
         state->Flags.Set(ImportFlag::Insert, mode == ImportMode::Insert);

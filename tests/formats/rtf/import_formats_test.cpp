@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/user.h"
 #include "include/converter_messages.h"
 #include "include/doc_info.h"
 #include "include/engine/option_messages.h"
@@ -35,6 +36,14 @@ int StopCount(const EngineWindow& engine, u32 line) {
     const std::vector<ParaStop> stops = ParaStopsOf(engine, line);
     return static_cast<int>(
         std::ranges::count_if(stops, [](const ParaStop& stop) { return stop.Kind <= TabKind::Centre; }));
+}
+
+// What a window that is no converter may answer to the converter's value message: no address of a record.
+constexpr LRESULT kNoRecord = 0x10;
+
+LRESULT CALLBACK AnswersNoRecord(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == CVM_GETEVENTVALUE) return kNoRecord;
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -181,17 +190,26 @@ TEST_CASE("the import messages of a pane: a set-up, items without a converter, a
         CHECK(engine.Send(WLM_RTFIMPORTITEM, CVN_F) == 0);
     }
     SUBCASE("a set-up without a converter reads no values, and the clean-up gives the flags asked for") {
-        engine.Send(WLM_SETDEFAULTTAB, 3000);
-        engine.Send(WLM_SETWORDWRAP, 1);
-        engine.Send(WLM_RESETRTFPAGE, 0);
-        CHECK(engine.Send(WLM_GETDEFAULTTAB) == 1270);
-        CHECK(engine.Send(WLM_GETWORDWRAP) == 0);
-        for (const WORD code : {CVN_TEXT, CVN_COLOR, CVN_FONTENTRY, CVN_PICT_END, CVN_PICTDATA, CVN_FIELD_END}) {
-            CAPTURE(code);
-            CHECK(engine.Send(WLM_RTFIMPORTITEM, code) <= 0);
+        // No window, and one that is no converter, whose answer to the value message is no record.
+        const UniqueWindow other(
+            CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
+        REQUIRE(other);
+        SetWindowLongPtrW(other.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnswersNoRecord));
+        REQUIRE(SendMessageW(other.Get(), CVM_GETEVENTVALUE, 0, 0) == kNoRecord);
+        for (const HWND converter : {HWND{}, other.Get()}) {
+            engine.Send(WLM_SETDEFAULTTAB, 3000);
+            engine.Send(WLM_SETWORDWRAP, 1);
+            engine.Send(WLM_RESETRTFPAGE, reinterpret_cast<WPARAM>(converter));
+            CHECK(engine.Send(WLM_GETDEFAULTTAB) == 1270);
+            CHECK(engine.Send(WLM_GETWORDWRAP) == 0);
+            for (const WORD code :
+                 {CVN_TEXT, CVN_COLOR, CVN_FONTENTRY, CVN_PICT_END, CVN_PICTDATA, CVN_FIELD_END, CVN_F}) {
+                CAPTURE(code);
+                CHECK(engine.Send(WLM_RTFIMPORTITEM, code) <= 0);
+            }
+            engine.Send(WLM_ENDRTFIMPORT, 0, MAKELPARAM(TRUE, TRUE));
+            CHECK(engine.Send(WLM_GETWORDWRAP) == 1);
+            CHECK(DocumentText(engine).empty());
         }
-        engine.Send(WLM_ENDRTFIMPORT, 0, MAKELPARAM(TRUE, TRUE));
-        CHECK(engine.Send(WLM_GETWORDWRAP) == 1);
-        CHECK(DocumentText(engine).empty());
     }
 }
