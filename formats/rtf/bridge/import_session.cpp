@@ -118,7 +118,7 @@ RtfImportResult RtfImportFile(Engine& engine, const wchar_t* file, ImportMode mo
     UniqueWindow converter = MakeConverter(engine);
     if (!converter) return RtfImportResult::Failed;
     const bool panes = ImportHasPanes(view);
-    if (panes) ToPanes(view, WLM_RESETRTFPAGE, reinterpret_cast<WPARAM>(converter.Get()), 0);
+    if (panes) ToPanes(view, WLM_RESETRTFPAGE, reinterpret_cast<WPARAM>(converter.Get()), mode == ImportMode::Insert);
     const LRESULT read = ReadFile(engine, converter.Get(), file, mode);
     if (EngineGone(engine)) return RtfImportResult::Failed;
     DestroyConverter(converter);

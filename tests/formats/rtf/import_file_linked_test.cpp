@@ -66,6 +66,30 @@ TEST_CASE("a loaded RTF colour table resets the document's colours, an inserted 
           kOwnColor);
 }
 
+TEST_CASE("an RTF file inserted into a window with panes leaves the panes their colours too, and a load resets them") {
+    ScratchFolder folder;
+    const std::wstring path =
+        folder.Write(L"colours.rtf", "{\\rtf1 {\\colortbl;\\red1\\green2\\blue3;}{\\header \\cf1 h}\\cf1 x}");
+    for (const ImportMode mode : {ImportMode::Insert, ImportMode::Load}) {
+        CAPTURE(mode == ImportMode::Insert);
+        EngineWindow engine(WLS_BROADCAST);
+        HWND panes[2]{};
+        engine.Send(WLM_GETPANEWINDOWS, 0, reinterpret_cast<LPARAM>(panes));
+        REQUIRE(panes[0]);
+        REQUIRE(panes[1]);
+        for (const HWND pane : panes) {
+            HeldRow row(pane);
+            REQUIRE(row->Doc.Colors.Append(kOwnColor));
+        }
+        REQUIRE(ImportFile(engine, path, mode) == RtfImportResult::Ok);
+        const size_t kept = mode == ImportMode::Insert ? 17 : 16;
+        for (const HWND pane : panes) {
+            HeldRow row(pane);
+            CHECK(row->Doc.Colors.size() == kept);
+        }
+    }
+}
+
 TEST_CASE("with panes, an RTF file's plain header and footer go to them, and its other headers nowhere") {
     ScratchFolder folder;
     const std::wstring path =
