@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/fields/field_table.h"
+#include "core/fonts/font_table.h"
 #include "formats/rtf/bridge/rtf_import.h"
 #include "include/engine/pane_messages.h"
 #include "include/engine/styles.h"
+#include "include/engine_notifications.h"
 #include "tests/formats/rtf/rtf_paste.h"
 #include "tests/support/check_document.h"
 #include "tests/support/scratch_folder.h"
@@ -128,4 +130,20 @@ TEST_CASE("page words after the first text change nothing") {
             RtfImportResult::Ok);
     // The default page: letter paper less an inch and a quarter on each side, 6 inches.
     CHECK(engine.Send(WLM_GETTEXTWIDTH) == 15240);
+}
+
+TEST_CASE("RTF text whose font a full font table cannot take goes in in the caret's font, and the parent is told") {
+    EngineWindow engine;
+    {
+        HeldRow row(engine.Window());
+        // One face in every size, until the table has no room.
+        for (u16 size = 1; row->Doc.Fonts->AddEntry(row->Heap, L"Arial", size, {}, 0) != kFontFailed; ++size) {
+        }
+    }
+    const LRESULT caretFont = engine.Send(WLM_GETCURFONTINDEX);
+    engine.TakeCodes();
+    REQUIRE(PasteRtf(engine, LR"({\rtf1 {\fonttbl{\f0 Courier New;}}\f0\fs30 kept\cell})") == 1);
+    CHECK(DocumentText(engine) == L"kept ");
+    CHECK(FormatBefore(engine, 1).Font == caretFont);
+    CHECK(std::ranges::count(engine.TakeCodes(), WLN_FONTTABLEFULL) >= 1);
 }
