@@ -7,6 +7,7 @@
 #include "base/user.h"
 #include "include/converter_messages.h"
 #include "include/doc_info.h"
+#include "include/engine/caret_messages.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/view_messages.h"
 #include "include/tab_table.h"
@@ -91,6 +92,23 @@ TEST_CASE("RTF paragraphs keep their alignment and line spacing") {
     CHECK(OnLine(engine, WLM_GETALIGNMENT, 1) == 1);
     CHECK(OnLine(engine, WLM_GETALIGNMENT, 2) == 3);
     CHECK(OnLine(engine, WLM_GETALIGNMENT, 3) == 0);
+}
+
+TEST_CASE("the paragraph words of a header that no pane takes leave the body's paragraphs as they are") {
+    EngineWindow engine;
+    REQUIRE(
+        PasteRtf(
+            engine,
+            LR"({\rtf1 one\par {\header\qc\sl480\tqr\tx2000\li720 head\cell\row\page\line\par}two\tx1000\tab x})") ==
+        1);
+    CHECK(DocumentText(engine) == L"one\r\ntwo\tx");
+    CHECK(OnLine(engine, WLM_GETALIGNMENT, 1) == 0);
+    CHECK(OnLine(engine, WLM_GETSPACING, 1) == 0);
+    CHECK(OnLine(engine, WLM_ISPAGEBREAK, 0) == 0);
+    CHECK(ParaStopsOf(engine, 1) == std::vector<ParaStop>{{TabKind::LeftIndent, 0},
+                                                          {TabKind::FirstLineIndent, 0},
+                                                          {TabKind::Left, 1760},
+                                                          {TabKind::RightIndent, 15240}});
 }
 
 TEST_CASE("an RTF paragraph's stops go on to the next paragraph until \\pard") {
