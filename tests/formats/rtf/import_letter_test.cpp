@@ -31,12 +31,20 @@ constexpr const wchar_t* kLetter =
 // Letter paper, an inch each side: 6.5 inches of text. Document units are hundredths of a millimetre.
 constexpr int kInch = 2540;
 
-std::wstring FaceAt(const EngineWindow& engine, u16 column, u32 line) {
+// The face and the size in quarter points of the character before the column.
+struct Face {
+    std::wstring Name;
+    u16 Size = 0;
+
+    bool operator==(const Face&) const = default;
+};
+
+Face FaceAt(const EngineWindow& engine, u16 column, u32 line) {
     FontParam param{};
     REQUIRE(engine.Send(WLM_GETCHARFORMAT, static_cast<WPARAM>(FormatBefore(engine, column, line).Font),
                         reinterpret_cast<LPARAM>(&param)));
     const LOGFONTW font = param.Font;
-    return font.lfFaceName;
+    return {font.lfFaceName, param.Size};
 }
 
 COLORREF ColorAt(const EngineWindow& engine, u16 column, u32 line) {
@@ -57,8 +65,8 @@ TEST_CASE("a pasted RTF letter keeps its text, its runs' formats, its stops and 
     CHECK(FormatBefore(engine, 5, 0).Style == 0);
     CHECK(FormatBefore(engine, 6, 0).Style == bold);
     CHECK(FormatBefore(engine, 14, 0).Style == 0);
-    CHECK(FaceAt(engine, 1, 0) == L"Times New Roman");
-    CHECK(FaceAt(engine, 2, 3) == L"Arial");
+    CHECK(FaceAt(engine, 1, 0) == Face{L"Times New Roman", 48});
+    CHECK(FaceAt(engine, 2, 3) == Face{L"Arial", 40});
     CHECK(ColorAt(engine, 6, 1) == RGB(255, 0, 0));
     CHECK(FormatBefore(engine, 6, 1).Style == 0);
     CHECK(ColorAt(engine, 26, 1) == RGB(0, 0, 255));
