@@ -22,12 +22,15 @@ const wchar_t* FileOf(const DocCommand& command) {
 // or it is not RTF.
 template <ImportMode Mode>
 ReadResult ReadRtf(Engine& engine, const DocCommand& command) {
-    return {static_cast<u16>(RtfImportFile(engine, FileOf(command), Mode)), false};
+    const wchar_t* file = FileOf(command);
+    const RtfImportResult result = file ? RtfImportFile(engine, file, Mode) : RtfImportResult::Failed;
+    return {static_cast<u16>(result), false};
 }
 
 // The RTF writer creates its file whatever open mode the message gives.
 SaveStatus WriteRtf(Engine& engine, const DocCommand& command, u32) {
-    return RtfExportFile(engine, {.File = FileOf(command)});
+    const wchar_t* file = FileOf(command);
+    return file ? RtfExportFile(engine, {.File = file}) : SaveStatus::Failed;
 }
 
 constexpr std::array kLoadReaders{

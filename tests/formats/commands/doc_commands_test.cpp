@@ -117,14 +117,30 @@ TEST_CASE("while a typed field value is refused, the file commands change nothin
 }
 
 TEST_CASE("a load that cannot open its file leaves an empty document, tells the parent and answers 0") {
+    const ScratchFolder folder;
+    const std::wstring missing = folder.PathOf(L"missing.rtf");
+    for (const LPARAM name : {NameOf(missing), LPARAM{0}}) {
+        CAPTURE(name);
+        FileWindow window;
+        CHECK(window.engine.Send(WLM_LOADRTFFILE, 0, name) == 0);
+        const Codes codes = window.engine.TakeCodes();
+        CHECK(InOrder(codes, {WLN_LOADERROR1, WLN_TABWIDTHCHANGED}));
+        CHECK(codes.back() == WLN_TABWIDTHCHANGED);
+        CHECK(window.Text().empty());
+        CHECK(window.engine.Send(WLM_GETLINECOUNT) == 1);
+        CHECK(window.engine.Send(WLM_GETMODIFIED) == 0);
+    }
+}
+
+TEST_CASE("an insertion or a save without a file name answers 0 and keeps the document") {
     FileWindow window;
-    CHECK(window.engine.Send(WLM_LOADRTFFILE, 0, NameOf(window.folder.PathOf(L"missing.rtf"))) == 0);
+    CHECK(window.engine.Send(WLM_INSERTRTFFILE, 0, 0) == 0);
     const Codes codes = window.engine.TakeCodes();
-    CHECK(InOrder(codes, {WLN_LOADERROR1, WLN_TABWIDTHCHANGED}));
-    CHECK(codes.back() == WLN_TABWIDTHCHANGED);
-    CHECK(window.Text().empty());
-    CHECK(window.engine.Send(WLM_GETLINECOUNT) == 1);
-    CHECK(window.engine.Send(WLM_GETMODIFIED) == 0);
+    CHECK(Contains(codes, WLN_LOADERROR1));
+    CHECK(window.engine.Send(WLM_SAVERTFFILE, kSaveMode, 0) == 0);
+    CHECK(window.engine.TakeCodes() == Codes{WLN_SAVEERROR2});
+    CHECK(window.Text() == L"kept text");
+    CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
 }
 
 TEST_CASE("a load brings a view scrolled sideways back to the left edge and tells the parent once") {
