@@ -94,8 +94,9 @@ set_source_files_properties(tests/fuzz/fixtures_linked_test.cpp PROPERTIES
     COMPILE_DEFINITIONS WORDLOOM_FUZZ_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fuzz/fixtures")
 
 # The benchmark, a program of its own that drives the library as a host does; scripts/bench runs it.
-add_executable(bench EXCLUDE_FROM_ALL tests/bench/bench.cpp)
-target_link_libraries(bench PRIVATE ${SYSTEM_LIBRARIES})
+file(GLOB bench_sources CONFIGURE_DEPENDS tests/bench/*.cpp)
+add_executable(bench EXCLUDE_FROM_ALL ${bench_sources})
+target_link_libraries(bench PRIVATE psapi ${SYSTEM_LIBRARIES})
 add_dependencies(bench wordloom)
 
 # The fuzzer, which holds the library's code as the linked tests do; scripts/fuzz runs it.

@@ -1,0 +1,170 @@
+// RTF files in and out. The floor is measuring the same characters with GetTextExtentPoint32W in pieces of 500, in
+// the engine's own font: what any layout of the text must at least do.
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "include/engine_messages.h"
+#include "tests/bench/bench_host.h"
+
+namespace {
+
+constexpr size_t kMeasuredPiece = 500;
+constexpr int kParagraphs = 1000;
+constexpr int kGrowth = 10;
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+std::wstring TemporaryName(const wchar_t* stem) {
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    return std::wstring(folder) + stem;
+}
+
+double MeasureFloor(HWND window, const std::wstring& text) {
+    HDC dc = GetDC(window);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    const HGDIOBJ old = SelectObject(dc, font);
+    const double start = Now();
+    SIZE size;
+    for (size_t at = 0; at < text.size(); at += kMeasuredPiece) {
+        const size_t length = std::min(kMeasuredPiece, text.size() - at);
+        GetTextExtentPoint32W(dc, text.data() + at, static_cast<int>(length), &size);
+    }
+    const double seconds = Now() - start;
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(window, dc);
+    return seconds;
+}
+
+double PrivateMegabytes() {
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof(counters);
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof(counters));
+    return static_cast<double>(counters.PrivateUsage) / kMegabyte;
+}
+
+// A figure of a message that failed means nothing; the run then misses.
+int failures = 0;
+
+double Timed(const Document& document, UINT message, const std::wstring& file) {
+    const double start = Now();
+    const LRESULT done = document.Send(message, 0, reinterpret_cast<LPARAM>(file.c_str()));
+    const double seconds = Now() - start;
+    if (!done) {
+        std::printf("message %u on %ls failed\n", message, file.c_str());
+        ++failures;
+    }
+    return seconds;
+}
+
+void WriteBytes(const std::wstring& file, const std::string& bytes) {
+    HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(handle);
+}
+
+struct Trip {
+    double Save = 0;
+    double Load = 0;
+    double Floor = 0;
+    double Growth = 0;  // megabytes the process grew by for the load
+};
+
+Trip SaveAndLoad(const Host& host, int paragraphs) {
+    const std::wstring file = TemporaryName(L"wordloom-bench.rtf");
+    DeleteFileW(file.c_str());
+    Trip trip;
+    {
+        const Document source(host.Parent(), paragraphs);
+        trip.Floor = MeasureFloor(source.Window(), source.Text());
+        trip.Save = Timed(source, WLM_SAVERTFFILE, file);
+    }
+    const double before = PrivateMegabytes();
+    {
+        const Document target(host.Parent());
+        trip.Load = Timed(target, WLM_LOADRTFFILE, file);
+        trip.Growth = PrivateMegabytes() - before;
+    }
+    DeleteFileW(file.c_str());
+    return trip;
+}
+
+std::string Hex(const std::vector<BYTE>& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2 + bytes.size() / 64);
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        hex += kDigits[bytes[at] >> 4];
+        hex += kDigits[bytes[at] & 15];
+        if (at % 64 == 63) hex += '\n';
+    }
+    return hex;
+}
+
+// A metafile of one 24-bit bitmap of about `megabytes`, as an RTF picture.
+std::string PictureRtf(int megabytes) {
+    const int side = static_cast<int>(std::sqrt(megabytes * kMegabyte / 3));
+    const int stride = (side * 3 + 3) & ~3;
+    std::vector<BYTE> pixels(static_cast<size_t>(stride) * side);
+    for (size_t at = 0; at < pixels.size(); ++at) pixels[at] = static_cast<BYTE>(at * 7);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), side, side, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    HDC recorder = CreateMetaFileW(nullptr);
+    StretchDIBits(recorder, 0, 0, side, side, 0, 0, side, side, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    HMETAFILE metafile = CloseMetaFile(recorder);
+    std::vector<BYTE> bits(GetMetaFileBitsEx(metafile, 0, nullptr));
+    GetMetaFileBitsEx(metafile, static_cast<UINT>(bits.size()), bits.data());
+    DeleteMetaFile(metafile);
+    const std::string goal = std::to_string(side * 15);
+    return "{\\rtf1\\ansi{\\pict\\wmetafile8\\picw" + std::to_string(side) + "\\pich" + std::to_string(side) +
+           "\\picwgoal" + goal + "\\pichgoal" + goal + "\n" + Hex(bits) + "}}";
+}
+
+std::string FieldsRtf(int fields) {
+    std::string rtf = "{\\rtf1\\ansi ";
+    for (int field = 0; field < fields; ++field) {
+        const std::string number = std::to_string(field);
+        rtf += "{\\field{\\*\\fldinst name" + number + "}{\\fldrslt value " + number + "}} text\\par\n";
+    }
+    return rtf + "}";
+}
+
+double LoadText(const Host& host, const std::string& rtf) {
+    const std::wstring file = TemporaryName(L"wordloom-bench-made.rtf");
+    WriteBytes(file, rtf);
+    const Document target(host.Parent());
+    const double seconds = Timed(target, WLM_LOADRTFFILE, file);
+    DeleteFileW(file.c_str());
+    return seconds;
+}
+
+}  // namespace
+
+bool BenchRtf(const Host& host) {
+    const Trip small = SaveAndLoad(host, kParagraphs);
+    const Trip large = SaveAndLoad(host, kParagraphs * kGrowth);
+    std::printf("%-52s %10.1f us\n", "measuring 1,000 paragraphs in pieces of 500", small.Floor * 1e6);
+    bool kept = Report("RTF load, 1,000 paragraphs", small.Load, "20 x measuring", 20 * small.Floor);
+    kept &= Report("RTF save, 1,000 paragraphs", small.Save, "2 x measuring", 2 * small.Floor);
+    kept &= ReportRatio("RTF load, 10,000 paragraphs / 1,000", large.Load / small.Load, 12);
+    kept &= ReportRatio("RTF save, 10,000 paragraphs / 1,000", large.Save / small.Save, 12);
+    kept &= ReportRatio("process growth loading 10,000 paragraphs, MB", large.Growth, 32);
+    const double picture = LoadText(host, PictureRtf(1));
+    const double bigPicture = LoadText(host, PictureRtf(10));
+    std::printf("%-52s %10.1f us\n", "RTF load, 1 MB picture", picture * 1e6);
+    kept &= ReportRatio("RTF load, 10 MB picture / 1 MB", bigPicture / picture, 12);
+    const double fields = LoadText(host, FieldsRtf(200));
+    const double manyFields = LoadText(host, FieldsRtf(2000));
+    std::printf("%-52s %10.1f us\n", "RTF load, 200 fields", fields * 1e6);
+    kept &= ReportRatio("RTF load, 2,000 fields / 200", manyFields / fields, 12);
+    if (failures) std::printf("%d loads or saves failed, so the RTF figures are MISSED\n", failures);
+    return kept && failures == 0;
+}
