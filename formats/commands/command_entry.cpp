@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/document/line_walks.h"
+#include "core/engine/doc_modified.h"
 #include "core/format/caret_format.h"
 #include "core/layout/format.h"
 #include "core/pages/repaginate.h"
@@ -15,6 +16,7 @@
 #include "edit/caret_places.h"
 #include "edit/field_edit.h"
 #include "edit/upcalls.h"
+#include "include/engine/option_messages.h"
 #include "include/engine_notifications.h"
 #include "include/preview_messages.h"
 
@@ -84,6 +86,15 @@ void CaretAfterRead(Engine& engine) {
     ViewMarkRepaginate(engine.View, CaretPlaceOf(engine));
     CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
     if (!EngineGone(engine)) CaretToShownLine(engine);
+}
+
+void DocMarkUnmodified(Engine& engine) {
+    DocSetModified(engine, false);
+    const EngineView& view = engine.View;
+    if (!view.PaneFlags.Has(PaneFlag::Broadcast)) return;
+    for (HWND pane : {view.HeaderPane, view.FooterPane}) {
+        if (pane) SendMessageW(pane, WLM_SETMODIFIED, 0, 0);
+    }
 }
 
 void RepaintPreview(const EngineView& view) {

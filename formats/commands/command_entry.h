@@ -22,5 +22,8 @@ void NotifyReadError(Engine& engine, u16 code);
 // Pagination resumes at the caret, the caret takes the format where it stands and moves on to a shown line.
 void CaretAfterRead(Engine& engine);
 
+// The document is as its file holds it: the body and the header and footer panes, which files hold as well.
+void DocMarkUnmodified(Engine& engine);
+
 // An open print preview shows the document anew.
 void RepaintPreview(const EngineView& view);

@@ -48,7 +48,10 @@ bool ReadFresh(Engine& engine, DocReader reader, const DocCommand& command) {
     if (EngineGone(engine)) return false;
     if (!result.Ok()) return ReadFailed(engine, result);
     const bool laidOut = LayoutAfterRead(engine) || LayoutFailed(engine);
-    if (!EngineGone(engine) && engine.View.IsReady()) CaretAfterRead(engine);
+    if (EngineGone(engine) || !engine.View.IsReady()) return false;
+    CaretAfterRead(engine);
+    // The reader changed a document that was empty; what it holds now is the file.
+    if (laidOut && !EngineGone(engine)) DocMarkUnmodified(engine);
     return laidOut;
 }
 

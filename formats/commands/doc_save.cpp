@@ -1,12 +1,10 @@
 // Saving the document.
 #include "base/user.h"
-#include "core/engine/doc_modified.h"
 #include "core/time_stamp.h"
 #include "core/upcalls.h"
 #include "formats/commands/command_entry.h"
 #include "formats/commands/doc_commands.h"
 #include "formats/commands/doc_formats.h"
-#include "include/engine/option_messages.h"
 #include "include/engine_notifications.h"
 #include "include/host_shared.h"
 
@@ -26,18 +24,8 @@ bool ParentKeepsFile(Engine& engine, const DocWriterRow& writer, const DocComman
     return NotifyParent(engine, WLN_FILEEXISTS) != 0 || EngineGone(engine);
 }
 
-// The file holds what the header and footer panes show as well, so they are saved with the body.
-void MarkSaved(Engine& engine) {
-    DocSetModified(engine, false);
-    const EngineView& view = engine.View;
-    if (EngineGone(engine) || !view.PaneFlags.Has(PaneFlag::Broadcast)) return;
-    for (HWND pane : {view.HeaderPane, view.FooterPane}) {
-        if (pane) SendMessageW(pane, WLM_SETMODIFIED, 0, 0);
-    }
-}
-
 void ReportSave(Engine& engine, SaveStatus status) {
-    if (status == SaveStatus::Ok) MarkSaved(engine);
+    if (status == SaveStatus::Ok) DocMarkUnmodified(engine);
     if (status == SaveStatus::InUse) NotifyParent(engine, WLN_SAVEERROR6);
     if (status == SaveStatus::Failed) NotifyParent(engine, WLN_SAVEERROR2);
 }
