@@ -13,6 +13,7 @@
 #include "include/engine/text_messages.h"
 #include "include/engine/view_messages.h"
 #include "include/host_shared.h"
+#include "standin/shared/testing.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/view/engine_window.h"
 
@@ -69,18 +70,29 @@ TEST_CASE("a save over a file that is there asks first, and a parent that keeps 
     CHECK(window.folder.FileCount() == 1);
 }
 
+// Each file the save opens is refused in turn, as a host that denies access would, until the save needs no more.
 TEST_CASE("a save that cannot write its file answers 0, tells the parent, counts and leaves the file as it was") {
-    FileWindow window;
-    const std::wstring path = window.folder.Write(L"old.rtf", kOldBytes);
-    REQUIRE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    const u32 count = window.SaveCount();
-
-    CHECK(window.Save(path) == 0);
-    CHECK(window.engine.TakeCodes() == Codes{WLN_FILEEXISTS, WLN_SAVEERROR2});
-    CHECK(FileContents(path) == kOldBytes);
-    CHECK(window.SaveCount() == count + 1);
-    CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
-    CHECK(window.folder.FileCount() == 1);
+    constexpr int kOpensTried = 12;
+    // The first open only asks whether the file is there.
+    for (int open = 2; open <= kOpensTried; ++open) {
+        CAPTURE(open);
+        FileWindow window;
+        const std::wstring path = window.folder.Write(L"old.rtf", kOldBytes);
+        const u32 count = window.SaveCount();
+        SharedStandin().FailFileOpen(open);
+        const LRESULT saved = window.Save(path);
+        SharedStandin().Reset();
+        CHECK(window.SaveCount() == count + 1);
+        CHECK(window.folder.FileCount() == 1);
+        if (saved == 1) break;
+        // The writer may show its progress in between.
+        const Codes codes = window.engine.TakeCodes();
+        REQUIRE_FALSE(codes.empty());
+        CHECK(codes.front() == WLN_FILEEXISTS);
+        CHECK(codes.back() == WLN_SAVEERROR2);
+        CHECK(FileContents(path) == kOldBytes);
+        CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
+    }
 }
 
 TEST_CASE("while a typed field value is refused, the file commands change nothing and answer 0") {
