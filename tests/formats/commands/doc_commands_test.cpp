@@ -183,3 +183,32 @@ TEST_CASE("the file messages of formats the engine cannot read or write yet are 
     CHECK(FileContents(path) == "some text");
     CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
 }
+
+TEST_CASE("a parent that destroys the window while a command tells it something ends the command") {
+    struct Case {
+        const char* Name;
+        UINT Message;
+        int Code;
+    };
+    constexpr Case kCases[] = {
+        {"asked before a save", WLM_SAVERTFFILE, WLN_FILEEXISTS},
+        {"told of the scroll offset", WLM_LOADRTFFILE, WLN_HSCROLLED},
+        {"told a load failed", WLM_LOADRTFFILE, WLN_LOADERROR1},
+        {"told the new tab width", WLM_LOADRTFFILE, WLN_TABWIDTHCHANGED},
+        {"told an insertion failed", WLM_INSERTRTFFILE, WLN_LOADERROR1},
+    };
+    for (const Case& test : kCases) {
+        CAPTURE(test.Name);
+        FileWindow window(WLS_INPUTNOTIFY | WS_HSCROLL);
+        window.engine.Send(WLM_SETHSCROLLPOS, 0, 40);
+        const std::wstring path = window.folder.Write(L"old.rtf", kOldBytes);
+        const HWND engine = window.engine.Window();
+        window.engine.Parent().Answer([&test, engine](Notification notification) -> LRESULT {
+            if (notification.Code == test.Code) DestroyWindow(engine);
+            return 0;
+        });
+        CHECK(window.engine.Send(test.Message, kSaveMode, NameOf(path)) == 0);
+        CHECK_FALSE(IsWindow(engine));
+        CHECK(FileContents(path) == kOldBytes);
+    }
+}
