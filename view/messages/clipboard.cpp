@@ -5,6 +5,7 @@
 #include "core/upcalls.h"
 #include "edit/fragment/fragment_writer.h"
 #include "edit/paste.h"
+#include "formats/rtf/bridge/rtf_export.h"
 #include "include/engine/document_messages.h"
 #include "include/engine/text_messages.h"
 #include "include/engine_notifications.h"
@@ -51,13 +52,16 @@ LRESULT ViewGetSelectionHandles(Engine& engine, const MessageArgs& args) {
     return args.LParam;
 }
 
-// The RTF writer into memory comes with the converter; until then the selection cannot be had as RTF.
+// The caller owns the block. A picture at the caret alone is no selection here.
 LRESULT ViewSelectionToRtf(Engine& engine, const MessageArgs&) {
     if (!HasSelection(engine.View)) {
         NotifyParent(engine, WLN_NOSELECTION);
         return 0;
     }
-    return Failed(engine);
+    const HGLOBAL rtf = RtfExportToMemory(engine);
+    if (!rtf) return Failed(engine);
+    StatusShowPosition(engine);
+    return reinterpret_cast<LRESULT>(rtf);
 }
 
 // The caller keeps both blocks.

@@ -1,6 +1,5 @@
 // What each notification of the converter does to the document.
 #include "formats/rtf/bridge/rtf_import.h"
-
 #include "include/converter_messages.h"
 
 LRESULT RtfImportItem(Engine& engine, WORD code) {

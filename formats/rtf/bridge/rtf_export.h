@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <span>
+
 #include "base/flags.h"
 #include "core/engine/engine.h"
 #include "formats/safe_save.h"
@@ -19,7 +21,8 @@ enum class RtfExportFlag : u16 {
 // What the body export of one window works from; the lParam of WLM_EXPORTRTFBODY, which the body sends its panes.
 struct RtfExportBlock {
     HWND Converter = nullptr;
-    const u16* FontMap = nullptr;  // the RTF font number of each of the exporting window's fonts
+    // The RTF font number of each of the exporting window's fonts; a font past its end is written as font 0.
+    std::span<const u16> FontMap;
     u32 Spare = 0;
     CvTarget Target = CvTarget::File;
     Flags<RtfExportFlag> Options;
