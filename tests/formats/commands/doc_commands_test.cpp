@@ -9,6 +9,7 @@
 #include "include/engine/document_messages.h"
 #include "include/engine/field_messages.h"
 #include "include/engine/option_messages.h"
+#include "include/engine/pane_messages.h"
 #include "include/engine/styles.h"
 #include "include/engine/text_messages.h"
 #include "include/engine/view_messages.h"
@@ -93,6 +94,51 @@ TEST_CASE("a save that cannot write its file answers 0, tells the parent, counts
         CHECK(FileContents(path) == kOldBytes);
         CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
     }
+}
+
+TEST_CASE("a save over a file that another program holds open tells the parent, counts and answers 0") {
+    FileWindow window;
+    const std::wstring path = window.folder.Write(L"held.rtf", kOldBytes);
+    const u32 count = window.SaveCount();
+    const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    REQUIRE(held != INVALID_HANDLE_VALUE);
+    CHECK(window.Save(path) == 0);
+    CloseHandle(held);
+    const Codes codes = window.engine.TakeCodes();
+    REQUIRE_FALSE(codes.empty());
+    CHECK(codes.front() == WLN_FILEEXISTS);
+    CHECK(codes.back() == WLN_SAVEERROR6);
+    CHECK_FALSE(Contains(codes, WLN_SAVEERROR2));
+    CHECK(window.SaveCount() == count + 1);
+    CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
+    CHECK(FileContents(path) == kOldBytes);
+    CHECK(window.folder.FileCount() == 1);
+}
+
+TEST_CASE("a good save writes the file, counts, and leaves the body and its panes unmodified") {
+    FileWindow window(WLS_INPUTNOTIFY | WLS_BROADCAST);
+    HWND panes[2]{};
+    window.engine.Send(WLM_GETPANEWINDOWS, 0, reinterpret_cast<LPARAM>(panes));
+    REQUIRE(panes[1]);
+    // Only the footer has changed, so only its flag can make the document modified.
+    window.engine.Send(WLM_SETMODIFIED, 0);
+    REQUIRE(SendMessageW(panes[1], WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"the footer")) == 1);
+    REQUIRE(window.engine.Send(WLM_GETMODIFIED) == 1);
+    const u32 count = window.SaveCount();
+    window.engine.TakeCodes();
+
+    const std::wstring path = window.folder.PathOf(L"new.rtf");
+    CHECK(window.Save(path) == 1);
+    const std::string saved = FileContents(path);
+    CHECK(saved.starts_with("{\\rtf"));
+    CHECK(saved.find("kept text") != std::string::npos);
+    CHECK(saved.find("the footer") != std::string::npos);
+    CHECK(window.engine.Send(WLM_GETMODIFIED) == 0);
+    CHECK(SendMessageW(panes[1], WLM_GETMODIFIED, 0, 0) == 0);
+    CHECK(window.SaveCount() == count + 1);
+    const Codes codes = window.engine.TakeCodes();
+    CHECK_FALSE(Contains(codes, WLN_FILEEXISTS));
+    CHECK_FALSE(Contains(codes, WLN_SAVEERROR2));
 }
 
 TEST_CASE("while a typed field value is refused, the file commands change nothing and answer 0") {
