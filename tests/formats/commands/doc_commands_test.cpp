@@ -244,10 +244,12 @@ TEST_CASE("a parent that destroys the window while a command tells it something 
         {"told an insertion failed", WLM_INSERTRTFFILE, WLN_LOADERROR1},
     };
     for (const Case& test : kCases) {
-        CAPTURE(test.Name);
+        CAPTURE(std::string(test.Name));
         FileWindow window(WLS_INPUTNOTIFY | WS_HSCROLL);
         window.engine.Send(WLM_SETHSCROLLPOS, 0, 40);
-        const std::wstring path = window.folder.Write(L"old.rtf", kOldBytes);
+        // A save overwrites a file that is there; a read opens one that is not.
+        const std::wstring path = test.Message == WLM_SAVERTFFILE ? window.folder.Write(L"old.rtf", kOldBytes)
+                                                                  : window.folder.PathOf(L"missing.rtf");
         const HWND engine = window.engine.Window();
         window.engine.Parent().Answer([&test, engine](Notification notification) -> LRESULT {
             if (notification.Code == test.Code) DestroyWindow(engine);
@@ -255,6 +257,10 @@ TEST_CASE("a parent that destroys the window while a command tells it something 
         });
         CHECK(window.engine.Send(test.Message, kSaveMode, NameOf(path)) == 0);
         CHECK_FALSE(IsWindow(engine));
-        CHECK(FileContents(path) == kOldBytes);
+        if (test.Message == WLM_SAVERTFFILE) {
+            CHECK(FileContents(path) == kOldBytes);
+        } else {
+            CHECK(window.folder.FileCount() == 0);
+        }
     }
 }
