@@ -28,3 +28,7 @@ void ProgressDisplay::LineDone() {
     const u32 lines = std::max<u32>(1, lines_ != 0 ? lines_ : engine_.View.LineCount);
     StatusShowProgress(engine_, info_, static_cast<unsigned>(std::min<u64>(u64{done_} * kPercent / lines, kPercent)));
 }
+
+void ProgressDisplay::Show(unsigned percent) {
+    StatusShowProgress(engine_, info_, std::min<unsigned>(percent, kPercent));
+}

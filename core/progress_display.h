@@ -23,6 +23,8 @@ public:
 
     // Counts a line of the document done, and shows the share done at every hundredth of the lines.
     void LineDone();
+    // Shows a share done that the operation counts itself, in percent.
+    void Show(unsigned percent);
 
 private:
     Engine& engine_;

@@ -16,6 +16,8 @@ namespace {
 
 // New blocks are filled with this, so that a caller that forgets to clear one is found out.
 constexpr int kUnclearedByte = 0xCD;
+// What a freed block holds until it is handed out again, so that a use after the free reads nonsense.
+constexpr int kFreedByte = 0xDD;
 
 u32 BytesOf(const wchar_t* text) {
     return static_cast<u32>((wcslen(text) + 1) * sizeof(wchar_t));
@@ -55,7 +57,8 @@ void* WINAPI HostShrHeapRealloc(void* block, u32 bytes) {
 void WINAPI HostShrHeapFree(void* block) {
     if (!block) return;
     --liveBlocks;
-    HeapFree(GetProcessHeap(), 0, Intact(block));
+    memset(Intact(block), kFreedByte, HeapSize(GetProcessHeap(), 0, block));
+    HeapFree(GetProcessHeap(), 0, block);
 }
 
 wchar_t* WINAPI HostShrHeapStrDup(const wchar_t* text) {

@@ -5,10 +5,9 @@
 namespace {
 
 constexpr FuzzReader kReaders[] = {
-    {"fragment", FragmentSeeds, FeedFragment},
-    {"bmp", BitmapSeeds, FeedBitmap},
-    {"metafile", MetafileSeeds, FeedMetafile},
-    {"rtf", RtfSeeds, FeedRtf},
+    {"fragment", FragmentSeeds, FeedFragment}, {"bmp", BitmapSeeds, FeedBitmap},
+    {"metafile", MetafileSeeds, FeedMetafile}, {"rtf", RtfSeeds, FeedRtf},
+    {"rtfpaste", RtfSeeds, FeedRtfPaste},
 };
 
 }  // namespace

@@ -49,3 +49,5 @@ FeedResult FeedMetafile(EngineWindow& window, const FuzzInput& input, u32 index)
 // The RTF converter's reader: seeds in rtf_seeds.cpp, the feed in rtf_feed.cpp. The document's bytes are in the scrap.
 std::vector<FuzzSeed> RtfSeeds();
 FeedResult FeedRtf(EngineWindow& window, const FuzzInput& input, u32 index);
+// The same documents pasted into an engine window, whose import turns them into a document (rtf_paste_feed.cpp).
+FeedResult FeedRtfPaste(EngineWindow& window, const FuzzInput& input, u32 index);
