@@ -202,16 +202,20 @@ TEST_CASE("an insertion or a save without a file name answers 0 and keeps the do
 }
 
 TEST_CASE("a load brings a view scrolled sideways back to the left edge and tells the parent once") {
-    FileWindow window(WLS_INPUTNOTIFY | WS_HSCROLL);
-    window.engine.Send(WLM_SETHSCROLLPOS, 0, 40);
-    REQUIRE(window.engine.Send(WLM_GETHSCROLLOFFSET) == 40);
-    window.engine.TakeCodes();
+    const ScratchFolder files;
+    const std::wstring good = files.Write(L"good.rtf", "{\\rtf1\\ansi loaded}");
+    for (const std::wstring& path : {good, files.PathOf(L"missing.rtf")}) {
+        FileWindow window(WLS_INPUTNOTIFY | WS_HSCROLL);
+        window.engine.Send(WLM_SETHSCROLLPOS, 0, 40);
+        REQUIRE(window.engine.Send(WLM_GETHSCROLLOFFSET) == 40);
+        window.engine.TakeCodes();
 
-    window.engine.Send(WLM_LOADRTFFILE, 0, NameOf(window.folder.PathOf(L"missing.rtf")));
-    const Codes codes = window.engine.TakeCodes();
-    CHECK(std::ranges::count(codes, WLN_HSCROLLED) == 1);
-    CHECK(window.engine.Send(WLM_GETHSCROLLDELTA) == 40);
-    CHECK(window.engine.Send(WLM_GETHSCROLLOFFSET) == 0);
+        CHECK(window.engine.Send(WLM_LOADRTFFILE, 0, NameOf(path)) == (path == good));
+        const Codes codes = window.engine.TakeCodes();
+        CHECK(std::ranges::count(codes, WLN_HSCROLLED) == 1);
+        CHECK(window.engine.Send(WLM_GETHSCROLLDELTA) == 40);
+        CHECK(window.engine.Send(WLM_GETHSCROLLOFFSET) == 0);
+    }
 }
 
 TEST_CASE("the file messages of formats the engine cannot read or write yet are refused and change nothing") {
