@@ -158,8 +158,8 @@ TEST_CASE("saving, loading and saving again gives the same file, paragraphs, tab
 TEST_CASE("a header, a footer and a multi-line field of fixed width with a Cyrillic name survive a file") {
     constexpr u16 kId = 11;
     constexpr u16 kAttributes = 0x1A4;  // editable, enabled, of fixed width, of many lines
-    // 200 pixels of the 600-dpi page, which is a whole number of twips.
-    constexpr WPARAM kWidth = 847;
+    // 212 pixels of the 600-dpi page, 508.8 twips: the width must come back as it went, not a pixel narrower.
+    constexpr WPARAM kWidth = 900;
     // A table field's name stands in braces, which a file leaves out.
     const std::wstring name = L"{\x0418\x043C\x044F}";
     const std::wstring value =
