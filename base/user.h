@@ -29,9 +29,30 @@ inline PaintingDC BeginPainting(HWND window, PAINTSTRUCT& paint) {
     return PaintingDC(BeginPaint(window, &paint), {window, &paint});
 }
 
-// Shows the hourglass until the end of the scope. The cursor before it may have been none.
-inline auto ShowWaitCursor() {
-    return Finally([previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT))] { SetCursor(previous); });
+// Shows the hourglass until the end of the scope, and then the cursor before it, which may have been none. A scope
+// inside another leaves the cursor alone: an import that inserts its text piece by piece sets it once, not each time.
+class WaitCursor {
+public:
+    // Nothing at all when `shown` is false.
+    explicit WaitCursor(bool shown = true) : counted_(shown), outermost_(shown && depth_++ == 0) {
+        if (outermost_) previous_ = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    }
+    ~WaitCursor() {
+        if (counted_) --depth_;
+        if (outermost_) SetCursor(previous_);
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    static inline thread_local int depth_ = 0;
+    bool counted_;
+    bool outermost_;
+    HCURSOR previous_ = nullptr;
+};
+
+inline WaitCursor ShowWaitCursor() {
+    return WaitCursor();
 }
 
 struct ClipboardCloser {

@@ -3,13 +3,9 @@
 
 #include <windows.h>
 
-#include "base/scoped.h"
+#include "base/user.h"
 #include "core/engine/engine_view.h"
 
-inline auto WaitCursorUnlessInput(const EngineView& view) {
-    const bool shown = !view.StateFlags.Has(StateFlag::InputMode);
-    const HCURSOR previous = shown ? SetCursor(LoadCursorW(nullptr, IDC_WAIT)) : nullptr;
-    return Finally([shown, previous] {
-        if (shown) SetCursor(previous);
-    });
+inline WaitCursor WaitCursorUnlessInput(const EngineView& view) {
+    return WaitCursor(!view.StateFlags.Has(StateFlag::InputMode));
 }

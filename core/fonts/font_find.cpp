@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "base/scoped.h"
 #include "base/user.h"
@@ -16,25 +17,29 @@ u16 ClampedSize(int quarterPoints) {
     return static_cast<u16>(std::clamp(quarterPoints, 0, int{std::numeric_limits<u16>::max()}));
 }
 
-// The entry's size: the param's own, else its height in the mode's unit. Without a printer, device pixels are
-// those of the reference device's record.
-u16 SizeOf(const FontDevices& devices, const FontParam& param, FontSizeMode mode) {
+// The param's own size, or its height when that is in quarter points; nothing when a device must say, which costs
+// a DC that a font found in the table would not need.
+std::optional<u16> SizeWithoutDevices(const FontParam& param, FontSizeMode mode) {
     if (param.Size != 0) return param.Size;
+    if (mode == FontSizeMode::QuarterPoints) return ClampedSize(std::abs(param.Font.lfHeight));
+    return std::nullopt;
+}
+
+// The height in points on the mode's device. Without a printer, device pixels are those of the reference device's
+// record.
+u16 SizeOnDevice(const FontDevices& devices, const FontParam& param, FontSizeMode mode) {
     const LONG height = param.Font.lfHeight;
-    switch (mode) {
-    case FontSizeMode::ScreenPixels: return ClampedSize(PixelsToPoints(devices.Screen(), height));
-    case FontSizeMode::DevicePixels:
-        return ClampedSize(devices.Info() ? PixelsToPoints(devices.Info(), height)
-                                          : PixelsToPointsAt(devices.DeviceResolutionY(), height));
-    case FontSizeMode::QuarterPoints: break;
-    }
-    return ClampedSize(std::abs(height));
+    if (mode == FontSizeMode::ScreenPixels) return ClampedSize(PixelsToPoints(devices.Screen(), height));
+    return ClampedSize(devices.Info() ? PixelsToPoints(devices.Info(), height)
+                                      : PixelsToPointsAt(devices.DeviceResolutionY(), height));
 }
 
 u16 FindOrAddDescribed(Engine& engine, FontTable& table, const FontParam& param, Flags<CharStyle> variant,
                        FontSizeMode mode) {
-    const FontDevices devices(engine);
-    const u16 size = SizeOf(devices, param, mode);
+    std::optional<FontDevices> devices;
+    std::optional<u16> known = SizeWithoutDevices(param, mode);
+    if (!known) known = SizeOnDevice(devices.emplace(engine), param, mode);
+    const u16 size = *known;
     LOGFONTW asked = DescriptionOf(param);
     if (asked.lfFaceName[0] == 0) {
         const FontEntry* current = table.At(engine.View.CurFont);
@@ -45,8 +50,9 @@ u16 FindOrAddDescribed(Engine& engine, FontTable& table, const FontParam& param,
     const u16 added = table.AddEntry(engine.Heap, asked.lfFaceName, size, variant, asked.lfCharSet);
     if (added == kFontFailed) return kFontFailed;
     const auto wait = ShowWaitCursor();
+    if (!devices) devices.emplace(engine);
     if (const VMemView<FontRec> record{engine.Heap, table.At(added)->Record})
-        FontCreateMatched(engine, devices, *record, asked, size, mode);
+        FontCreateMatched(engine, *devices, *record, asked, size, mode);
     return added;
 }
 

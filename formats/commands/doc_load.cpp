@@ -1,6 +1,75 @@
 // Replacing the document by a file.
-#include "formats/commands/doc_commands.h"
+#include <utility>
 
-LRESULT DocLoadCmd(Engine&, const DocCommand&) {
-    return 0;
+#include "base/user.h"
+#include "core/upcalls.h"
+#include "edit/caret_places.h"
+#include "edit/view_report.h"
+#include "formats/commands/command_entry.h"
+#include "formats/commands/doc_commands.h"
+#include "formats/commands/doc_formats.h"
+#include "include/engine_notifications.h"
+
+namespace {
+
+// The new document starts at the left edge. The parent hears of the old offset.
+bool ResetHScroll(Engine& engine) {
+    return NotifyHScrolled(engine, std::exchange(engine.View.HScrollOffset, 0));
+}
+
+// A reader that stopped half-way leaves no part of the file behind. Redraw is left off, as the read had it, so that
+// the end of the command shows the new document.
+void DiscardPartRead(Engine& engine) {
+    if (!DocRenew(engine)) return;
+    engine.View.StateFlags.Clear(StateFlag::Redraw);
+    engine.View.StateFlags.Set(StateFlag::NotifyHeld);
+}
+
+bool ReadFailed(Engine& engine, ReadResult result) {
+    if (result.Partial) DiscardPartRead(engine);
+    if (EngineGone(engine)) return false;
+    NotifyReadError(engine, result.Code);
+    if (!EngineGone(engine) && engine.View.IsReady()) ViewCaretToStart(engine, TakeFormat::Yes);
+    return false;
+}
+
+// A document that could not be laid out is given up for an empty one.
+bool LayoutFailed(Engine& engine) {
+    if (DocRenew(engine)) NotifyParent(engine, WLN_FAILED);
+    return false;
+}
+
+// Into the empty document, with redraw off while the reader works.
+bool ReadFresh(Engine& engine, DocReader reader, const DocCommand& command) {
+    ViewRepaint(engine, Erase::Yes);
+    ViewSyncVScroll(engine);
+    ViewSetRedraw(engine, false);
+    const ReadResult result = reader(engine, command);
+    if (EngineGone(engine)) return false;
+    if (!result.Ok()) return ReadFailed(engine, result);
+    const bool laidOut = LayoutAfterRead(engine) || LayoutFailed(engine);
+    if (EngineGone(engine) || !engine.View.IsReady()) return false;
+    CaretAfterRead(engine);
+    // The reader changed a document that was empty; what it holds now is the file.
+    if (laidOut && !EngineGone(engine)) DocMarkUnmodified(engine);
+    return laidOut;
+}
+
+}  // namespace
+
+// The document is emptied before the file is opened, so a load that fails leaves an empty document.
+LRESULT DocLoadCmd(Engine& engine, const DocCommand& command) {
+    const DocReader reader = DocLoadReader(command.Message);
+    if (!reader || !DocCommandEnter(engine)) return 0;
+    const auto wait = ShowWaitCursor();
+    if (!ResetHScroll(engine)) return 0;
+    const bool loaded = DocRenew(engine) && ReadFresh(engine, reader, command);
+    if (EngineGone(engine)) return 0;
+    // A window left without a document has no lines for redraw to bring in step.
+    if (engine.View.IsReady()) ViewSetRedraw(engine, true);
+    if (EngineGone(engine)) return 0;
+    NotifyParent(engine, WLN_TABWIDTHCHANGED);
+    if (EngineGone(engine)) return 0;
+    RepaintPreview(engine.View);
+    return loaded;
 }

@@ -43,11 +43,12 @@ double MeasureFloor(HWND window, const std::wstring& text) {
     return seconds;
 }
 
-double PrivateMegabytes() {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
+// The memory the process has committed. (Wine answers 0 for the private bytes, so they cannot be used.)
+double CommittedMegabytes() {
+    PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof(counters);
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof(counters));
-    return static_cast<double>(counters.PrivateUsage) / kMegabyte;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+    return static_cast<double>(counters.PagefileUsage) / kMegabyte;
 }
 
 // A figure of a message that failed means nothing; the run then misses.
@@ -87,11 +88,11 @@ Trip SaveAndLoad(const Host& host, int paragraphs) {
         trip.Floor = MeasureFloor(source.Window(), source.Text());
         trip.Save = Timed(source, WLM_SAVERTFFILE, file);
     }
-    const double before = PrivateMegabytes();
+    const double before = CommittedMegabytes();
     {
         const Document target(host.Parent());
         trip.Load = Timed(target, WLM_LOADRTFFILE, file);
-        trip.Growth = PrivateMegabytes() - before;
+        trip.Growth = CommittedMegabytes() - before;
     }
     DeleteFileW(file.c_str());
     return trip;
@@ -109,23 +110,55 @@ std::string Hex(const std::vector<BYTE>& bytes) {
     return hex;
 }
 
-// A metafile of one 24-bit bitmap of about `megabytes`, as an RTF picture.
+void PutU16(std::vector<BYTE>& bytes, u32 value) {
+    bytes.push_back(static_cast<BYTE>(value));
+    bytes.push_back(static_cast<BYTE>(value >> 8));
+}
+
+void PutU32(std::vector<BYTE>& bytes, u32 value) {
+    PutU16(bytes, value & 0xFFFF);
+    PutU16(bytes, value >> 16);
+}
+
+// A metafile that stretches one 24-bit bitmap of `side` pixels square onto its frame. Made by hand, since a recording
+// metafile DC under Wine leaves the bitmap's pixels out.
+std::vector<BYTE> StretchedBitmapMetafile(int side) {
+    const u32 stride = (static_cast<u32>(side) * 3 + 3) & ~3U;
+    const u32 dibBytes = sizeof(BITMAPINFOHEADER) + stride * side;
+    constexpr u32 kHeaderWords = 9;
+    constexpr u32 kStretchHeadWords = 3 + 11;
+    constexpr u32 kClosingWords = 3;
+    const u32 recordWords = kStretchHeadWords + dibBytes / 2;
+    std::vector<BYTE> bytes;
+    bytes.reserve((kHeaderWords + recordWords + kClosingWords) * 2);
+    PutU16(bytes, 1);  // in memory
+    PutU16(bytes, kHeaderWords);
+    PutU16(bytes, 0x300);
+    PutU32(bytes, kHeaderWords + recordWords + kClosingWords);
+    PutU16(bytes, 0);  // objects
+    PutU32(bytes, recordWords);
+    PutU16(bytes, 0);
+    PutU32(bytes, recordWords);
+    PutU16(bytes, META_STRETCHDIB);
+    PutU32(bytes, SRCCOPY);
+    PutU16(bytes, DIB_RGB_COLORS);
+    for (const int value : {side, side, 0, 0, side, side, 0, 0}) PutU16(bytes, static_cast<u32>(value));
+    for (const u32 value : {u32{sizeof(BITMAPINFOHEADER)}, u32(side), u32(side)}) PutU32(bytes, value);
+    PutU16(bytes, 1);
+    PutU16(bytes, 24);
+    for (int field = 0; field < 6; ++field) PutU32(bytes, 0);
+    for (u32 at = 0; at < stride * side; ++at) bytes.push_back(static_cast<BYTE>(at * 7));
+    PutU32(bytes, kClosingWords);
+    PutU16(bytes, 0);
+    return bytes;
+}
+
+// A picture of about `megabytes` of bitmap, as RTF.
 std::string PictureRtf(int megabytes) {
     const int side = static_cast<int>(std::sqrt(megabytes * kMegabyte / 3));
-    const int stride = (side * 3 + 3) & ~3;
-    std::vector<BYTE> pixels(static_cast<size_t>(stride) * side);
-    for (size_t at = 0; at < pixels.size(); ++at) pixels[at] = static_cast<BYTE>(at * 7);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), side, side, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    HDC recorder = CreateMetaFileW(nullptr);
-    StretchDIBits(recorder, 0, 0, side, side, 0, 0, side, side, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
-    HMETAFILE metafile = CloseMetaFile(recorder);
-    std::vector<BYTE> bits(GetMetaFileBitsEx(metafile, 0, nullptr));
-    GetMetaFileBitsEx(metafile, static_cast<UINT>(bits.size()), bits.data());
-    DeleteMetaFile(metafile);
     const std::string goal = std::to_string(side * 15);
     return "{\\rtf1\\ansi{\\pict\\wmetafile8\\picw" + std::to_string(side) + "\\pich" + std::to_string(side) +
-           "\\picwgoal" + goal + "\\pichgoal" + goal + "\n" + Hex(bits) + "}}";
+           "\\picwgoal" + goal + "\\pichgoal" + goal + "\n" + Hex(StretchedBitmapMetafile(side)) + "}}";
 }
 
 std::string FieldsRtf(int fields) {
@@ -143,6 +176,11 @@ double LoadText(const Host& host, const std::string& rtf) {
     const Document target(host.Parent());
     const double seconds = Timed(target, WLM_LOADRTFFILE, file);
     DeleteFileW(file.c_str());
+    // What the file holds starts on the first line; a load that took none of it measured nothing.
+    if (target.Send(WLM_GETLINELENGTH, 0, 0) == 0) {
+        std::printf("a made file loaded as an empty document\n");
+        ++failures;
+    }
     return seconds;
 }
 

@@ -13,6 +13,16 @@ inline BITMAPINFOHEADER DibHeader(int width, int height, WORD depth, DWORD compr
     return {sizeof(BITMAPINFOHEADER), width, height, 1, depth, compression};
 }
 
+// A 24-bit BMP file of the size asked for, all gray, as picture.bmp in the folder. Answers its path.
+inline std::wstring WriteBmp(const ScratchFolder& folder, int width, int height) {
+    const DWORD bitsAt = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    const size_t stride = ((24 * static_cast<size_t>(width) + 31) / 32) * 4;
+    std::string file = BytesOf(BITMAPFILEHEADER{0x4D42, 0, 0, 0, bitsAt});
+    file += BytesOf(DibHeader(width, height, 24));
+    file.append(stride * height, '\x7F');
+    return folder.Write(L"picture.bmp", file);
+}
+
 // What a pixel of GradedDib is: its column as red and its row, from the top, as green.
 constexpr COLORREF GradedColor(int x, int y) {
     return RGB(x, y, 0x80);

@@ -17,16 +17,6 @@ u32 CaretColumn(const EngineWindow& engine) {
     return reinterpret_cast<const ReplyCell*>(engine.Send(WLM_GETCARETPOS))->First;
 }
 
-// A 24-bit BMP file of the size asked for.
-std::wstring WriteBmp(const ScratchFolder& folder, int width, int height) {
-    const DWORD bitsAt = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    const size_t stride = ((24 * static_cast<size_t>(width) + 31) / 32) * 4;
-    std::string file = BytesOf(BITMAPFILEHEADER{0x4D42, 0, 0, 0, bitsAt});
-    file += BytesOf(DibHeader(width, height, 24));
-    file.append(stride * height, '\x7F');
-    return folder.Write(L"picture.bmp", file);
-}
-
 LRESULT InsertFile(const EngineWindow& engine, const std::wstring& path, WPARAM mode = 0) {
     return engine.Send(WLM_INSERTPICTURE, mode, reinterpret_cast<LPARAM>(path.c_str()));
 }

@@ -122,11 +122,12 @@ public:
         return ends && (!line.Record.Has(LineFlag::ManualPageBreak) || link_.Send(CVM_PAGE));
     }
 
-    // Lines the export leaves out: hidden ones unless hidden text goes too, and those for the screen alone unless the
-    // view prints and exports them.
+    // With hidden text included every line goes. Without it hidden lines stay out, and so do those for the screen
+    // alone unless the view prints and exports them.
     bool Skips(const LineRec& line) const {
-        if (line.Has(LineFlag::Hidden) && hidden_ == HiddenFields::Skip) return true;
-        return line.Has(LineFlag::ScreenOnly) && !engine_.View.OptionFlags.Has(OptionFlag::PrintScreenOnly);
+        if (hidden_ == HiddenFields::Include) return false;
+        return line.Has(LineFlag::Hidden) ||
+               (line.Has(LineFlag::ScreenOnly) && !engine_.View.OptionFlags.Has(OptionFlag::PrintScreenOnly));
     }
 
 private:

@@ -130,11 +130,12 @@ u32 LinesOf(const Engine& engine, const RtfExportRequest& request) {
     return engine.Selection.Last().Line - engine.Selection.First().Line + 1;
 }
 
-bool SendDocument(Engine& engine, const RtfLink& link, const RtfExportRequest& request, const wchar_t* file) {
+// Everything between the converter's start and its end; the progress is shown once the target is open.
+bool SendContents(Engine& engine, const RtfLink& link, const RtfExportRequest& request) {
     ExportFonts fonts;
     ProgressDisplay progress(engine, IDS_SAVE_LABEL, LinesOf(engine, request));
-    if (!link.Send(CVM_EXPORT_BEGIN, reinterpret_cast<LPARAM>(file)) || !SendFontTable(engine, link, fonts) ||
-        !SendColorTable(engine, link) || !RtfExportInfo(engine, link) || !RtfExportPage(engine, link)) {
+    if (!SendFontTable(engine, link, fonts) || !SendColorTable(engine, link) || !RtfExportInfo(engine, link) ||
+        !RtfExportPage(engine, link)) {
         return false;
     }
     const GlobalView<const u16> locked(fonts.Fonts.Map.Get());
@@ -148,6 +149,10 @@ bool SendDocument(Engine& engine, const RtfLink& link, const RtfExportRequest& r
                               .Options = request.Options,
                               .Selection = engine.Selection};
     return RtfExportBody(engine, &progress, body) && link.Send(CVM_EXPORT_END);
+}
+
+bool SendDocument(Engine& engine, const RtfLink& link, const RtfExportRequest& request, const wchar_t* file) {
+    return link.Send(CVM_EXPORT_BEGIN, reinterpret_cast<LPARAM>(file)) && SendContents(engine, link, request);
 }
 
 bool Export(Engine& engine, const RtfExportRequest& request, const wchar_t* file) {

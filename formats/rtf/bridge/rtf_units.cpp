@@ -30,6 +30,13 @@ int Rescaled(int value, int from, int to) {
     return SignSymmetric(value, [from, to](i64 magnitude) { return magnitude * to / from; });
 }
 
+// The same to the nearest whole, halves away from 0. A field's width goes out and comes back this way: at up to 1440
+// pixels to the inch, a twip is no wider than a pixel, so the width comes back as it went.
+int RescaledNearest(int value, int from, int to) {
+    if (from == 0) return 0;
+    return SignSymmetric(value, [from, to](i64 magnitude) { return (magnitude * to + from / 2) / from; });
+}
+
 }  // namespace
 
 int TwipsFromUnits(int unit, int units) {
@@ -48,11 +55,11 @@ int HalfPointsFromPixels(const DeviceInfo& device, int pixels) {
 }
 
 int TwipsFromPixelsX(const DeviceInfo& device, int pixels) {
-    return Rescaled(pixels, device.ResolutionX, kTwipsPerInch);
+    return RescaledNearest(pixels, device.ResolutionX, kTwipsPerInch);
 }
 
 int PixelsFromTwipsInfo(const DeviceInfo& device, int twips) {
-    return Rescaled(twips, kTwipsPerInch, device.ResolutionX);
+    return RescaledNearest(twips, kTwipsPerInch, device.ResolutionX);
 }
 
 int PixelsFromTwipsX(HDC dc, int twips) {

@@ -21,7 +21,8 @@ int UnitsFromTwips(int unit, int twips);
 
 // Raised and lowered text: pixels of the reference device, by its vertical resolution.
 int HalfPointsFromPixels(const DeviceInfo& device, int pixels);
-// A field's width: pixels of the reference device, by its horizontal resolution.
+// A field's width: pixels of the reference device, by its horizontal resolution. These two round to the nearest
+// whole, so that a width survives being saved and loaded again.
 int TwipsFromPixelsX(const DeviceInfo& device, int pixels);
 int PixelsFromTwipsInfo(const DeviceInfo& device, int twips);
 

@@ -424,7 +424,20 @@ TEST_CASE("each line tells its alignment and its spacing") {
     }
 }
 
-TEST_CASE("hidden lines and fields not enabled go only with hidden text, and screen-only lines when the view says") {
+TEST_CASE(
+    "with hidden text every line and field goes; without it hidden lines stay out, screen-only ones as the view says") {
+    struct Case {
+        Flags<RtfExportFlag> Options;
+        bool PrintScreenOnly;
+        bool Hidden;  // whether the hidden line and the field that is not enabled are written
+        bool Screen;  // whether the screen-only line is
+    };
+    const Case kCases[] = {
+        {{}, false, false, false},
+        {{}, true, false, true},
+        {RtfExportFlag::IncludeHidden, false, true, true},
+        {RtfExportFlag::IncludeHidden, true, true, true},
+    };
     EngineWindow engine;
     const std::vector<LineAddr> lines = AddParagraphs(engine, {L"hidden", L"screen", L"kept "});
     {
@@ -436,25 +449,21 @@ TEST_CASE("hidden lines and fields not enabled go only with hidden text, and scr
     REQUIRE(engine.Send(WLM_INSERTFIELD, MAKEWORD(11, 0), reinterpret_cast<LPARAM>(L"{OFF}")) == 1);
     const ScratchFolder folder;
     const std::wstring path = folder.PathOf(L"out.rtf");
-    const auto exported = [&](Flags<RtfExportFlag> options) {
-        HeldRow row(engine.Window());
-        REQUIRE(RtfExportFile(*row, {.File = path.c_str(), .Options = options}) == SaveStatus::Ok);
-        return FileContents(path);
-    };
-
-    std::string rtf = exported({});
-    CHECK(rtf.find("hidden") == std::string::npos);
-    CHECK(rtf.find("screen") == std::string::npos);
-    CHECK(rtf.find("\\field") == std::string::npos);
-    CHECK(rtf.find(" kept }") != std::string::npos);
-
-    rtf = exported(RtfExportFlag::IncludeHidden);
-    CHECK(rtf.find(" hidden}") != std::string::npos);
-    CHECK(rtf.find("screen") == std::string::npos);
-    CHECK(RunTextAfter(rtf, "{\\field{\\*\\fldinst{") == "OFF");
-
-    HeldInstance(engine.Window())->View.OptionFlags.Set(OptionFlag::PrintScreenOnly);
-    CHECK(exported(RtfExportFlag::IncludeHidden).find(" screen}") != std::string::npos);
+    for (const Case& item : kCases) {
+        CAPTURE(item.Options.Bits());
+        CAPTURE(item.PrintScreenOnly);
+        HeldInstance(engine.Window())->View.OptionFlags.Set(OptionFlag::PrintScreenOnly, item.PrintScreenOnly);
+        {
+            HeldRow row(engine.Window());
+            REQUIRE(RtfExportFile(*row, {.File = path.c_str(), .Options = item.Options}) == SaveStatus::Ok);
+        }
+        const std::string rtf = FileContents(path);
+        CHECK((rtf.find(" hidden}") != std::string::npos) == item.Hidden);
+        CHECK((rtf.find("\\field") != std::string::npos) == item.Hidden);
+        CHECK((rtf.find(" screen}") != std::string::npos) == item.Screen);
+        CHECK(rtf.find(" kept }") != std::string::npos);
+        if (item.Hidden) CHECK(RunTextAfter(rtf, "{\\field{\\*\\fldinst{") == "OFF");
+    }
 }
 
 TEST_CASE("an export that fails leaves the file that was there, and one held by another process is in use") {
@@ -529,5 +538,64 @@ TEST_CASE("a stored time is read at its fixed places, and what a short one lacks
         CHECK(date.Hour == item.Date.Hour);
         CHECK(date.Minute == item.Date.Minute);
         CHECK(date.Second == item.Date.Second);
+    }
+}
+
+TEST_CASE("a short letter is one balanced group whose paragraphs each end once, with its parts in order") {
+    EngineWindow engine;
+    const ParaTabBlock stops{.Count = 1, .Zero = 0, .Stops = {{0, 2540, TabKind::Left, 0}}};
+    REQUIRE(engine.Send(WLM_SETPARATABS, 0, reinterpret_cast<LPARAM>(&stops)) == 1);
+    Insert(engine.Window(), L"Dear\tfriend, ");
+    engine.Send(WLM_SETCHARSTYLE, static_cast<WPARAM>(CharStyle::Bold), static_cast<LPARAM>(RGB(0, 0, 0)));
+    Insert(engine.Window(), L"bold");
+    engine.Send(WLM_SETCHARSTYLE, 0, static_cast<LPARAM>(RGB(0, 0, 255)));
+    Insert(engine.Window(), L" blue\rSum: ");
+    REQUIRE(engine.Send(WLM_INSERTFIELD, MAKEWORD(11, 0x20), reinterpret_cast<LPARAM>(L"{AMOUNT}")) == 1);
+    REQUIRE(engine.Send(WLM_SETFIELDDATA, 11, reinterpret_cast<LPARAM>(L"12.50")) == 1);
+    {
+        HeldRow row(engine.Window());
+        const std::string dib = GradedDib(2, 2);
+        REQUIRE(PictInsertPackedDib(*row, GlobalCopyOf(std::span<const char>(dib)), {}));
+    }
+    for (const std::string& rtf : {FileRtf(engine), SelectionRtf(engine)}) {
+        // Escaped braces are text; the document's own group closes only at its last character.
+        int depth = 0;
+        for (size_t at = 0; at < rtf.size(); ++at) {
+            if (rtf[at] == '\\') {
+                ++at;
+            } else if (rtf[at] == '{') {
+                ++depth;
+            } else if (rtf[at] == '}' && --depth == 0) {
+                CHECK(at == rtf.size() - 1);
+            }
+        }
+        CHECK(depth == 0);
+        // One face, however many styles it is shown in.
+        const size_t fonts = rtf.find("{\\fonttbl");
+        REQUIRE(fonts != std::string::npos);
+        CHECK(CountOf(rtf.substr(fonts, rtf.find("}}", fonts) + 1 - fonts), ";}") == 1);
+        CHECK(rtf.find("\\f1") == std::string::npos);
+        CHECK(CountOf(rtf, "{\\colortbl") == 1);
+        CHECK(CountOf(rtf, "\\par}") == 1);
+        CHECK(rtf.find("\\par}", rtf.rfind("\\pard")) == std::string::npos);
+        const std::string_view parts[] = {"\\pard\\ql\\tx1440{",
+                                          " Dear}",
+                                          "\\tab}",
+                                          " friend, }",
+                                          "{\\b\\f",
+                                          " bold}",
+                                          "\\cf1\\up0\\dn0  blue}",
+                                          "\\par}\\pard\\ql\\tx1440{",
+                                          " Sum: }",
+                                          "{\\field{\\*\\fldinst{",
+                                          " AMOUNT}}{\\fldrslt{",
+                                          " 12.50}}}",
+                                          "{\\pict"};
+        size_t from = 0;
+        for (const std::string_view part : parts) {
+            CAPTURE(part);
+            from = rtf.find(part, from);
+            REQUIRE(from != std::string::npos);
+        }
     }
 }

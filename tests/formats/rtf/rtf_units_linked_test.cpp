@@ -33,7 +33,8 @@ constexpr Conversion kPixelsFromTwipsInfo = [](int resolution, int twips) {
 
 }  // namespace
 
-TEST_CASE("RTF lengths truncate toward 0 on the magnitude, and units go to the nearest multiple of 10") {
+TEST_CASE(
+    "RTF lengths truncate toward 0 on the magnitude, field widths round, and units go to the nearest multiple of 10") {
     struct Case {
         const char* Name;
         Conversion Convert;
@@ -72,17 +73,30 @@ TEST_CASE("RTF lengths truncate toward 0 on the magnitude, and units go to the n
 
         {"an inch of pixels", kTwipsFromPixelsX, 600, 600, 1440},
         {"100 screen pixels", kTwipsFromPixelsX, 96, 100, 1500},
-        {"33.6 twips", kTwipsFromPixelsX, 300, 7, 33},
+        {"33.6 twips round up", kTwipsFromPixelsX, 300, 7, 34},
+        {"508.8 twips round up", kTwipsFromPixelsX, 600, 212, 509},
+        {"-508.8 twips", kTwipsFromPixelsX, 600, -212, -509},
 
         {"an inch of twips", kPixelsFromTwipsInfo, 600, 1440, 600},
-        {"66.7 pixels", kPixelsFromTwipsInfo, 96, 1000, 66},
-        {"-416.7 pixels", kPixelsFromTwipsInfo, 600, -1000, -416},
-        {"0.93 pixels", kPixelsFromTwipsInfo, 96, 14, 0},
+        {"66.7 pixels round up", kPixelsFromTwipsInfo, 96, 1000, 67},
+        {"-416.7 pixels", kPixelsFromTwipsInfo, 600, -1000, -417},
+        {"0.93 pixels", kPixelsFromTwipsInfo, 96, 14, 1},
+        {"0.47 pixels", kPixelsFromTwipsInfo, 96, 7, 0},
         {"no resolution", kPixelsFromTwipsInfo, 0, 1440, 0},
     };
     for (const Case& item : kCases) {
         CAPTURE(item.Name);
         CHECK(item.Convert(item.PerInch, item.Value) == item.Expected);
+    }
+}
+
+TEST_CASE("a field's width in pixels comes back from twips as it went, at any resolution up to one pixel a twip") {
+    for (const int resolution : {72, 96, 300, 600, 1440}) {
+        CAPTURE(resolution);
+        for (int pixels = 0; pixels <= 2000; ++pixels) {
+            CAPTURE(pixels);
+            REQUIRE(kPixelsFromTwipsInfo(resolution, kTwipsFromPixelsX(resolution, pixels)) == pixels);
+        }
     }
 }
 
