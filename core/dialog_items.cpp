@@ -12,6 +12,7 @@ namespace {
 constexpr int kDecimalsShown = 2;
 constexpr int kDecimalsRead = 3;
 constexpr int kItemTextSize = 60;
+
 template <typename Visit>
 void ForEachChildOfClass(HWND dialog, const wchar_t* className, Visit visit) {
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
