@@ -30,15 +30,22 @@ bool MeasureShowingLines(Engine& engine, RunType id) {
     return found;
 }
 
-}  // namespace
+// A field just made at the caret shows on the caret line.
+bool MeasureCaretLine(Engine& engine) {
+    const LineRef line = CaretLineOf(engine);
+    if (!line) return false;
+    engine.View.DocHeight += LineCalcHeight(engine, *line);
+    return true;
+}
 
-bool FieldDataSet(Engine& engine, u16 id, std::wstring_view text) {
-    if (text.size() > kMaxFieldData) return false;
-    if (!FieldTableSetData(engine, id, text)) return false;
+bool StoreData(Engine& engine, u16 id, std::wstring_view text) {
+    if (text.size() > kMaxFieldData || !FieldTableSetData(engine, id, text)) return false;
     DocSetModified(engine, true);
-    const RunType type{id};
-    const bool atField = engine.View.CurRunType == type;
-    if (!MeasureShowingLines(engine, type)) return true;
+    return true;
+}
+
+// What follows measuring the lines that show the field.
+bool FollowMeasuring(Engine& engine, bool atField) {
     if (engine.View.DisplayFlags.Has(DisplayFlag::WordWrap)) {
         // Re-laying out keeps the caret on its character and takes its format.
         return FormatDocument(engine, DocumentScope::All) != LayoutResult::Failed;
@@ -49,4 +56,21 @@ bool FieldDataSet(Engine& engine, u16 id, std::wstring_view text) {
     ViewMarkRepaginateAtCaret(engine);
     if (atField) CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);
     return true;
+}
+
+}  // namespace
+
+bool FieldDataSet(Engine& engine, u16 id, std::wstring_view text) {
+    if (!StoreData(engine, id, text)) return false;
+    const RunType type{id};
+    const bool atField = engine.View.CurRunType == type;
+    if (!MeasureShowingLines(engine, type)) return true;
+    return FollowMeasuring(engine, atField);
+}
+
+bool FieldDataSetOnCaretLine(Engine& engine, u16 id, std::wstring_view text) {
+    if (!StoreData(engine, id, text)) return false;
+    const bool atField = engine.View.CurRunType == RunType{id};
+    if (!MeasureCaretLine(engine)) return true;
+    return FollowMeasuring(engine, atField);
 }

@@ -101,6 +101,8 @@ bool PlaceField(Engine& engine, RtfImportState& state, FieldName& name) {
     ImportTakeFormat(engine, state, format, halfPoints);
     if (EngineGone(engine)) return false;
     const u16 id = FieldTableFind(engine, Unterminated(name));
+    // A field of its own shows on the caret line alone; one that shares an entry changes every line that shows it.
+    const bool shared = FieldTableDataHandle(engine, id) != VHandle::None;
     TakeEntryName(engine, id, name);
     const FieldRequest request{
         .Id = id, .Name = name.data(), .Format = engine.View.CurFormat(), .Flags = FieldFlagsOf(state)};
@@ -108,7 +110,8 @@ bool PlaceField(Engine& engine, RtfImportState& state, FieldName& name) {
     bool placed = true;
     if (state.FieldWidthPx != 0) placed = FieldWidthSet(engine, state.FieldWidthPx, false);
     state.FieldWidthPx = 0;
-    placed = FieldDataSet(engine, id, TextIn(state.Result)) && placed;
+    const std::wstring_view value = TextIn(state.Result);
+    placed = (shared ? FieldDataSet(engine, id, value) : FieldDataSetOnCaretLine(engine, id, value)) && placed;
     StepPastField(engine);
     return placed;
 }

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/document/record_ref.h"
 #include "core/fields/field_table.h"
 #include "core/fonts/font_table.h"
+#include "core/measure/line_height.h"
 #include "formats/rtf/bridge/rtf_import.h"
 #include "include/engine/pane_messages.h"
 #include "include/engine/styles.h"
@@ -146,4 +148,27 @@ TEST_CASE("RTF text whose font a full font table cannot take goes in in the care
     CHECK(DocumentText(engine) == L"kept ");
     CHECK(FormatBefore(engine, 1).Font == caretFont);
     CHECK(std::ranges::count(engine.TakeCodes(), WLN_FONTTABLEFULL) >= 1);
+}
+
+// A field of its own is measured on its line alone; one that shares an entry measures every line that shows it.
+TEST_CASE("an imported document is as high as its lines, with fields of their own and fields that share a value") {
+    ScratchFolder folder;
+    const std::wstring path =
+        folder.Write(L"fields.rtf",
+                     "{\\rtf1 a {\\field\\fldmuli{\\*\\fldinst one}{\\fldrslt 1\\line 2\\line 3}}\\par "
+                     "b {\\field\\fldmuli{\\*\\fldinst ONE}{\\fldrslt 1\\line 2\\line 3\\line 4}}\\par "
+                     "c {\\field\\fldmuli{\\*\\fldinst three}{\\fldrslt 1\\line 2\\line 3}}}");
+    EngineWindow engine;
+    REQUIRE(ImportFile(engine, path, ImportMode::Load) == RtfImportResult::Ok);
+    HeldRow row(engine.Window());
+    Pos64 sum = 0;
+    u32 lines = 0;
+    for (LineRef& line : AllLines(*row)) {
+        // Measured again, no line is higher or lower than the import left it.
+        CHECK(LineCalcHeight(*row, *line) == 0);
+        sum += line->Height();
+        ++lines;
+    }
+    CHECK(lines == 3);
+    CHECK(row->View.DocHeight == sum);
 }
