@@ -230,7 +230,12 @@ LRESULT PageBreakBefore(Engine& engine, RtfImportState& state) {
     return state.FieldDepth == 0 ? ImportBreak(engine, state, BreakKind::Paragraph) : Done();
 }
 
-LRESULT PageBreak(Engine& engine, RtfImportState&) {
+// A page break amid a line's text ends the paragraph there, so that the words on either side stay apart.
+LRESULT PageBreak(Engine& engine, RtfImportState& state) {
+    if (engine.View.CaretColumn > 0) {
+        const LRESULT broken = Break<BreakKind::Paragraph>(engine, state);
+        if (broken != 0 || EngineGone(engine)) return broken;
+    }
     return ImportPageBreak(engine);
 }
 

@@ -94,6 +94,16 @@ TEST_CASE("RTF paragraphs keep their alignment and line spacing") {
     CHECK(OnLine(engine, WLM_GETALIGNMENT, 3) == 0);
 }
 
+TEST_CASE("an RTF page break after a paragraph marks it, and one amid a line's text ends the paragraph there") {
+    EngineWindow engine;
+    REQUIRE(PasteRtf(engine, L"{\\rtf1 one\\par\\page two\\page three}") == 1);
+    // The document's text gives a form feed for each page break.
+    REQUIRE(DocumentText(engine) == L"one\r\n\ftwo\r\n\fthree");
+    CHECK(OnLine(engine, WLM_ISPAGEBREAK, 0) == 1);
+    CHECK(OnLine(engine, WLM_ISPAGEBREAK, 1) == 1);
+    CHECK(OnLine(engine, WLM_ISPAGEBREAK, 2) == 0);
+}
+
 TEST_CASE("the paragraph words of a header that no pane takes leave the body's paragraphs as they are") {
     EngineWindow engine;
     REQUIRE(
