@@ -96,23 +96,27 @@ TEST_CASE("a save that cannot write its file answers 0, tells the parent, counts
     }
 }
 
+// One program lets nobody open the file; another lets others read and write it, but not take it away.
 TEST_CASE("a save over a file that another program holds open tells the parent, counts and answers 0") {
-    FileWindow window;
-    const std::wstring path = window.folder.Write(L"held.rtf", kOldBytes);
-    const u32 count = window.SaveCount();
-    const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    REQUIRE(held != INVALID_HANDLE_VALUE);
-    CHECK(window.Save(path) == 0);
-    CloseHandle(held);
-    const Codes codes = window.engine.TakeCodes();
-    REQUIRE_FALSE(codes.empty());
-    CHECK(codes.front() == WLN_FILEEXISTS);
-    CHECK(codes.back() == WLN_SAVEERROR6);
-    CHECK_FALSE(Contains(codes, WLN_SAVEERROR2));
-    CHECK(window.SaveCount() == count + 1);
-    CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
-    CHECK(FileContents(path) == kOldBytes);
-    CHECK(window.folder.FileCount() == 1);
+    for (const DWORD sharing : {DWORD{0}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
+        CAPTURE(sharing);
+        FileWindow window;
+        const std::wstring path = window.folder.Write(L"held.rtf", kOldBytes);
+        const u32 count = window.SaveCount();
+        const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
+        REQUIRE(held != INVALID_HANDLE_VALUE);
+        CHECK(window.Save(path) == 0);
+        CloseHandle(held);
+        const Codes codes = window.engine.TakeCodes();
+        REQUIRE_FALSE(codes.empty());
+        CHECK(codes.front() == WLN_FILEEXISTS);
+        CHECK(codes.back() == WLN_SAVEERROR6);
+        CHECK_FALSE(Contains(codes, WLN_SAVEERROR2));
+        CHECK(window.SaveCount() == count + 1);
+        CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
+        CHECK(FileContents(path) == kOldBytes);
+        CHECK(window.folder.FileCount() == 1);
+    }
 }
 
 TEST_CASE("a good save writes the file, counts, and leaves the body and its panes unmodified") {
