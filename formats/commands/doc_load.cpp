@@ -33,9 +33,11 @@ bool ReadFailed(Engine& engine, ReadResult result) {
     return false;
 }
 
-// A document that could not be laid out is given up for an empty one.
+// A document that could not be laid out is given up for an empty one. The parent hears of the layout even when no
+// empty document could be had either.
 bool LayoutFailed(Engine& engine) {
-    if (DocRenew(engine)) NotifyParent(engine, WLN_FAILED);
+    if (!DocRenew(engine) && EngineGone(engine)) return false;
+    NotifyParent(engine, WLN_FAILED);
     return false;
 }
 
@@ -44,15 +46,36 @@ bool ReadFresh(Engine& engine, DocReader reader, const DocCommand& command) {
     ViewRepaint(engine, Erase::Yes);
     ViewSyncVScroll(engine);
     ViewSetRedraw(engine, false);
+    // What the reader puts in is the file, not a change of the user's, so the parent is not told of it as one.
+    engine.View.StateFlags.Set(StateFlag::Modified);
     const ReadResult result = reader(engine, command);
     if (EngineGone(engine)) return false;
     if (!result.Ok()) return ReadFailed(engine, result);
     const bool laidOut = LayoutAfterRead(engine) || LayoutFailed(engine);
     if (EngineGone(engine) || !engine.View.IsReady()) return false;
     CaretAfterRead(engine);
-    // The reader changed a document that was empty; what it holds now is the file.
-    if (laidOut && !EngineGone(engine)) DocMarkUnmodified(engine);
     return laidOut;
+}
+
+// Whatever the load leaves, the file or an empty document, holds no change of the user's.
+void LeaveUnmodified(Engine& engine) {
+    if (engine.View.IsReady()) {
+        DocMarkUnmodified(engine);
+    } else {
+        engine.View.StateFlags.Clear(StateFlag::Modified);
+    }
+}
+
+// Redraw comes back on however the load ended. A window left without a document has no lines to bring in step with
+// the view, so only the flags that switching it off set are given back.
+void RedrawOn(Engine& engine) {
+    EngineView& view = engine.View;
+    if (view.IsReady()) {
+        ViewSetRedraw(engine, true);
+    } else {
+        view.StateFlags.Set(StateFlag::Redraw);
+        view.StateFlags.Clear(StateFlag::NotifyHeld);
+    }
 }
 
 }  // namespace
@@ -65,8 +88,8 @@ LRESULT DocLoadCmd(Engine& engine, const DocCommand& command) {
     if (!ResetHScroll(engine)) return 0;
     const bool loaded = DocRenew(engine) && ReadFresh(engine, reader, command);
     if (EngineGone(engine)) return 0;
-    // A window left without a document has no lines for redraw to bring in step.
-    if (engine.View.IsReady()) ViewSetRedraw(engine, true);
+    LeaveUnmodified(engine);
+    RedrawOn(engine);
     if (EngineGone(engine)) return 0;
     NotifyParent(engine, WLN_TABWIDTHCHANGED);
     if (EngineGone(engine)) return 0;
