@@ -44,15 +44,27 @@ public:
         return text;
     }
 
-    u32 SaveCount() const {
-        DocInfoBlock block{};
-        REQUIRE(engine.Send(WLM_GETDOCINFO, 0, reinterpret_cast<LPARAM>(&block)) == 1);
-        for (void* text : block.Texts) GlobalFree(static_cast<HGLOBAL>(text));
-        return block.SaveCount;
+    u32 SaveCount() const { return Info().SaveCount; }
+
+    // Whether the document information holds the time of a save.
+    bool Revised() const {
+        const DocInfoBlock block = Info();
+        return block.Texts[kRevisionTime] != nullptr;
     }
 
     EngineWindow engine;
     ScratchFolder folder;
+
+private:
+    static constexpr int kRevisionTime = 7;
+
+    // The texts are freed: only whether each was there is kept.
+    DocInfoBlock Info() const {
+        DocInfoBlock block{};
+        REQUIRE(engine.Send(WLM_GETDOCINFO, 0, reinterpret_cast<LPARAM>(&block)) == 1);
+        for (void* text : block.Texts) GlobalFree(static_cast<HGLOBAL>(text));
+        return block;
+    }
 };
 
 }  // namespace
@@ -67,6 +79,7 @@ TEST_CASE("a save over a file that is there asks first, and a parent that keeps 
     CHECK(window.engine.TakeCodes() == Codes{WLN_FILEEXISTS});
     CHECK(FileContents(path) == kOldBytes);
     CHECK(window.SaveCount() == count);
+    CHECK_FALSE(window.Revised());
     CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
     CHECK(window.folder.FileCount() == 1);
 }
@@ -129,10 +142,12 @@ TEST_CASE("a good save writes the file, counts, and leaves the body and its pane
     REQUIRE(SendMessageW(panes[1], WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"the footer")) == 1);
     REQUIRE(window.engine.Send(WLM_GETMODIFIED) == 1);
     const u32 count = window.SaveCount();
+    REQUIRE_FALSE(window.Revised());
     window.engine.TakeCodes();
 
     const std::wstring path = window.folder.PathOf(L"new.rtf");
     CHECK(window.Save(path) == 1);
+    CHECK(window.Revised());
     const std::string saved = FileContents(path);
     CHECK(saved.starts_with("{\\rtf"));
     CHECK(saved.find("kept text") != std::string::npos);
