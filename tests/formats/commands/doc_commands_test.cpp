@@ -248,9 +248,50 @@ TEST_CASE("the file messages of formats the engine cannot read or write yet are 
         CHECK(window.engine.Send(message, kSaveMode, NameOf(path)) == 0);
         CHECK(window.engine.TakeCodes().empty());
     }
+    // The native image in memory: a part made into the caller's variable, and a block read in place or at the caret.
+    HGLOBAL part = nullptr;
+    CHECK(window.engine.Send(WLM_SAVEPART, 0, reinterpret_cast<LPARAM>(&part)) == 0);
+    CHECK(part == nullptr);
+    const HGLOBAL image = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 64);
+    for (const UINT message : {WLM_LOADPART, WLM_INSERTDOCEX}) {
+        CAPTURE(message);
+        CHECK(window.engine.Send(message, 0, reinterpret_cast<LPARAM>(image)) == 0);
+        CHECK(window.engine.TakeCodes().empty());
+    }
+    GlobalFree(image);
     CHECK(window.Text() == L"kept text");
     CHECK(FileContents(path) == "some text");
     CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
+}
+
+// Each notification that a load, an insertion and a save send is, in one run, the one in which the parent destroys
+// the window. The file that a save would replace is touched only by a save that answers it was made.
+TEST_CASE("a parent may destroy the window in any notification of a file command") {
+    const ScratchFolder files;
+    const std::wstring source = files.Write(L"source.rtf", "{\\rtf1\\ansi {\\b bold}\\par words{\\header head}}");
+    for (const UINT message : {WLM_LOADRTFFILE, WLM_INSERTRTFFILE, WLM_SAVERTFFILE}) {
+        for (int destroyedAt = 0;; ++destroyedAt) {
+            CAPTURE(message);
+            CAPTURE(destroyedAt);
+            FileWindow window(WLS_INPUTNOTIFY | WLS_BROADCAST | WS_HSCROLL);
+            window.engine.Send(WLM_SETHSCROLLPOS, 0, 40);
+            const std::wstring target = window.folder.Write(L"old.rtf", kOldBytes);
+            const HWND engine = window.engine.Window();
+            int told = 0;
+            window.engine.Parent().Answer([&told, destroyedAt, engine](Notification) -> LRESULT {
+                if (told++ == destroyedAt) DestroyWindow(engine);
+                return 0;
+            });
+            const LRESULT answer =
+                window.engine.Send(message, kSaveMode, NameOf(message == WLM_SAVERTFFILE ? target : source));
+            if (told <= destroyedAt) {
+                CHECK(answer == 1);
+                break;
+            }
+            CHECK_FALSE(IsWindow(engine));
+            if (answer == 0) CHECK(FileContents(target) == kOldBytes);
+        }
+    }
 }
 
 TEST_CASE("a parent that destroys the window while a command tells it something ends the command") {
