@@ -19,15 +19,16 @@ bool ResetHScroll(Engine& engine) {
 
 // A reader that stopped half-way leaves no part of the file behind. Redraw is left off, as the read had it, so that
 // the end of the command shows the new document.
-void DiscardPartRead(Engine& engine) {
-    if (!DocRenew(engine)) return;
+void DiscardPartRead(Engine& engine, WaitCursor& wait) {
+    if (!DocRenew(engine, wait)) return;
     engine.View.StateFlags.Clear(StateFlag::Redraw);
     engine.View.StateFlags.Set(StateFlag::NotifyHeld);
 }
 
-bool ReadFailed(Engine& engine, ReadResult result) {
-    if (result.Partial) DiscardPartRead(engine);
+bool ReadFailed(Engine& engine, ReadResult result, WaitCursor& wait) {
+    if (result.Partial) DiscardPartRead(engine, wait);
     if (EngineGone(engine)) return false;
+    wait.End();
     NotifyReadError(engine, result.Code);
     if (!EngineGone(engine) && engine.View.IsReady()) ViewCaretToStart(engine, TakeFormat::Yes);
     return false;
@@ -35,14 +36,14 @@ bool ReadFailed(Engine& engine, ReadResult result) {
 
 // A document that could not be laid out is given up for an empty one. The parent hears of the layout even when no
 // empty document could be had either.
-bool LayoutFailed(Engine& engine) {
-    if (!DocRenew(engine) && EngineGone(engine)) return false;
+bool LayoutFailed(Engine& engine, WaitCursor& wait) {
+    if (!DocRenew(engine, wait) && EngineGone(engine)) return false;
     NotifyParent(engine, WLN_FAILED);
     return false;
 }
 
 // Into the empty document, with redraw off while the reader works.
-bool ReadFresh(Engine& engine, DocReader reader, const DocCommand& command) {
+bool ReadFresh(Engine& engine, DocReader reader, const DocCommand& command, WaitCursor& wait) {
     ViewRepaint(engine, Erase::Yes);
     ViewSyncVScroll(engine);
     ViewSetRedraw(engine, false);
@@ -50,8 +51,8 @@ bool ReadFresh(Engine& engine, DocReader reader, const DocCommand& command) {
     engine.View.StateFlags.Set(StateFlag::Modified);
     const ReadResult result = reader(engine, command);
     if (EngineGone(engine)) return false;
-    if (!result.Ok()) return ReadFailed(engine, result);
-    const bool laidOut = LayoutAfterRead(engine) || LayoutFailed(engine);
+    if (!result.Ok()) return ReadFailed(engine, result, wait);
+    const bool laidOut = LayoutAfterRead(engine) || LayoutFailed(engine, wait);
     if (EngineGone(engine) || !engine.View.IsReady()) return false;
     CaretAfterRead(engine);
     return laidOut;
@@ -84,9 +85,9 @@ void RedrawOn(Engine& engine) {
 LRESULT DocLoadCmd(Engine& engine, const DocCommand& command) {
     const DocReader reader = DocLoadReader(command.Message);
     if (!reader || !DocCommandEnter(engine)) return 0;
-    const auto wait = ShowWaitCursor();
+    auto wait = ShowWaitCursor();
     if (!ResetHScroll(engine)) return 0;
-    const bool loaded = DocRenew(engine) && ReadFresh(engine, reader, command);
+    const bool loaded = DocRenew(engine, wait) && ReadFresh(engine, reader, command, wait);
     if (EngineGone(engine)) return 0;
     LeaveUnmodified(engine);
     RedrawOn(engine);

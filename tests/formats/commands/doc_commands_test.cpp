@@ -3,6 +3,8 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "include/doc_info.h"
 #include "include/engine/caret_messages.h"
@@ -26,6 +28,13 @@ constexpr std::string_view kOldBytes = "the file that was there";
 LPARAM NameOf(const std::wstring& path) {
     return reinterpret_cast<LPARAM>(path.c_str());
 }
+
+// A file command and the notification in which a test does something.
+struct CommandCase {
+    const char* Name;
+    UINT Message;
+    int Code;
+};
 
 // A window whose document holds a line of text and has changed since it was made.
 class FileWindow {
@@ -295,19 +304,14 @@ TEST_CASE("a parent may destroy the window in any notification of a file command
 }
 
 TEST_CASE("a parent that destroys the window while a command tells it something ends the command") {
-    struct Case {
-        const char* Name;
-        UINT Message;
-        int Code;
-    };
-    constexpr Case kCases[] = {
+    constexpr CommandCase kCases[] = {
         {"asked before a save", WLM_SAVERTFFILE, WLN_FILEEXISTS},
         {"told of the scroll offset", WLM_LOADRTFFILE, WLN_HSCROLLED},
         {"told a load failed", WLM_LOADRTFFILE, WLN_LOADERROR1},
         {"told the new tab width", WLM_LOADRTFFILE, WLN_TABWIDTHCHANGED},
         {"told an insertion failed", WLM_INSERTRTFFILE, WLN_LOADERROR1},
     };
-    for (const Case& test : kCases) {
+    for (const CommandCase& test : kCases) {
         CAPTURE(std::string(test.Name));
         FileWindow window(WLS_INPUTNOTIFY | WS_HSCROLL);
         window.engine.Send(WLM_SETHSCROLLPOS, 0, 40);
@@ -326,5 +330,38 @@ TEST_CASE("a parent that destroys the window while a command tells it something 
         } else {
             CHECK(window.folder.FileCount() == 0);
         }
+    }
+}
+
+// A parent may show a message when told of a failure, and the hourglass is gone by then.
+TEST_CASE("a command gives the cursor back before it tells the parent of a failure") {
+    constexpr CommandCase kCases[] = {
+        {"a load of a file that is not there", WLM_LOADRTFFILE, WLN_LOADERROR1},
+        {"a load without memory for a document", WLM_LOADRTFFILE, WLN_CREATEFAILED},
+        {"an insertion of a file that is not there", WLM_INSERTRTFFILE, WLN_LOADERROR1},
+        {"a save over a file held open", WLM_SAVERTFFILE, WLN_SAVEERROR6},
+    };
+    const HCURSOR hourglass = LoadCursorW(nullptr, IDC_WAIT);
+    for (const CommandCase& test : kCases) {
+        CAPTURE(std::string(test.Name));
+        FileWindow window;
+        const std::wstring target = window.folder.Write(L"old.rtf", kOldBytes);
+        const std::wstring path = test.Code == WLN_CREATEFAILED ? target : window.folder.PathOf(L"missing.rtf");
+        SetCursor(nullptr);
+        std::vector<std::pair<int, bool>> told;
+        window.engine.Parent().Answer([&told, hourglass](Notification notification) -> LRESULT {
+            told.emplace_back(notification.Code, GetCursor() == hourglass);
+            return 0;
+        });
+        const HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (test.Code != WLN_SAVEERROR6) CloseHandle(held);
+        if (test.Code == WLN_CREATEFAILED) SharedStandin().FailAllocation(1);
+        CHECK(window.engine.Send(test.Message, kSaveMode, NameOf(test.Message == WLM_SAVERTFFILE ? target : path)) ==
+              0);
+        SharedStandin().FailAllocation(0);
+        if (test.Code == WLN_SAVEERROR6) CloseHandle(held);
+        CHECK(std::ranges::count(told, std::pair{test.Code, false}) == 1);
+        CHECK(std::ranges::count(told, std::pair{test.Code, true}) == 0);
+        CHECK(GetCursor() == nullptr);
     }
 }
