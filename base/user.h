@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <array>
+
 #include "base/scoped.h"
 
 struct WindowCloser {
@@ -77,6 +79,14 @@ inline RECT ClientRectOf(HWND window) {
 // The point that a mouse message carries; under capture it may be negative.
 inline POINT MousePoint(LPARAM lParam) {
     return {static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+}
+
+// Whether the window is one of that class, named regardless of case; false for a window that has gone.
+inline bool IsWindowOfClass(HWND window, const wchar_t* className) {
+    // Longer than any class this library names.
+    constexpr int kClassNameSize = 32;
+    std::array<wchar_t, kClassNameSize> name{};
+    return GetClassNameW(window, name.data(), kClassNameSize) > 0 && _wcsicmp(name.data(), className) == 0;
 }
 
 // A child's notification. The parent may send messages back, or destroy the child.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/text.h"
+#include "base/user.h"
 #include "core/number_text.h"
 
 namespace {
@@ -11,18 +12,11 @@ namespace {
 constexpr int kDecimalsShown = 2;
 constexpr int kDecimalsRead = 3;
 constexpr int kItemTextSize = 60;
-constexpr int kClassNameSize = 32;
-
-bool IsOfClass(HWND window, const wchar_t* className) {
-    std::array<wchar_t, kClassNameSize> name{};
-    GetClassNameW(window, name.data(), kClassNameSize);
-    return _wcsicmp(name.data(), className) == 0;
-}
 
 template <typename Visit>
 void ForEachChildOfClass(HWND dialog, const wchar_t* className, Visit visit) {
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (IsOfClass(child, className)) visit(child);
+        if (IsWindowOfClass(child, className)) visit(child);
     }
 }
 

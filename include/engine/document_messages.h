@@ -42,6 +42,6 @@ constexpr UINT WLM_PASTERTF = 1454;  // l: HGLOBAL of RTF to insert at the caret
 
 // Sent by the body to its panes during an RTF conversion.
 constexpr UINT WLM_EXPORTRTFBODY = 1615;  // l: RtfExportBlock* -> ok
-constexpr UINT WLM_RESETRTFPAGE = 1616;   // begins an import. w: converter window
+constexpr UINT WLM_RESETRTFPAGE = 1616;   // begins an import. w: converter window; l: nonzero for an insertion
 constexpr UINT WLM_ENDRTFIMPORT = 1617;   // l: MAKELONG(redraw, word wrap), the states to restore
 constexpr UINT WLM_RTFIMPORTITEM = 1618;  // w: the converter's notification code -> the item's result

@@ -16,8 +16,10 @@ LRESULT OnExportBody(Engine& engine, const MessageArgs& args) {
     return block && RtfExportBody(engine, nullptr, *block);
 }
 
+// A pane keeps its colours while a file is inserted into the body, as the body does: its text uses them.
 LRESULT OnResetRtfPage(Engine& engine, const MessageArgs& args) {
-    PageSetupDefaults(engine, reinterpret_cast<HWND>(args.WParam), ImportMode::Load);
+    const ImportMode mode = args.LParam != 0 ? ImportMode::Insert : ImportMode::Load;
+    PageSetupDefaults(engine, reinterpret_cast<HWND>(args.WParam), mode);
     return 0;
 }
 

@@ -193,6 +193,8 @@ LRESULT Indent(Engine& engine, RtfImportState& state) {
     return ImportIndent(engine, state, Word, NumberOf(state));
 }
 
+// A kind belongs to the stop that follows it, so it is dropped wherever that stop is: a header's right stop would
+// otherwise turn the body's first stop into one.
 template <TabKind Kind>
 LRESULT TabKindNext(Engine&, RtfImportState& state) {
     state.PendingTab = Kind;
@@ -357,9 +359,9 @@ constexpr ItemRow kItems[] = {
     {CVN_LI, Content, UnlessGroups, BodyText, Indent<IndentWord::Left>},
     {CVN_RI, Content, UnlessGroups, BodyText, Indent<IndentWord::Right>},
     {CVN_SL, Content, Keep, Body, Spacing},
-    {CVN_TQR, Content, Keep, Anywhere, TabKindNext<TabKind::Right>},
-    {CVN_TQC, Content, Keep, Anywhere, TabKindNext<TabKind::Centre>},
-    {CVN_TQDEC, Content, Keep, Anywhere, TabKindNext<TabKind::Decimal>},
+    {CVN_TQR, Content, Keep, BodyText, TabKindNext<TabKind::Right>},
+    {CVN_TQC, Content, Keep, BodyText, TabKindNext<TabKind::Centre>},
+    {CVN_TQDEC, Content, Keep, BodyText, TabKindNext<TabKind::Decimal>},
     {CVN_TX, Content, Keep, BodyText, TabStopAt},
     {CVN_TEXT, Content, Apply, Body, Text},
     {CVN_COLORTBL_BEGIN, Shared, Keep, Anywhere, ColorTableBegin},

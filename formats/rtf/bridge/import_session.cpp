@@ -31,7 +31,8 @@ UniqueWindow MakeConverter(Engine& engine) {
         CreateWindowExW(0, kConverterClass, L"", WS_CHILD, 0, 0, 0, 0, engine.Window, id, module, nullptr));
 }
 
-// The converter goes with its parent when that was destroyed while it read.
+// The converter goes with its parent when that was destroyed while it read, and its handle then names nothing that
+// this import may destroy.
 void DestroyConverter(UniqueWindow& converter) {
     if (!IsWindow(converter.Get())) static_cast<void>(converter.Release());
     converter.Reset();
@@ -118,10 +119,10 @@ RtfImportResult RtfImportFile(Engine& engine, const wchar_t* file, ImportMode mo
     UniqueWindow converter = MakeConverter(engine);
     if (!converter) return RtfImportResult::Failed;
     const bool panes = ImportHasPanes(view);
-    if (panes) ToPanes(view, WLM_RESETRTFPAGE, reinterpret_cast<WPARAM>(converter.Get()), 0);
+    if (panes) ToPanes(view, WLM_RESETRTFPAGE, reinterpret_cast<WPARAM>(converter.Get()), mode == ImportMode::Insert);
     const LRESULT read = ReadFile(engine, converter.Get(), file, mode);
-    if (EngineGone(engine)) return RtfImportResult::Failed;
     DestroyConverter(converter);
+    if (EngineGone(engine)) return RtfImportResult::Failed;
     RtfImportFinish(engine, kept.Redraw, kept.WordWrap);
     if (EngineGone(engine)) return RtfImportResult::Failed;
     if (panes) {
@@ -150,8 +151,8 @@ bool RtfImportMemory(Engine& engine, HGLOBAL text) {
         PageSetupDefaults(engine, converter.Get(), ImportMode::Insert);
         handed = ImportStateOf(engine) != nullptr;
         if (handed) SendMessageW(converter.Get(), CVM_IMPORTMEMORY, 0, reinterpret_cast<LPARAM>(rtf->Text()));
-        if (EngineGone(engine)) return handed;
         DestroyConverter(converter);
+        if (EngineGone(engine)) return handed;
         RtfImportFinish(engine, false, wordWrap);
     }
     CaretFormatUpdate(engine, CaretCharacter::Check, CaretStyle::Take);

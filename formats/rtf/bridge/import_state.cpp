@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "base/user.h"
 #include "core/device/device_table.h"
 #include "core/upcalls.h"
 #include "formats/rtf/bridge/rtf_import.h"
 #include "formats/rtf/bridge/rtf_units.h"
+#include "include/window_classes.h"
 
 namespace {
 
@@ -45,6 +47,34 @@ void SetDefaultTab(Engine& engine) {
     view.DefaultTabPx = std::max<u16>(1, PageValue(UnitsToDevX(view.Unit, engine.Device().Scale(), view.DefaultTab)));
 }
 
+// The window that the values are read from. Any other window than a converter, such as one a host named in its
+// place, answers the value message with what is no record, so none is asked.
+HWND ConverterOrNone(HWND window) {
+    return window && IsWindowOfClass(window, kConverterClass) ? window : nullptr;
+}
+
+// An import whose converter still reads is one that a parent began this one from inside of. A converter that has
+// gone belongs to a set-up that no clean-up followed.
+bool StillReading(const RtfImportState& state) {
+    return ConverterOrNone(state.Converter) != nullptr;
+}
+
+// Takes the running import out of the view to go on after the new one, when there is to be a new one.
+RtfImportState* Interrupted(EngineView& view, bool starting) {
+    if (starting && view.Rtf.Import && StillReading(*view.Rtf.Import)) return std::exchange(view.Rtf.Import, nullptr);
+    RtfImportDiscard(view);
+    return nullptr;
+}
+
+void Release(RtfImportState* state) {
+    // A handler still works with it; the last one to finish frees it.
+    if (state->Handling > 0) {
+        state->Retired = true;
+        return;
+    }
+    HostPtr<RtfImportState>(state).reset();
+}
+
 }  // namespace
 
 LRESULT ImportEventValue(const RtfImportState& state) {
@@ -74,10 +104,12 @@ void PageMetricsFromTwips(Engine& engine, RtfImportState& state) {
 
 u16 PageSetupDefaults(Engine& engine, HWND converter, ImportMode mode) {
     EngineView& view = engine.View;
-    RtfImportDiscard(view);
     // A fresh state: what a broken import left, such as an ignorable destination that never closed, is gone with it.
-    if (HostPtr<RtfImportState> state = MakeOnHost<RtfImportState>()) {
-        state->Converter = converter;
+    HostPtr<RtfImportState> state = MakeOnHost<RtfImportState>();
+    RtfImportState* outer = Interrupted(view, state != nullptr);
+    if (state) {
+        state->Outer = outer;
+        state->Converter = ConverterOrNone(converter);
         state->PrinterIC = DeviceGetIC(view.DeviceIndex);
         state->Page = kDefaultPage;
         state->Flags.Set(ImportFlag::Insert, mode == ImportMode::Insert);
@@ -91,20 +123,21 @@ u16 PageSetupDefaults(Engine& engine, HWND converter, ImportMode mode) {
 }
 
 void RtfImportFinish(Engine& engine, bool redraw, bool wordWrap) {
-    RtfImportDiscard(engine.View);
-    engine.View.DisplayFlags.Set(DisplayFlag::WordWrap, wordWrap);
+    EngineView& view = engine.View;
+    if (RtfImportState* state = std::exchange(view.Rtf.Import, nullptr)) {
+        view.Rtf.Import = std::exchange(state->Outer, nullptr);
+        Release(state);
+    }
+    view.DisplayFlags.Set(DisplayFlag::WordWrap, wordWrap);
     if (redraw) ViewSetRedraw(engine, true);
 }
 
 void RtfImportDiscard(EngineView& view) {
-    RtfImportState* state = std::exchange(view.Rtf.Import, nullptr);
-    if (!state) return;
-    // A handler still works with it; the last one to finish frees it.
-    if (state->Handling > 0) {
-        state->Retired = true;
-        return;
+    for (RtfImportState* state = std::exchange(view.Rtf.Import, nullptr); state;) {
+        RtfImportState* outer = std::exchange(state->Outer, nullptr);
+        Release(state);
+        state = outer;
     }
-    HostPtr<RtfImportState>(state).reset();
 }
 
 ImportStateHold::~ImportStateHold() {

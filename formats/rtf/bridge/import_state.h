@@ -64,8 +64,10 @@ struct RtfImportState {
     FieldPart Result;
     LOGFONTW FontAnswer{};  // what the last CVN_F was answered with, read by the converter after the answer
     ProgressDisplay* Progress = nullptr;  // the file import's, while it reads
-    // Notifications being handled with this state, and whether it has left the view meanwhile: a parent may start
-    // another import from inside one, and this state then lives until the last handler is done with it.
+    // The import that a parent started this one from inside of, which goes on with its own state once this ends.
+    RtfImportState* Outer = nullptr;
+    // Notifications being handled with this state, and whether it has left the view meanwhile: a window destroyed
+    // from inside a handler frees its imports, and this state then lives until the last handler is done with it.
     u16 Handling = 0;
     bool Retired = false;
 };

@@ -83,8 +83,12 @@ LRESULT RtfImportCharFormat(Engine& engine, const RtfImportState& state, const C
 LRESULT RtfImportCharFormat(Engine& engine, const RtfImportState& state, const CvTextRun& run, std::wstring_view text) {
     if (run.CharFlags.Has(CvCharFlag::Hidden)) return 0;
     const int halfPoints = run.Size < 1 ? kDefaultHalfPoints : run.Size;
-    if (ImportTakeFormat(engine, state, run, halfPoints) == FontOutcome::Full || EngineGone(engine)) return -1;
+    const FontOutcome font = ImportTakeFormat(engine, state, run, halfPoints);
+    if (EngineGone(engine)) return -1;
+    // A full font table costs the text its font, not its place: it goes in in the caret's font, as a pasted fragment's
+    // does, and the parent has been told.
+    const LRESULT answer = font == FontOutcome::Full ? -1 : 0;
     // A piece without text carries the format of the break or tab that follows, which the caret has taken now.
-    if (text.empty()) return 0;
-    return TextInsertString(engine, text, InsertOptions{}) ? 0 : -1;
+    if (text.empty()) return answer;
+    return TextInsertString(engine, text, InsertOptions{}) ? answer : -1;
 }

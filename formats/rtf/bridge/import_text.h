@@ -20,7 +20,7 @@ enum class FontOutcome : u8 {
 FontOutcome ImportTakeFormat(Engine& engine, const RtfImportState& state, const CvTextRun& run, int halfPoints);
 
 // Inserts the run's text at the caret in its format, or `text` in its place when given. Hidden text is left out.
-// 0, or -1 when the font or the text could not be added.
+// 0, or -1 when the font or the text could not be added; without its font the text goes in in the caret's.
 LRESULT RtfImportCharFormat(Engine& engine, const RtfImportState& state, const CvTextRun& run);
 LRESULT RtfImportCharFormat(Engine& engine, const RtfImportState& state, const CvTextRun& run, std::wstring_view text);
 

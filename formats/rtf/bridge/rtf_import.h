@@ -27,8 +27,9 @@ LRESULT RtfImportItem(Engine& engine, WORD code);
 // off. Answers the default tab width in pixels.
 u16 PageSetupDefaults(Engine& engine, HWND converter, ImportMode mode);
 
-// Ends it: frees the import state and gives the view its redraw and word-wrap flags back.
+// Ends it: frees the import state and gives the view its redraw and word-wrap flags back. An import that a parent
+// began this one from inside of then goes on with its own state.
 void RtfImportFinish(Engine& engine, bool redraw, bool wordWrap);
 
-// Frees an import state left by a window that went while importing. Nothing when there is none.
+// Frees the import states left by a window that went while importing. Nothing when there is none.
 void RtfImportDiscard(EngineView& view);

@@ -11,8 +11,8 @@ constexpr int kFallbackBytes = 2;
 
 class TextEncoder {
 public:
-    TextEncoder(RtfTarget& target, RtfTextKind kind, UINT codePage)
-        : target_(target), kind_(kind), codePage_(codePage) {}
+    TextEncoder(RtfTarget& target, RtfTextKind kind, UINT codePage, RtfBytes bytes)
+        : target_(target), kind_(kind), codePage_(codePage), bytes_(bytes) {}
 
     void Write(std::wstring_view text) {
         // The backslash of \uc ends the control word in front as well as a space does.
@@ -45,7 +45,7 @@ private:
 
     bool NeedsUnicode(wchar_t character) const {
         if (character < kFirstNonAscii || character == kNonCharacter) return false;
-        if (character > UCHAR_MAX) return true;
+        if (character > UCHAR_MAX || bytes_ == RtfBytes::Never) return true;
         const auto byte = static_cast<char>(character);
         wchar_t readBack = 0;
         MultiByteToWideChar(codePage_, 0, &byte, 1, &readBack, 1);
@@ -76,11 +76,12 @@ private:
     RtfTarget& target_;
     RtfTextKind kind_;
     UINT codePage_;
+    RtfBytes bytes_;
     bool fallbackAnnounced_ = false;
 };
 
 }  // namespace
 
-void RtfWriteText(RtfTarget& target, std::wstring_view text, RtfTextKind kind, UINT codePage) {
-    TextEncoder(target, kind, codePage).Write(text);
+void RtfWriteText(RtfTarget& target, std::wstring_view text, RtfTextKind kind, UINT codePage, RtfBytes bytes) {
+    TextEncoder(target, kind, codePage, bytes).Write(text);
 }

@@ -9,5 +9,10 @@ enum class RtfTextKind {
     Name,         // of a font or a style, where ";" would end it
 };
 
-// Writes one text that a control word precedes. `codePage` is the one that a reader will decode its bytes with.
-void RtfWriteText(RtfTarget& target, std::wstring_view text, RtfTextKind kind, UINT codePage);
+// Whether a character beyond ASCII may stand as a byte, where that byte reads back as the character.
+enum class RtfBytes : bool { Never, WhereTheyReadBack };
+
+// Writes one text that a control word precedes. `codePage` is the one that a reader will decode its bytes with, and
+// the one the fallbacks of Unicode characters are made in.
+void RtfWriteText(RtfTarget& target, std::wstring_view text, RtfTextKind kind, UINT codePage,
+                  RtfBytes bytes = RtfBytes::WhereTheyReadBack);

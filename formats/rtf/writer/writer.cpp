@@ -102,8 +102,11 @@ void RtfWriter::WriteRun(const CvTextRun& run) {
     if (run.Raise > 0 || onBaseline) target_.PutWord(L"\\up", run.Raise);
     if (run.Lower > 0 || onBaseline) target_.PutWord(L"\\dn", run.Lower);
     if (!run.Text) return;
-    const UINT codePage = CodePageOfCharSet(run.CharSet).value_or(codePage_);
-    RtfWriteText(target_, CountedText(run.Text, run.Length), RtfTextKind::Run, codePage);
+    // A font without a code page of its own, as one of the default character set, leaves each reader to guess what
+    // its bytes mean, and they guess differently; so its text beyond ASCII is written as Unicode.
+    const std::optional<UINT> own = CodePageOfCharSet(run.CharSet);
+    RtfWriteText(target_, CountedText(run.Text, run.Length), RtfTextKind::Run, own.value_or(codePage_),
+                 own ? RtfBytes::WhereTheyReadBack : RtfBytes::Never);
 }
 
 void RtfWriter::WriteCell(const CvTextRun& run) {

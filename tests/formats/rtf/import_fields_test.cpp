@@ -92,8 +92,10 @@ TEST_CASE("a field without a name keeps its result as text, and one inside a fie
             engine,
             LR"({\rtf1 {\field{\fldrslt plain}} {\field{\*\fldinst A}{\fldrslt x{\field{\*\fldinst B}{\fldrslt y}}}}})") ==
         1);
-    CHECK(DocumentText(engine).starts_with(L"plain "));
-    CHECK(FieldTable(engine).size() <= 2);
+    // The inner field's result goes in where it stands, and the outer one's before it, since the outer field can no
+    // longer be built round the inner one; neither becomes a field.
+    CHECK(DocumentText(engine) == L"plain xy");
+    CHECK(FieldTable(engine).empty());
 }
 
 TEST_CASE("a field's stated width makes it fixed at that width") {

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/fields/field_table.h"
+#include "core/fonts/font_table.h"
 #include "formats/rtf/bridge/rtf_import.h"
 #include "include/engine/pane_messages.h"
 #include "include/engine/styles.h"
+#include "include/engine_notifications.h"
 #include "tests/formats/rtf/rtf_paste.h"
 #include "tests/support/check_document.h"
 #include "tests/support/scratch_folder.h"
@@ -66,6 +68,30 @@ TEST_CASE("a loaded RTF colour table resets the document's colours, an inserted 
           kOwnColor);
 }
 
+TEST_CASE("an RTF file inserted into a window with panes leaves the panes their colours too, and a load resets them") {
+    ScratchFolder folder;
+    const std::wstring path =
+        folder.Write(L"colours.rtf", "{\\rtf1 {\\colortbl;\\red1\\green2\\blue3;}{\\header \\cf1 h}\\cf1 x}");
+    for (const ImportMode mode : {ImportMode::Insert, ImportMode::Load}) {
+        CAPTURE(mode == ImportMode::Insert);
+        EngineWindow engine(WLS_BROADCAST);
+        HWND panes[2]{};
+        engine.Send(WLM_GETPANEWINDOWS, 0, reinterpret_cast<LPARAM>(panes));
+        REQUIRE(panes[0]);
+        REQUIRE(panes[1]);
+        for (const HWND pane : panes) {
+            HeldRow row(pane);
+            REQUIRE(row->Doc.Colors.Append(kOwnColor));
+        }
+        REQUIRE(ImportFile(engine, path, mode) == RtfImportResult::Ok);
+        const size_t kept = mode == ImportMode::Insert ? 17 : 16;
+        for (const HWND pane : panes) {
+            HeldRow row(pane);
+            CHECK(row->Doc.Colors.size() == kept);
+        }
+    }
+}
+
 TEST_CASE("with panes, an RTF file's plain header and footer go to them, and its other headers nowhere") {
     ScratchFolder folder;
     const std::wstring path =
@@ -104,4 +130,20 @@ TEST_CASE("page words after the first text change nothing") {
             RtfImportResult::Ok);
     // The default page: letter paper less an inch and a quarter on each side, 6 inches.
     CHECK(engine.Send(WLM_GETTEXTWIDTH) == 15240);
+}
+
+TEST_CASE("RTF text whose font a full font table cannot take goes in in the caret's font, and the parent is told") {
+    EngineWindow engine;
+    {
+        HeldRow row(engine.Window());
+        // One face in every size, until the table has no room.
+        for (u16 size = 1; row->Doc.Fonts->AddEntry(row->Heap, L"Arial", size, {}, 0) != kFontFailed; ++size) {
+        }
+    }
+    const LRESULT caretFont = engine.Send(WLM_GETCURFONTINDEX);
+    engine.TakeCodes();
+    REQUIRE(PasteRtf(engine, LR"({\rtf1 {\fonttbl{\f0 Courier New;}}\f0\fs30 kept\cell})") == 1);
+    CHECK(DocumentText(engine) == L"kept ");
+    CHECK(FormatBefore(engine, 1).Font == caretFont);
+    CHECK(std::ranges::count(engine.TakeCodes(), WLN_FONTTABLEFULL) >= 1);
 }

@@ -1,9 +1,13 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "base/user.h"
 #include "include/converter_messages.h"
 #include "include/doc_info.h"
+#include "include/engine/caret_messages.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/view_messages.h"
 #include "include/tab_table.h"
@@ -28,17 +32,19 @@ std::wstring Repeated(std::wstring_view piece, int count) {
     return text;
 }
 
-// The caret paragraph's stops, by WLM_GETPARATABS, leaving out the indent markers that the block puts around them.
-int StopCount(const EngineWindow& engine) {
-    HGLOBAL block = nullptr;
-    REQUIRE(engine.Send(WLM_GETPARATABS, 0, reinterpret_cast<LPARAM>(&block)) == 1);
-    int count = 0;
-    if (const GlobalView<u8> bytes(block); bytes) {
-        const auto* stops = reinterpret_cast<const TabStop*>(bytes.Span().data() + offsetof(ParaTabBlock, Stops));
-        for (size_t index = 0; index < bytes.Span()[0]; ++index) count += stops[index].Kind <= TabKind::Centre;
-    }
-    GlobalFree(block);
-    return count;
+// The stops of the paragraph of `line`, leaving out the indent markers that the block puts around them.
+int StopCount(const EngineWindow& engine, u32 line) {
+    const std::vector<ParaStop> stops = ParaStopsOf(engine, line);
+    return static_cast<int>(
+        std::ranges::count_if(stops, [](const ParaStop& stop) { return stop.Kind <= TabKind::Centre; }));
+}
+
+// What a window that is no converter may answer to the converter's value message: no address of a record.
+constexpr LRESULT kNoRecord = 0x10;
+
+LRESULT CALLBACK AnswersNoRecord(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == CVM_GETEVENTVALUE) return kNoRecord;
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -88,16 +94,30 @@ TEST_CASE("RTF paragraphs keep their alignment and line spacing") {
     CHECK(OnLine(engine, WLM_GETALIGNMENT, 3) == 0);
 }
 
+TEST_CASE("the paragraph words of a header that no pane takes leave the body's paragraphs as they are") {
+    EngineWindow engine;
+    REQUIRE(
+        PasteRtf(
+            engine,
+            LR"({\rtf1 one\par {\header\qc\sl480\tqr\tx2000\li720 head\cell\row\page\line\par}two\tx1000\tab x})") ==
+        1);
+    CHECK(DocumentText(engine) == L"one\r\ntwo\tx");
+    CHECK(OnLine(engine, WLM_GETALIGNMENT, 1) == 0);
+    CHECK(OnLine(engine, WLM_GETSPACING, 1) == 0);
+    CHECK(OnLine(engine, WLM_ISPAGEBREAK, 0) == 0);
+    CHECK(ParaStopsOf(engine, 1) == std::vector<ParaStop>{{TabKind::LeftIndent, 0},
+                                                          {TabKind::FirstLineIndent, 0},
+                                                          {TabKind::Left, 1760},
+                                                          {TabKind::RightIndent, 15240}});
+}
+
 TEST_CASE("an RTF paragraph's stops go on to the next paragraph until \\pard") {
     EngineWindow engine;
     REQUIRE(PasteRtf(engine, LR"({\rtf1 \tx1440\tqr\tx2880 a\tab b\par c\par\pard d})") == 1);
     REQUIRE(DocumentText(engine) == L"a\tb\r\nc\r\nd");
-    REQUIRE(engine.Send(WLM_SETCARETPOS, 0, 0));
-    CHECK(StopCount(engine) == 2);
-    REQUIRE(engine.Send(WLM_SETCARETPOS, 0, 1));
-    CHECK(StopCount(engine) == 2);
-    REQUIRE(engine.Send(WLM_SETCARETPOS, 0, 2));
-    CHECK(StopCount(engine) == 0);
+    CHECK(StopCount(engine, 0) == 2);
+    CHECK(StopCount(engine, 1) == 2);
+    CHECK(StopCount(engine, 2) == 0);
 }
 
 TEST_CASE("an RTF import sets the default tab to half an inch unless the RTF states its own") {
@@ -143,8 +163,7 @@ TEST_CASE("hostile RTF neither crashes nor hangs the import") {
     SUBCASE("a table takes no more than its stops") {
         EngineWindow engine;
         REQUIRE(PasteRtf(engine, L"{\\rtf1 " + Repeated(L"\\tx100", 300) + L" x}") == 1);
-        REQUIRE(engine.Send(WLM_SETCARETPOS, 0, 0));
-        const int count = StopCount(engine);
+        const int count = StopCount(engine, 0);
         CHECK(count >= 1);
         CHECK(count <= kMaxTabStops);
     }
@@ -189,17 +208,26 @@ TEST_CASE("the import messages of a pane: a set-up, items without a converter, a
         CHECK(engine.Send(WLM_RTFIMPORTITEM, CVN_F) == 0);
     }
     SUBCASE("a set-up without a converter reads no values, and the clean-up gives the flags asked for") {
-        engine.Send(WLM_SETDEFAULTTAB, 3000);
-        engine.Send(WLM_SETWORDWRAP, 1);
-        engine.Send(WLM_RESETRTFPAGE, 0);
-        CHECK(engine.Send(WLM_GETDEFAULTTAB) == 1270);
-        CHECK(engine.Send(WLM_GETWORDWRAP) == 0);
-        for (const WORD code : {CVN_TEXT, CVN_COLOR, CVN_FONTENTRY, CVN_PICT_END, CVN_PICTDATA, CVN_FIELD_END}) {
-            CAPTURE(code);
-            CHECK(engine.Send(WLM_RTFIMPORTITEM, code) <= 0);
+        // No window, and one that is no converter, whose answer to the value message is no record.
+        const UniqueWindow other(
+            CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
+        REQUIRE(other);
+        SetWindowLongPtrW(other.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnswersNoRecord));
+        REQUIRE(SendMessageW(other.Get(), CVM_GETEVENTVALUE, 0, 0) == kNoRecord);
+        for (const HWND converter : {HWND{}, other.Get()}) {
+            engine.Send(WLM_SETDEFAULTTAB, 3000);
+            engine.Send(WLM_SETWORDWRAP, 1);
+            engine.Send(WLM_RESETRTFPAGE, reinterpret_cast<WPARAM>(converter));
+            CHECK(engine.Send(WLM_GETDEFAULTTAB) == 1270);
+            CHECK(engine.Send(WLM_GETWORDWRAP) == 0);
+            for (const WORD code :
+                 {CVN_TEXT, CVN_COLOR, CVN_FONTENTRY, CVN_PICT_END, CVN_PICTDATA, CVN_FIELD_END, CVN_F}) {
+                CAPTURE(code);
+                CHECK(engine.Send(WLM_RTFIMPORTITEM, code) <= 0);
+            }
+            engine.Send(WLM_ENDRTFIMPORT, 0, MAKELPARAM(TRUE, TRUE));
+            CHECK(engine.Send(WLM_GETWORDWRAP) == 1);
+            CHECK(DocumentText(engine).empty());
         }
-        engine.Send(WLM_ENDRTFIMPORT, 0, MAKELPARAM(TRUE, TRUE));
-        CHECK(engine.Send(WLM_GETWORDWRAP) == 1);
-        CHECK(DocumentText(engine).empty());
     }
 }

@@ -94,10 +94,11 @@ TEST_CASE("a parent that pastes RTF or destroys the window while it hears of the
             CHECK(PasteRtf(engine, LR"({\rtf1 {\fonttbl{\f0 Arial;}}\f0 inner})") == 1);
             return 0;
         });
-        // The first change is the field's, which the outer paste goes on building once the inner one is done.
+        // The first change is the field's, which the outer paste goes on building once the inner one is done, and
+        // then goes on to its end.
         CHECK(PasteRtf(engine, LR"({\rtf1 {\field{\*\fldinst X}{\fldrslt value}}\par more})") == 1);
         CHECK(pasted);
-        CHECK(DocumentText(engine).starts_with(L"inner{X}"));
+        CHECK(DocumentText(engine) == L"inner{X}\r\nmore");
         REQUIRE(engine.Send(WLM_SETCARETPOS, 5, 0));
         wchar_t value[16]{};
         CHECK(engine.Send(WLM_GETFIELDTEXT, 0, reinterpret_cast<LPARAM>(value)) > 0);

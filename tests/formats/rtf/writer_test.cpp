@@ -46,6 +46,8 @@ TEST_CASE("Text is escaped so that its font's code page reads it back") {
     CHECK(WrittenText(L"\u8000中", GB2312_CHARSET) == R"({\up0\dn0\uc2\u-32768\'d2\'ab\u20013\'d6\'d0})");
     CHECK(WrittenText(L"éП", RUSSIAN_CHARSET).starts_with(R"({\up0\dn0\uc2\u233\')"));
     CHECK(WrittenText(L"a\r\nb\nc") == R"({\up0\dn0 a\par b\line c})");
+    // The default character set names no code page, so no byte is left for a reader to guess at.
+    CHECK(WrittenText(L"é", DEFAULT_CHARSET) == R"({\up0\dn0\uc2\u233\'e9\'3f})");
 }
 
 TEST_CASE("Each kind of message writes its construct") {
