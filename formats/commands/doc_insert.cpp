@@ -25,7 +25,10 @@ bool InsertFile(Engine& engine, DocReader reader, const DocCommand& command, Wai
     if (EngineGone(engine)) return false;
     if (!result.Ok()) return InsertFailed(engine, result, wait);
     const bool laidOut = LayoutAfterRead(engine);
-    if (!laidOut) NotifyParent(engine, WLN_FAILED);
+    if (!laidOut) {
+        wait.End();
+        NotifyParent(engine, WLN_FAILED);
+    }
     if (EngineGone(engine)) return false;
     CaretAfterRead(engine);
     if (EngineGone(engine)) return false;

@@ -38,6 +38,7 @@ bool ReadFailed(Engine& engine, ReadResult result, WaitCursor& wait) {
 // empty document could be had either.
 bool LayoutFailed(Engine& engine, WaitCursor& wait) {
     if (!DocRenew(engine, wait) && EngineGone(engine)) return false;
+    wait.End();
     NotifyParent(engine, WLN_FAILED);
     return false;
 }
