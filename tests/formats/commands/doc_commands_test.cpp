@@ -365,3 +365,38 @@ TEST_CASE("a command gives the cursor back before it tells the parent of a failu
         CHECK(GetCursor() == nullptr);
     }
 }
+
+// What an insertion read before it ran out of memory stays, and the text that was there is never lost; a save that
+// runs out leaves the old file and the modified flag.
+TEST_CASE("an insertion or a save refused memory anywhere keeps the text that was there and the old file") {
+    const ScratchFolder files;
+    const std::wstring source = files.Write(L"source.rtf", "{\\rtf1\\ansi {\\b new} words\\par more}");
+    for (const UINT message : {WLM_INSERTRTFFILE, WLM_SAVERTFFILE}) {
+        int failures = 0;
+        for (int nth = 1;; ++nth) {
+            CAPTURE(message);
+            CAPTURE(nth);
+            FileWindow window;
+            const std::wstring target = window.folder.Write(L"old.rtf", kOldBytes);
+            SharedStandin().FailAllocation(nth);
+            const LRESULT answer =
+                window.engine.Send(message, kSaveMode, NameOf(message == WLM_SAVERTFFILE ? target : source));
+            const bool reached = !SharedStandin().AllocationFailurePending();
+            SharedStandin().FailAllocation(0);
+            if (!reached) {
+                CHECK(answer == 1);
+                break;
+            }
+            const std::wstring text = window.Text();
+            CHECK(text.starts_with(L"kept text"));
+            if (answer == 1) {
+                if (message == WLM_INSERTRTFFILE) CHECK(text.find(L"new words") != std::wstring::npos);
+                continue;
+            }
+            ++failures;
+            CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
+            if (message == WLM_SAVERTFFILE) CHECK(FileContents(target) == kOldBytes);
+        }
+        CHECK(failures > 0);
+    }
+}
