@@ -37,12 +37,17 @@ public:
     explicit WaitCursor(bool shown = true) : counted_(shown), outermost_(shown && depth_++ == 0) {
         if (outermost_) previous_ = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     }
-    ~WaitCursor() {
-        if (counted_) --depth_;
-        if (outermost_) SetCursor(previous_);
-    }
+    ~WaitCursor() { End(); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+
+    // The cursor back before the scope ends, so that a parent told of a failure shows its message with its own.
+    void End() {
+        if (counted_) --depth_;
+        if (outermost_) SetCursor(previous_);
+        counted_ = false;
+        outermost_ = false;
+    }
 
 private:
     static inline thread_local int depth_ = 0;

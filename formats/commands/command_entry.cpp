@@ -58,11 +58,12 @@ bool DocCommandEnter(Engine& engine) {
     return !IsLocked(engine.View);
 }
 
-bool DocRenew(Engine& engine) {
+bool DocRenew(Engine& engine, WaitCursor& wait) {
     if (!EngineFree(engine)) NotifyParent(engine, WLN_SWAPDELETEFAILED);
     if (EngineGone(engine)) return false;
     if (DocSetup(engine)) return true;
     if (EngineGone(engine)) return false;
+    wait.End();
     engine.View.StateFlags.Clear(StateFlag::Ready);
     NotifyParent(engine, WLN_CREATEFAILED);
     return false;

@@ -2,6 +2,7 @@
 // back in step after a reader has put text into the document.
 #pragma once
 
+#include "base/user.h"
 #include "core/engine/engine.h"
 
 // Stores a value typed into a field editor and closes an object edited in place. False when the parent refused the
@@ -9,8 +10,8 @@
 [[nodiscard]] bool DocCommandEnter(Engine& engine);
 
 // An empty document in place of the present one. False when none could be set up: the document is then not ready and
-// the parent has been told (WLN_CREATEFAILED), unless the window went.
-[[nodiscard]] bool DocRenew(Engine& engine);
+// the parent has been told (WLN_CREATEFAILED), after the cursor was given back, unless the window went.
+[[nodiscard]] bool DocRenew(Engine& engine, WaitCursor& wait);
 
 // Tells the parent why a reader failed. Codes that name no notification give none.
 void NotifyReadError(Engine& engine, u16 code);

@@ -18,13 +18,13 @@ const wchar_t* FileOf(const DocCommand& command) {
     return reinterpret_cast<const wchar_t*>(command.LParam);
 }
 
-// The RTF reader fails only before it has read any text: when the converter cannot start, the file cannot be opened
-// or it is not RTF.
+// The converter may give up part-way through a file, and its answer does not say how far it got; the import has set
+// the default tab before it reads. So a failure may always have left something of the file behind.
 template <ImportMode Mode>
 ReadResult ReadRtf(Engine& engine, const DocCommand& command) {
     const wchar_t* file = FileOf(command);
     const RtfImportResult result = file ? RtfImportFile(engine, file, Mode) : RtfImportResult::Failed;
-    return {static_cast<u16>(result), false};
+    return {static_cast<u16>(result), result != RtfImportResult::Ok};
 }
 
 // The RTF writer creates its file whatever open mode the message gives.

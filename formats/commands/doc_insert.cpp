@@ -11,20 +11,24 @@
 namespace {
 
 // What came in before a failure stays.
-bool InsertFailed(Engine& engine, ReadResult result) {
+bool InsertFailed(Engine& engine, ReadResult result, WaitCursor& wait) {
     if (result.Partial) DocSetModified(engine, true);
     if (EngineGone(engine)) return false;
+    wait.End();
     NotifyReadError(engine, result.Code);
     if (!EngineGone(engine)) ViewCaretToStart(engine, TakeFormat::Yes);
     return false;
 }
 
-bool InsertFile(Engine& engine, DocReader reader, const DocCommand& command) {
+bool InsertFile(Engine& engine, DocReader reader, const DocCommand& command, WaitCursor& wait) {
     const ReadResult result = reader(engine, command);
     if (EngineGone(engine)) return false;
-    if (!result.Ok()) return InsertFailed(engine, result);
+    if (!result.Ok()) return InsertFailed(engine, result, wait);
     const bool laidOut = LayoutAfterRead(engine);
-    if (!laidOut) NotifyParent(engine, WLN_FAILED);
+    if (!laidOut) {
+        wait.End();
+        NotifyParent(engine, WLN_FAILED);
+    }
     if (EngineGone(engine)) return false;
     CaretAfterRead(engine);
     if (EngineGone(engine)) return false;
@@ -37,10 +41,10 @@ bool InsertFile(Engine& engine, DocReader reader, const DocCommand& command) {
 LRESULT DocInsertCmd(Engine& engine, const DocCommand& command) {
     const DocReader reader = DocInsertReader(command.Message);
     if (!reader || !DocCommandEnter(engine) || !engine.View.IsReady()) return 0;
-    const auto wait = ShowWaitCursor();
+    auto wait = ShowWaitCursor();
     const bool redraw = engine.View.StateFlags.Has(StateFlag::Redraw);
     if (redraw) ViewSetRedraw(engine, false);
-    const bool inserted = InsertFile(engine, reader, command);
+    const bool inserted = InsertFile(engine, reader, command, wait);
     if (EngineGone(engine)) return 0;
     if (redraw) ViewSetRedraw(engine, true);
     if (EngineGone(engine)) return 0;

@@ -19,40 +19,65 @@ bool ResetHScroll(Engine& engine) {
 
 // A reader that stopped half-way leaves no part of the file behind. Redraw is left off, as the read had it, so that
 // the end of the command shows the new document.
-void DiscardPartRead(Engine& engine) {
-    if (!DocRenew(engine)) return;
+void DiscardPartRead(Engine& engine, WaitCursor& wait) {
+    if (!DocRenew(engine, wait)) return;
     engine.View.StateFlags.Clear(StateFlag::Redraw);
     engine.View.StateFlags.Set(StateFlag::NotifyHeld);
 }
 
-bool ReadFailed(Engine& engine, ReadResult result) {
-    if (result.Partial) DiscardPartRead(engine);
+bool ReadFailed(Engine& engine, ReadResult result, WaitCursor& wait) {
+    if (result.Partial) DiscardPartRead(engine, wait);
     if (EngineGone(engine)) return false;
+    wait.End();
     NotifyReadError(engine, result.Code);
     if (!EngineGone(engine) && engine.View.IsReady()) ViewCaretToStart(engine, TakeFormat::Yes);
     return false;
 }
 
-// A document that could not be laid out is given up for an empty one.
-bool LayoutFailed(Engine& engine) {
-    if (DocRenew(engine)) NotifyParent(engine, WLN_FAILED);
+// A document that could not be laid out is given up for an empty one. The parent hears of the layout even when no
+// empty document could be had either.
+bool LayoutFailed(Engine& engine, WaitCursor& wait) {
+    if (!DocRenew(engine, wait) && EngineGone(engine)) return false;
+    wait.End();
+    NotifyParent(engine, WLN_FAILED);
     return false;
 }
 
 // Into the empty document, with redraw off while the reader works.
-bool ReadFresh(Engine& engine, DocReader reader, const DocCommand& command) {
+bool ReadFresh(Engine& engine, DocReader reader, const DocCommand& command, WaitCursor& wait) {
     ViewRepaint(engine, Erase::Yes);
     ViewSyncVScroll(engine);
     ViewSetRedraw(engine, false);
+    // What the reader puts in is the file, not a change of the user's, so the parent is not told of it as one.
+    engine.View.StateFlags.Set(StateFlag::Modified);
     const ReadResult result = reader(engine, command);
     if (EngineGone(engine)) return false;
-    if (!result.Ok()) return ReadFailed(engine, result);
-    const bool laidOut = LayoutAfterRead(engine) || LayoutFailed(engine);
+    if (!result.Ok()) return ReadFailed(engine, result, wait);
+    const bool laidOut = LayoutAfterRead(engine) || LayoutFailed(engine, wait);
     if (EngineGone(engine) || !engine.View.IsReady()) return false;
     CaretAfterRead(engine);
-    // The reader changed a document that was empty; what it holds now is the file.
-    if (laidOut && !EngineGone(engine)) DocMarkUnmodified(engine);
     return laidOut;
+}
+
+// Whatever the load leaves, the file or an empty document, holds no change of the user's.
+void LeaveUnmodified(Engine& engine) {
+    if (engine.View.IsReady()) {
+        DocMarkUnmodified(engine);
+    } else {
+        engine.View.StateFlags.Clear(StateFlag::Modified);
+    }
+}
+
+// Redraw comes back on however the load ended. A window left without a document has no lines to bring in step with
+// the view, so only the flags that switching it off set are given back.
+void RedrawOn(Engine& engine) {
+    EngineView& view = engine.View;
+    if (view.IsReady()) {
+        ViewSetRedraw(engine, true);
+    } else {
+        view.StateFlags.Set(StateFlag::Redraw);
+        view.StateFlags.Clear(StateFlag::NotifyHeld);
+    }
 }
 
 }  // namespace
@@ -61,12 +86,12 @@ bool ReadFresh(Engine& engine, DocReader reader, const DocCommand& command) {
 LRESULT DocLoadCmd(Engine& engine, const DocCommand& command) {
     const DocReader reader = DocLoadReader(command.Message);
     if (!reader || !DocCommandEnter(engine)) return 0;
-    const auto wait = ShowWaitCursor();
+    auto wait = ShowWaitCursor();
     if (!ResetHScroll(engine)) return 0;
-    const bool loaded = DocRenew(engine) && ReadFresh(engine, reader, command);
+    const bool loaded = DocRenew(engine, wait) && ReadFresh(engine, reader, command, wait);
     if (EngineGone(engine)) return 0;
-    // A window left without a document has no lines for redraw to bring in step.
-    if (engine.View.IsReady()) ViewSetRedraw(engine, true);
+    LeaveUnmodified(engine);
+    RedrawOn(engine);
     if (EngineGone(engine)) return 0;
     NotifyParent(engine, WLN_TABWIDTHCHANGED);
     if (EngineGone(engine)) return 0;

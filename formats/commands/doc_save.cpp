@@ -36,13 +36,14 @@ void ReportSave(Engine& engine, SaveStatus status) {
 LRESULT DocSaveCmd(Engine& engine, const DocCommand& command, u32 options) {
     const DocWriterRow* writer = DocWriterFor(command.Message);
     if (!writer || !DocCommandEnter(engine) || ParentKeepsFile(engine, *writer, command)) return 0;
-    const auto wait = ShowWaitCursor();
+    auto wait = ShowWaitCursor();
     DocumentInfo& info = engine.View.DocInfo;
     // A stamp that cannot be stored keeps the last one; that is no reason to keep the document from its file.
     DocInfoStampTime(engine.Heap, info.Texts[kRevisionTime]);
     info.Version = kFormatVersion;
     const SaveStatus status = writer->Write(engine, command, options);
     ++info.SaveCount;
+    wait.End();
     if (!EngineGone(engine)) ReportSave(engine, status);
     return status == SaveStatus::Ok;
 }

@@ -43,8 +43,8 @@ constexpr MessageRow kDocumentRows[] = {
     {WLM_RESETDOC, Gate::None, OnResetDoc, 0, Needs::Instance},
     {WLM_GETDOCINFO, Gate::None, OnGetDocInfo},
     {WLM_SETDOCINFO, Gate::None, OnSetDocInfo},
-    // The commands test the document themselves.
-    {WLM_LOADRTFFILE, Gate::None, OnLoad},
+    // The commands test the document themselves. A load sets one up first, so it too mends a window without one.
+    {WLM_LOADRTFFILE, Gate::None, OnLoad, 0, Needs::Instance},
     {WLM_INSERTRTFFILE, Gate::None, OnInsert},
     {WLM_SAVERTFFILE, Gate::None, OnSave},
 };

@@ -169,9 +169,10 @@ SaveStatus RtfExportFile(Engine& engine, const RtfExportRequest& request) {
     if (const SaveStatus status = save.Begin(request.File, HostFileMode::Create); status != SaveStatus::Ok) {
         return status;
     }
-    // The old file is replaced only by a whole new one; a commit that fails leaves it as it was.
-    if (!Export(engine, request, save.Path()) || save.Commit() != SaveStatus::Ok) return SaveStatus::Failed;
-    return SaveStatus::Ok;
+    // The old file is replaced only by a whole new one; a commit that fails leaves it as it was, and says whether
+    // another program holds it.
+    if (!Export(engine, request, save.Path())) return SaveStatus::Failed;
+    return save.Commit();
 }
 
 HGLOBAL RtfExportToMemory(Engine& engine) {

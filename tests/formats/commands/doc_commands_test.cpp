@@ -3,6 +3,8 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "include/doc_info.h"
 #include "include/engine/caret_messages.h"
@@ -27,6 +29,13 @@ LPARAM NameOf(const std::wstring& path) {
     return reinterpret_cast<LPARAM>(path.c_str());
 }
 
+// A file command and the notification in which a test does something.
+struct CommandCase {
+    const char* Name;
+    UINT Message;
+    int Code;
+};
+
 // A window whose document holds a line of text and has changed since it was made.
 class FileWindow {
 public:
@@ -44,15 +53,27 @@ public:
         return text;
     }
 
-    u32 SaveCount() const {
-        DocInfoBlock block{};
-        REQUIRE(engine.Send(WLM_GETDOCINFO, 0, reinterpret_cast<LPARAM>(&block)) == 1);
-        for (void* text : block.Texts) GlobalFree(static_cast<HGLOBAL>(text));
-        return block.SaveCount;
+    u32 SaveCount() const { return Info().SaveCount; }
+
+    // Whether the document information holds the time of a save.
+    bool Revised() const {
+        const DocInfoBlock block = Info();
+        return block.Texts[kRevisionTime] != nullptr;
     }
 
     EngineWindow engine;
     ScratchFolder folder;
+
+private:
+    static constexpr int kRevisionTime = 7;
+
+    // The texts are freed: only whether each was there is kept.
+    DocInfoBlock Info() const {
+        DocInfoBlock block{};
+        REQUIRE(engine.Send(WLM_GETDOCINFO, 0, reinterpret_cast<LPARAM>(&block)) == 1);
+        for (void* text : block.Texts) GlobalFree(static_cast<HGLOBAL>(text));
+        return block;
+    }
 };
 
 }  // namespace
@@ -67,6 +88,7 @@ TEST_CASE("a save over a file that is there asks first, and a parent that keeps 
     CHECK(window.engine.TakeCodes() == Codes{WLN_FILEEXISTS});
     CHECK(FileContents(path) == kOldBytes);
     CHECK(window.SaveCount() == count);
+    CHECK_FALSE(window.Revised());
     CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
     CHECK(window.folder.FileCount() == 1);
 }
@@ -96,23 +118,27 @@ TEST_CASE("a save that cannot write its file answers 0, tells the parent, counts
     }
 }
 
+// One program lets nobody open the file; another lets others read and write it, but not take it away.
 TEST_CASE("a save over a file that another program holds open tells the parent, counts and answers 0") {
-    FileWindow window;
-    const std::wstring path = window.folder.Write(L"held.rtf", kOldBytes);
-    const u32 count = window.SaveCount();
-    const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    REQUIRE(held != INVALID_HANDLE_VALUE);
-    CHECK(window.Save(path) == 0);
-    CloseHandle(held);
-    const Codes codes = window.engine.TakeCodes();
-    REQUIRE_FALSE(codes.empty());
-    CHECK(codes.front() == WLN_FILEEXISTS);
-    CHECK(codes.back() == WLN_SAVEERROR6);
-    CHECK_FALSE(Contains(codes, WLN_SAVEERROR2));
-    CHECK(window.SaveCount() == count + 1);
-    CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
-    CHECK(FileContents(path) == kOldBytes);
-    CHECK(window.folder.FileCount() == 1);
+    for (const DWORD sharing : {DWORD{0}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
+        CAPTURE(sharing);
+        FileWindow window;
+        const std::wstring path = window.folder.Write(L"held.rtf", kOldBytes);
+        const u32 count = window.SaveCount();
+        const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
+        REQUIRE(held != INVALID_HANDLE_VALUE);
+        CHECK(window.Save(path) == 0);
+        CloseHandle(held);
+        const Codes codes = window.engine.TakeCodes();
+        REQUIRE_FALSE(codes.empty());
+        CHECK(codes.front() == WLN_FILEEXISTS);
+        CHECK(codes.back() == WLN_SAVEERROR6);
+        CHECK_FALSE(Contains(codes, WLN_SAVEERROR2));
+        CHECK(window.SaveCount() == count + 1);
+        CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
+        CHECK(FileContents(path) == kOldBytes);
+        CHECK(window.folder.FileCount() == 1);
+    }
 }
 
 TEST_CASE("a good save writes the file, counts, and leaves the body and its panes unmodified") {
@@ -125,10 +151,12 @@ TEST_CASE("a good save writes the file, counts, and leaves the body and its pane
     REQUIRE(SendMessageW(panes[1], WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"the footer")) == 1);
     REQUIRE(window.engine.Send(WLM_GETMODIFIED) == 1);
     const u32 count = window.SaveCount();
+    REQUIRE_FALSE(window.Revised());
     window.engine.TakeCodes();
 
     const std::wstring path = window.folder.PathOf(L"new.rtf");
     CHECK(window.Save(path) == 1);
+    CHECK(window.Revised());
     const std::string saved = FileContents(path);
     CHECK(saved.starts_with("{\\rtf"));
     CHECK(saved.find("kept text") != std::string::npos);
@@ -229,25 +257,61 @@ TEST_CASE("the file messages of formats the engine cannot read or write yet are 
         CHECK(window.engine.Send(message, kSaveMode, NameOf(path)) == 0);
         CHECK(window.engine.TakeCodes().empty());
     }
+    // The native image in memory: a part made into the caller's variable, and a block read in place or at the caret.
+    HGLOBAL part = nullptr;
+    CHECK(window.engine.Send(WLM_SAVEPART, 0, reinterpret_cast<LPARAM>(&part)) == 0);
+    CHECK(part == nullptr);
+    const HGLOBAL image = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 64);
+    for (const UINT message : {WLM_LOADPART, WLM_INSERTDOCEX}) {
+        CAPTURE(message);
+        CHECK(window.engine.Send(message, 0, reinterpret_cast<LPARAM>(image)) == 0);
+        CHECK(window.engine.TakeCodes().empty());
+    }
+    GlobalFree(image);
     CHECK(window.Text() == L"kept text");
     CHECK(FileContents(path) == "some text");
     CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
 }
 
+// Each notification that a load, an insertion and a save send is, in one run, the one in which the parent destroys
+// the window. The file that a save would replace is touched only by a save that answers it was made.
+TEST_CASE("a parent may destroy the window in any notification of a file command") {
+    const ScratchFolder files;
+    const std::wstring source = files.Write(L"source.rtf", "{\\rtf1\\ansi {\\b bold}\\par words{\\header head}}");
+    for (const UINT message : {WLM_LOADRTFFILE, WLM_INSERTRTFFILE, WLM_SAVERTFFILE}) {
+        for (int destroyedAt = 0;; ++destroyedAt) {
+            CAPTURE(message);
+            CAPTURE(destroyedAt);
+            FileWindow window(WLS_INPUTNOTIFY | WLS_BROADCAST | WS_HSCROLL);
+            window.engine.Send(WLM_SETHSCROLLPOS, 0, 40);
+            const std::wstring target = window.folder.Write(L"old.rtf", kOldBytes);
+            const HWND engine = window.engine.Window();
+            int told = 0;
+            window.engine.Parent().Answer([&told, destroyedAt, engine](Notification) -> LRESULT {
+                if (told++ == destroyedAt) DestroyWindow(engine);
+                return 0;
+            });
+            const LRESULT answer =
+                window.engine.Send(message, kSaveMode, NameOf(message == WLM_SAVERTFFILE ? target : source));
+            if (told <= destroyedAt) {
+                CHECK(answer == 1);
+                break;
+            }
+            CHECK_FALSE(IsWindow(engine));
+            if (answer == 0) CHECK(FileContents(target) == kOldBytes);
+        }
+    }
+}
+
 TEST_CASE("a parent that destroys the window while a command tells it something ends the command") {
-    struct Case {
-        const char* Name;
-        UINT Message;
-        int Code;
-    };
-    constexpr Case kCases[] = {
+    constexpr CommandCase kCases[] = {
         {"asked before a save", WLM_SAVERTFFILE, WLN_FILEEXISTS},
         {"told of the scroll offset", WLM_LOADRTFFILE, WLN_HSCROLLED},
         {"told a load failed", WLM_LOADRTFFILE, WLN_LOADERROR1},
         {"told the new tab width", WLM_LOADRTFFILE, WLN_TABWIDTHCHANGED},
         {"told an insertion failed", WLM_INSERTRTFFILE, WLN_LOADERROR1},
     };
-    for (const Case& test : kCases) {
+    for (const CommandCase& test : kCases) {
         CAPTURE(std::string(test.Name));
         FileWindow window(WLS_INPUTNOTIFY | WS_HSCROLL);
         window.engine.Send(WLM_SETHSCROLLPOS, 0, 40);
@@ -266,5 +330,73 @@ TEST_CASE("a parent that destroys the window while a command tells it something 
         } else {
             CHECK(window.folder.FileCount() == 0);
         }
+    }
+}
+
+// A parent may show a message when told of a failure, and the hourglass is gone by then.
+TEST_CASE("a command gives the cursor back before it tells the parent of a failure") {
+    constexpr CommandCase kCases[] = {
+        {"a load of a file that is not there", WLM_LOADRTFFILE, WLN_LOADERROR1},
+        {"a load without memory for a document", WLM_LOADRTFFILE, WLN_CREATEFAILED},
+        {"an insertion of a file that is not there", WLM_INSERTRTFFILE, WLN_LOADERROR1},
+        {"a save over a file held open", WLM_SAVERTFFILE, WLN_SAVEERROR6},
+    };
+    const HCURSOR hourglass = LoadCursorW(nullptr, IDC_WAIT);
+    for (const CommandCase& test : kCases) {
+        CAPTURE(std::string(test.Name));
+        FileWindow window;
+        const std::wstring target = window.folder.Write(L"old.rtf", kOldBytes);
+        const std::wstring path = test.Code == WLN_CREATEFAILED ? target : window.folder.PathOf(L"missing.rtf");
+        SetCursor(nullptr);
+        std::vector<std::pair<int, bool>> told;
+        window.engine.Parent().Answer([&told, hourglass](Notification notification) -> LRESULT {
+            told.emplace_back(notification.Code, GetCursor() == hourglass);
+            return 0;
+        });
+        const HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (test.Code != WLN_SAVEERROR6) CloseHandle(held);
+        if (test.Code == WLN_CREATEFAILED) SharedStandin().FailAllocation(1);
+        CHECK(window.engine.Send(test.Message, kSaveMode, NameOf(test.Message == WLM_SAVERTFFILE ? target : path)) ==
+              0);
+        SharedStandin().FailAllocation(0);
+        if (test.Code == WLN_SAVEERROR6) CloseHandle(held);
+        CHECK(std::ranges::count(told, std::pair{test.Code, false}) == 1);
+        CHECK(std::ranges::count(told, std::pair{test.Code, true}) == 0);
+        CHECK(GetCursor() == nullptr);
+    }
+}
+
+// What an insertion read before it ran out of memory stays, and the text that was there is never lost; a save that
+// runs out leaves the old file and the modified flag.
+TEST_CASE("an insertion or a save refused memory anywhere keeps the text that was there and the old file") {
+    const ScratchFolder files;
+    const std::wstring source = files.Write(L"source.rtf", "{\\rtf1\\ansi {\\b new} words\\par more}");
+    for (const UINT message : {WLM_INSERTRTFFILE, WLM_SAVERTFFILE}) {
+        int failures = 0;
+        for (int nth = 1;; ++nth) {
+            CAPTURE(message);
+            CAPTURE(nth);
+            FileWindow window;
+            const std::wstring target = window.folder.Write(L"old.rtf", kOldBytes);
+            SharedStandin().FailAllocation(nth);
+            const LRESULT answer =
+                window.engine.Send(message, kSaveMode, NameOf(message == WLM_SAVERTFFILE ? target : source));
+            const bool reached = !SharedStandin().AllocationFailurePending();
+            SharedStandin().FailAllocation(0);
+            if (!reached) {
+                CHECK(answer == 1);
+                break;
+            }
+            const std::wstring text = window.Text();
+            CHECK(text.starts_with(L"kept text"));
+            if (answer == 1) {
+                if (message == WLM_INSERTRTFFILE) CHECK(text.find(L"new words") != std::wstring::npos);
+                continue;
+            }
+            ++failures;
+            CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
+            if (message == WLM_SAVERTFFILE) CHECK(FileContents(target) == kOldBytes);
+        }
+        CHECK(failures > 0);
     }
 }

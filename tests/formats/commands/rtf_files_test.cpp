@@ -101,7 +101,10 @@ TEST_CASE("an RTF file loads in place of the document, and inserts at the caret 
     CHECK(Load(engine, path) == 1);
     CHECK(TextOf(engine.Window()) == L"bold words");
     CHECK(engine.Send(WLM_GETMODIFIED) == 0);
-    CHECK(engine.TakeCodes().back() == WLN_TABWIDTHCHANGED);
+    // The text the file brings is no change of the user's.
+    const Codes codes = engine.TakeCodes();
+    CHECK_FALSE(Contains(codes, WLN_MODIFIED));
+    CHECK(codes.back() == WLN_TABWIDTHCHANGED);
 
     REQUIRE(engine.Send(WLM_SETCARETPOS, 4, 0));
     CHECK(engine.Send(WLM_INSERTRTFFILE, 0, NameOf(path)) == 1);
