@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "base/global_memory.h"
 #include "core/fields/field_data.h"
@@ -35,6 +36,9 @@ TableView LockTable(const Engine& engine) {
 }
 
 FieldEntry* EntryOf(const TableView& table, u16 id) {
+    // Ids are mostly handed out in turn, so an entry is looked for first where that would have put it.
+    const size_t likely = id > kFirstFieldId ? id - kFirstFieldId - 1 : 0;
+    if (likely < table.Entries.size() && table.Entries[likely].Id == id) return &table.Entries[likely];
     const auto found = std::ranges::find(table.Entries, id, &FieldEntry::Id);
     return found == table.Entries.end() ? nullptr : &*found;
 }
@@ -46,9 +50,24 @@ std::wstring_view NameOf(Engine& engine, const FieldEntry& entry, VMemView<wchar
     return {text.data(), static_cast<size_t>(std::ranges::find(text, L'\0') - text.begin())};
 }
 
+bool IsAscii(wchar_t character) {
+    return character < 0x80;
+}
+
+wchar_t AsciiUpper(wchar_t character) {
+    return character >= L'a' && character <= L'z' ? static_cast<wchar_t>(character - (L'a' - L'A')) : character;
+}
+
+// Regardless of case. Names that differ in a letter of ASCII are told apart without asking the system, which a
+// search of a long table would otherwise do for each entry.
 bool SameName(std::wstring_view a, std::wstring_view b) {
-    return a.size() == b.size() && (a.empty() || CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
-                                                                      static_cast<int>(b.size()), TRUE) == CSTR_EQUAL);
+    if (a.size() != b.size()) return false;
+    const auto differs = [](wchar_t x, wchar_t y) {
+        return IsAscii(x) && IsAscii(y) && AsciiUpper(x) != AsciiUpper(y);
+    };
+    if (std::ranges::mismatch(a, b, std::not_fn(differs)).in1 != a.end()) return false;
+    return a.empty() || CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
+                                             TRUE) == CSTR_EQUAL;
 }
 
 struct Stored {

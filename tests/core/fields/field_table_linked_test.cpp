@@ -18,6 +18,19 @@ TEST_CASE("the id proposed for a name is that of its entry in any case, else one
     CHECK(FieldTableFind(*row, L"FIELD12") == 12);
     CHECK(FieldTableFind(*row, L"field10") == 10);
     CHECK(FieldTableFind(*row, L"Field1") == 16);
+    CHECK(FieldTableFind(*row, L"Field13") == 16);
+}
+
+TEST_CASE("names beyond ASCII match in any case too, and only letters that are the same in another case") {
+    EngineWindow engine;
+    for (const auto& [id, name] : {std::pair{11, L"\x00C4rger"}, std::pair{12, L"\x0416\x0430\x0440"}}) {
+        REQUIRE(engine.Send(WLM_SETFIELDNAME, id, reinterpret_cast<LPARAM>(name)) == 1);
+    }
+    HeldRow row(engine.Window());
+    CHECK(FieldTableFind(*row, L"\x00E4RGER") == 11);
+    CHECK(FieldTableFind(*row, L"\x0436\x0410\x0420") == 12);
+    CHECK(FieldTableFind(*row, L"Arger") == 13);
+    CHECK(FieldTableFind(*row, L"\x0436\x0430\x0441") == 13);
 }
 
 TEST_CASE("the first field id is 11, data ??") {
