@@ -79,20 +79,26 @@ struct Trip {
     double Growth = 0;  // megabytes the process grew by for the load
 };
 
+// Each time is the best of a few rounds, since one round can meet whatever else the machine is doing; the floor is
+// measured as often.
+constexpr int kRounds = 3;
+
 Trip SaveAndLoad(const Host& host, int paragraphs) {
     const std::wstring file = TemporaryName(L"wordloom-bench.rtf");
-    DeleteFileW(file.c_str());
-    Trip trip;
+    Trip trip{.Save = 1e9, .Load = 1e9, .Floor = 1e9};
     {
         const Document source(host.Parent(), paragraphs);
-        trip.Floor = MeasureFloor(source.Window(), source.Text());
-        trip.Save = Timed(source, WLM_SAVERTFFILE, file);
+        for (int round = 0; round < kRounds; ++round) {
+            trip.Floor = std::min(trip.Floor, MeasureFloor(source.Window(), source.Text()));
+            DeleteFileW(file.c_str());
+            trip.Save = std::min(trip.Save, Timed(source, WLM_SAVERTFFILE, file));
+        }
     }
-    const double before = CommittedMegabytes();
-    {
+    for (int round = 0; round < kRounds; ++round) {
+        const double before = CommittedMegabytes();
         const Document target(host.Parent());
-        trip.Load = Timed(target, WLM_LOADRTFFILE, file);
-        trip.Growth = CommittedMegabytes() - before;
+        trip.Load = std::min(trip.Load, Timed(target, WLM_LOADRTFFILE, file));
+        trip.Growth = std::max(trip.Growth, CommittedMegabytes() - before);
     }
     DeleteFileW(file.c_str());
     return trip;
@@ -173,15 +179,18 @@ std::string FieldsRtf(int fields) {
 double LoadText(const Host& host, const std::string& rtf) {
     const std::wstring file = TemporaryName(L"wordloom-bench-made.rtf");
     WriteBytes(file, rtf);
-    const Document target(host.Parent());
-    const double seconds = Timed(target, WLM_LOADRTFFILE, file);
-    DeleteFileW(file.c_str());
-    // What the file holds starts on the first line; a load that took none of it measured nothing.
-    if (target.Send(WLM_GETLINELENGTH, 0, 0) == 0) {
-        std::printf("a made file loaded as an empty document\n");
-        ++failures;
+    double best = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        const Document target(host.Parent());
+        best = std::min(best, Timed(target, WLM_LOADRTFFILE, file));
+        // What the file holds starts on the first line; a load that took none of it measured nothing.
+        if (target.Send(WLM_GETLINELENGTH, 0, 0) == 0) {
+            std::printf("a made file loaded as an empty document\n");
+            ++failures;
+        }
     }
-    return seconds;
+    DeleteFileW(file.c_str());
+    return best;
 }
 
 }  // namespace
