@@ -64,11 +64,11 @@ std::optional<size_t> ImportFontTableFind(const ImportFontTable& table, int numb
     return static_cast<size_t>(found - table.Entries.begin());
 }
 
-bool ImportFontMapToEngine(const ImportFontTable& table, HDC printer, int number, int halfPoints, u8 attributes,
+bool ImportFontMapToEngine(ImportFontTable& table, HDC printer, int number, int halfPoints, u8 attributes,
                            LOGFONTW& font) {
     const std::optional<size_t> index = ImportFontTableFind(table, number);
     if (!index) return false;
-    const ImportFontEntry& entry = table.Entries[*index];
+    ImportFontEntry& entry = table.Entries[*index];
     const std::wstring_view face = FaceOf(entry);
     font = LOGFONTW{};
     font.lfHeight = std::clamp(halfPoints, 0, kLargestHalfPoints) * kHalfPointsToQuarters;
@@ -77,7 +77,9 @@ bool ImportFontMapToEngine(const ImportFontTable& table, HDC printer, int number
     font.lfUnderline = Has(attributes, CharStyle::Underline);
     font.lfStrikeOut = Has(attributes, CharStyle::StrikeOut);
     font.lfCharSet = static_cast<BYTE>(entry.CharSet);
-    font.lfOutPrecision = printer && FontIsDeviceFace(printer, face) ? OUT_DEFAULT_PRECIS : OUT_TT_PRECIS;
+    // Every piece of text asks, and the printer's answer takes a walk over its faces.
+    if (!entry.DeviceFace) entry.DeviceFace = printer && FontIsDeviceFace(printer, face);
+    font.lfOutPrecision = *entry.DeviceFace ? OUT_DEFAULT_PRECIS : OUT_TT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = DRAFT_QUALITY;
     font.lfPitchAndFamily = PitchAndFamilyOf(entry.Family);

@@ -20,6 +20,8 @@ struct ImportFontEntry {
     u16 NameLength = 0;  // as reported, which may pass the capacity
     std::array<wchar_t, kImportFaceCapacity> Face{};
     u16 CharSet = 0;
+    // Whether the face is one of the printer's own, asked of the printer the first time the font is used.
+    std::optional<bool> DeviceFace;
 
     bool operator==(const ImportFontEntry&) const = default;
 };
@@ -42,5 +44,5 @@ std::optional<size_t> ImportFontTableFind(const ImportFontTable& table, int numb
 
 // Describes the font of that RTF number at a size in half points with the CharStyle bits given. False, with `font`
 // untouched, when the table has no such font. `printer` tells the printer's own faces, which keep their precision.
-bool ImportFontMapToEngine(const ImportFontTable& table, HDC printer, int number, int halfPoints, u8 attributes,
+bool ImportFontMapToEngine(ImportFontTable& table, HDC printer, int number, int halfPoints, u8 attributes,
                            LOGFONTW& font);
