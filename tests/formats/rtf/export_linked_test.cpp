@@ -17,6 +17,7 @@
 #include "include/font_param.h"
 #include "include/tab_table.h"
 #include "standin/shared/testing.h"
+#include "tests/formats/rtf/rtf_paste.h"
 #include "tests/support/dib_samples.h"
 #include "tests/support/printers.h"
 #include "tests/support/scratch_folder.h"
@@ -156,6 +157,33 @@ TEST_CASE("the selection comes out as RTF text with its characters escaped, or a
     CHECK(rtf.ends_with("}"));
     CHECK_FALSE(Contains(engine.TakeCodes(), WLN_FAILED));
     CHECK(HeldInstance(engine.Window())->View.Rtf.MemoryText == nullptr);
+}
+
+// The face, size and style of the character before each column of the first line.
+std::vector<std::wstring> FormatsOf(const EngineWindow& engine) {
+    std::vector<std::wstring> formats;
+    const auto length = static_cast<u16>(engine.Send(WLM_GETLINELENGTH, 0, 0));
+    for (u16 column = 1; column <= length; ++column) {
+        REQUIRE(engine.Send(WLM_SETCARETPOS, column, 0));
+        FontParam font{};
+        REQUIRE(engine.Send(WLM_GETCHARFORMAT, kCurrentIndex, reinterpret_cast<LPARAM>(&font)) == 1);
+        formats.push_back(std::wstring(font.Font.lfFaceName) + L" " + std::to_wstring(font.Size) + L" " +
+                          std::to_wstring(engine.Send(WLM_GETCHARSTYLE)));
+    }
+    return formats;
+}
+
+TEST_CASE("the selection's RTF pasted into another window gives back its text and formats") {
+    EngineWindow source;
+    SetFont(source.Window(), L"Arial", 10);
+    Insert(source.Window(), L"a{b}\u00e9");
+    source.Send(WLM_SETCHARSTYLE, static_cast<WPARAM>(CharStyle::Bold), -1);
+    Insert(source.Window(), L"\u4e2d\u8000");
+    const std::string rtf = SelectionRtf(source);
+    EngineWindow copy;
+    REQUIRE(PasteRtf(copy, std::wstring(rtf.begin(), rtf.end())) == 1);
+    CHECK(DocumentText(copy) == L"a{b}\u00e9\u4e2d\u8000");
+    CHECK(FormatsOf(copy) == FormatsOf(source));
 }
 
 TEST_CASE("a parent that destroys the window while it hears of the progress ends the export") {
