@@ -1,5 +1,6 @@
 #include "host/control/create.h"
 
+#include <memory>
 #include <new>
 
 #include "base/module.h"
@@ -33,10 +34,14 @@ constexpr u32 kPlainContext = 0;
 constexpr int kPopupSubMenu = 0;
 constexpr DWORD kEngineBaseStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WLS_INPUTNOTIFY | WLS_UNDO;
 
+// Zero-filled objects in the control's context; null when memory is refused.
 template <typename T>
 T* NewInContext(const RtcControl& control, size_t count = 1) {
     void* memory = HostShrAlloc(control.Context, static_cast<u32>(sizeof(T) * count), control.Pool);
-    return memory ? new (memory) T[count]{} : nullptr;
+    if (!memory) return nullptr;
+    T* objects = static_cast<T*>(memory);
+    std::uninitialized_value_construct_n(objects, count);
+    return objects;
 }
 
 // The record in a context of its own, under "RTC". Null, with nothing left behind, when memory is refused.

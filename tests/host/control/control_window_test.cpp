@@ -188,3 +188,16 @@ TEST_CASE("a control refused memory at any step is not made, and leaves nothing 
     }
     CHECK(made);
 }
+
+TEST_CASE("a control made without a creation block has an engine with both scroll bars off and the user's unit") {
+    const MeasureSetting measure(L"0");
+    ParentWindow parent;
+    LibraryModule();
+    const HWND control = CreateWindowExW(0, kControlClass, L"", WS_CHILD, 0, 0, 100, 100, parent.Handle(), nullptr,
+                                         GetModuleHandleW(nullptr), nullptr);
+    REQUIRE(control);
+    const HWND engine = GetDlgItem(control, IDC_ENGINE);
+    REQUIRE(engine);
+    CHECK((GetWindowLongPtrW(engine, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL | WLS_BROADCAST)) == 0);
+    CHECK(SendMessageW(engine, WLM_GETUNITS, 0, 0) == 2540);
+}
