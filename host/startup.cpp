@@ -4,6 +4,7 @@
 
 #include "base/window_class.h"
 #include "formats/rtf/converter_window.h"
+#include "host/control/window_proc.h"
 #include "include/window_classes.h"
 #include "tools/button_group/button_group.h"
 #include "tools/icon_bar/icon_bar.h"
@@ -15,8 +16,12 @@
 
 namespace {
 
+// Two words that the control leaves unused; the host may rely on their being there.
+constexpr int kControlWindowWords = 2;
+
 // Registered in this order, and unregistered in it too.
 constexpr std::initializer_list<WindowClass> kWindowClasses = {
+    {kControlClass, RTC_WndProc, CS_DBLCLKS, ClassCursor::Arrow, ClassBackground::LightGray, kControlWindowWords},
     {kConverterClass, RTFWndFn, 0, ClassCursor::None, ClassBackground::None},
     {kIconBarClass, WLIconBarWndFn, CS_DBLCLKS},
     {kRulerClass, RulerWndFn, CS_DBLCLKS},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/control/control_instance.h"
 #include "include/window_classes.h"
 
 bool RefuseFileAccess(VmCallFrame* frame, const wchar_t* operation) {
@@ -19,7 +20,7 @@ ExportCall::ExportCall(VmCallFrame* frame, int argumentCount)
 }
 
 bool ExportCall::HasControl() const {
-    return GetPropW(window_, kControlProperty) != nullptr;
+    return RtcFromWindow(window_) != nullptr;
 }
 
 void ExportCall::TryControlWindow() {

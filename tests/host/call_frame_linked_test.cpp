@@ -2,6 +2,7 @@
 #include <doctest/doctest.h>
 
 #include "base/text.h"
+#include "host/control/control_instance.h"
 #include "host/exports/call_frame.h"
 #include "standin/machine/host_object.h"
 #include "standin/shared/testing.h"
@@ -12,12 +13,13 @@ HWND NewWindow() {
     return CreateWindowExW(0, L"STATIC", L"title", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
 }
 
-// The helper only looks whether the property is there.
+// The helper finds a control by the property alone; the record behind it is never read.
 struct Control : HostObject {
     Control() {
         Window = NewWindow();
-        SetPropW(Window, kControlProperty, this);
+        REQUIRE(RtcSetProp(Window, this, ControlProperty::Control));
     }
+    ~Control() { RtcRemoveProp(Window); }
 };
 
 template <const ResultKind& kind>

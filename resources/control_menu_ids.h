@@ -1,0 +1,15 @@
+// The control window's pop-up menu and the commands it sends.
+#pragma once
+
+#define IDM_CONTROL_MENU 300
+
+#define IDM_CONTROL_DELETE 302
+#define IDM_CONTROL_CUT 303
+#define IDM_CONTROL_COPY 304
+#define IDM_CONTROL_PASTE 305
+#define IDM_CONTROL_PROPERTIES 307
+#define IDM_CONTROL_INSERT_FILE 311
+#define IDM_CONTROL_FIND 312
+#define IDM_CONTROL_FIND_NEXT 313
+#define IDM_CONTROL_FIND_PREVIOUS 314
+#define IDM_CONTROL_REPLACE 315
