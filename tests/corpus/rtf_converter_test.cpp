@@ -38,8 +38,7 @@ TEST_CASE(
     "The converter reads each foreign document alike as a file and in memory, and nine in ten agree with their "
     "reference") {
     Converter converter;
-    int files = 0;
-    int agreeing = 0;
+    AgreementTally tally;
     for (const wchar_t* folder : {L"rtf/rtfjs", L"rtf/rtfparserkit", L"rtf/striprtf"}) {
         for (const std::wstring& path : CorpusFiles(folder)) {
             if (!path.ends_with(L".rtf")) continue;
@@ -50,14 +49,8 @@ TEST_CASE(
             CHECK((std::exchange(converter.Text, {}) == fromFile));
             const int found =
                 WordsFound(FromUtf8(FileContents(path.substr(0, path.size() - 4) + L".txt")), FromUtf8(text));
-            ++files;
-            if (found >= kAgreeingPercent) {
-                ++agreeing;
-            } else {
-                MESSAGE(FileNameOf(path) << ": " << found << " % of the reference's words");
-            }
+            tally.Add(FileNameOf(path), found);
         }
     }
-    MESSAGE(agreeing << " of " << files << " files agree with their reference text");
-    CHECK(agreeing * 10 >= files * 9);
+    tally.Check();
 }

@@ -49,22 +49,15 @@ std::wstring LoadedText(const std::wstring& path) {
 }  // namespace
 
 TEST_CASE("nine in ten foreign RTF documents loaded into an engine window agree with their reference text") {
-    int files = 0;
-    int agreeing = 0;
+    AgreementTally tally;
     for (const wchar_t* folder : {L"rtf/rtfjs", L"rtf/rtfparserkit", L"rtf/striprtf"}) {
         for (const std::wstring& path : CorpusFiles(folder)) {
             if (!path.ends_with(L".rtf")) continue;
             CAPTURE(FileNameOf(path));
             const std::wstring reference = FromUtf8(FileContents(path.substr(0, path.size() - 4) + L".txt"));
             const int found = WordsFound(reference, LoadedText(path));
-            ++files;
-            if (found >= kAgreeingPercent) {
-                ++agreeing;
-            } else {
-                MESSAGE(FileNameOf(path) << ": " << found << " % of the reference's words");
-            }
+            tally.Add(FileNameOf(path), found);
         }
     }
-    MESSAGE(agreeing << " of " << files << " files agree with their reference text");
-    CHECK(agreeing * 10 >= files * 9);
+    tally.Check();
 }

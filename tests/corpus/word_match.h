@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <doctest/doctest.h>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -54,3 +56,25 @@ inline int WordsFound(std::wstring_view reference, std::wstring_view ours) {
     }
     return all == 0 ? 100 : static_cast<int>(i64{held} * 100 / all);
 }
+
+// The files of a corpus test: each that does not agree is named with its share, and nine in ten must agree.
+class AgreementTally {
+public:
+    void Add(const std::string& file, int percentFound) {
+        ++files_;
+        if (percentFound >= kAgreeingPercent) {
+            ++agreeing_;
+        } else {
+            MESSAGE(file << ": " << percentFound << " % of the reference's words");
+        }
+    }
+
+    void Check() const {
+        MESSAGE(agreeing_ << " of " << files_ << " files agree with their reference text");
+        CHECK(agreeing_ * 10 >= files_ * 9);
+    }
+
+private:
+    int files_ = 0;
+    int agreeing_ = 0;
+};
