@@ -64,6 +64,11 @@ bool Append(RtcControl& control, const wchar_t* key, u32 id) {
     return true;
 }
 
+// No entry yet, and 10 the first id handed out.
+RtcFieldTable FreshTable(RtcFieldEntry* entries) {
+    return {.Capacity = kEntryStep, .LargestId = kFirstFieldId - 1, .Entries = entries};
+}
+
 void FreeEntries(const RtcControl& control, std::span<RtcFieldEntry> entries) {
     for (RtcFieldEntry& entry : entries) {
         HostShrFree(control.Context, entry.Name);
@@ -84,7 +89,7 @@ RtcFieldTable* RtcFieldTableCreate(const RtcControl& control) {
         HostShrFree(control.Context, entries);
         return nullptr;
     }
-    return new (memory) RtcFieldTable{.Capacity = kEntryStep, .LargestId = kFirstFieldId - 1, .Entries = entries};
+    return new (memory) RtcFieldTable(FreshTable(entries));
 }
 
 bool RtcFieldTableReset(RtcControl& control) {
@@ -93,7 +98,7 @@ bool RtcFieldTableReset(RtcControl& control) {
     RtcFieldTable& table = *control.Fields;
     FreeEntries(control, table.InUse());
     HostShrFree(control.Context, table.Entries);
-    table = RtcFieldTable{.Capacity = kEntryStep, .LargestId = kFirstFieldId - 1, .Entries = entries};
+    table = FreshTable(entries);
     return true;
 }
 
