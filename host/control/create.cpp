@@ -7,6 +7,7 @@
 #include "host/control/control.h"
 #include "host/control/control_instance.h"
 #include "host/control/find_state.h"
+#include "host/fields/field_names.h"
 #include "include/control_ids.h"
 #include "include/engine/format_messages.h"
 #include "include/engine/option_messages.h"
@@ -142,6 +143,8 @@ bool BuildControl(RtcControl& control, const CREATESTRUCTW& create, RtcCreateBlo
     if (!CopyPrintSettings(control, block)) return false;
     control.NameBuffer = NewInContext<wchar_t>(control, kNameBufferLength);
     if (!control.NameBuffer) return false;
+    control.Fields = RtcFieldTableCreate(control);
+    if (!control.Fields) return false;
     CopyBars(control, block);
     const HWND engine = CreateEngine(control);
     // The parent hears of the new child and may destroy the control there and then.
