@@ -78,6 +78,14 @@ stop_session() {
     flock "$session/running" true
 }
 
+# A server that still holds the session but whose display file has gone serves no program, and a new one would wait
+# for it for ever: it is ended first.
+end_headless_server() {
+    flock --nonblock "$session/running" true && return 0
+    "$WINESERVER" --kill || true
+    flock "$session/running" true
+}
+
 fill_prefix() {
     rm -rf "$WINEPREFIX"
     boot &&
@@ -105,7 +113,7 @@ start_session() {
     {
         flock 9
         [[ -f $session/ready ]] || create_prefix
-        session_is_up || boot
+        session_is_up || { end_headless_server && boot; }
     } 9>"$session/starting"
     join_display
 }
