@@ -10,6 +10,7 @@
 #include "base/gdi.h"
 #include "base/global_memory.h"
 #include "core/engine/engine.h"
+#include "core/picture/metafile_records.h"
 #include "core/picture/picture_obj.h"
 #include "edit/edit_options.h"
 
@@ -24,15 +25,6 @@ struct PictPlacement {
 
 // The bitmap is converted to a packed one, and stays the caller's.
 [[nodiscard]] bool PictInsertHBitmap(Engine& engine, HBITMAP bitmap, const PictPlacement& placement);
-
-// The box and resolution of a placeable metafile's header.
-struct PlaceableBox {
-    i16 Left = 0;
-    i16 Top = 0;
-    i16 Right = 0;
-    i16 Bottom = 0;
-    u16 UnitsPerInch = 0;
-};
 
 // Without a header the natural size is the one given; with one, the header's box on the screen.
 [[nodiscard]] bool PictInsertMetafile(Engine& engine, UniqueMetafile metafile, const PictPlacement& placement,

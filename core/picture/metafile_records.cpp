@@ -100,3 +100,16 @@ UniqueMetafile MetafileFromBytes(std::span<const u8> bits) {
     const std::optional<std::span<const u8>> checked = CheckMetafile(bits);
     return UniqueMetafile(checked ? SetMetaFileBitsEx(static_cast<UINT>(checked->size()), checked->data()) : nullptr);
 }
+
+std::optional<PlaceableBox> PlaceableHeaderOf(std::span<const u8> bytes) {
+    ByteReader reader(bytes);
+    if (bytes.size() < kPlaceableSize || reader.U32() != kPlaceableKey) return std::nullopt;
+    reader.Skip(sizeof(u16));  // the handle, which means nothing outside its writer
+    PlaceableBox box;
+    box.Left = reader.I16();
+    box.Top = reader.I16();
+    box.Right = reader.I16();
+    box.Bottom = reader.I16();
+    box.UnitsPerInch = reader.U16();
+    return box;
+}

@@ -6,6 +6,22 @@
 #include "base/byte_reader.h"
 #include "base/gdi.h"
 
+// What begins a placeable metafile's header, which stands in front of the metafile's own in a file or an RTF picture.
+constexpr u32 kPlaceableKey = 0x9AC6CDD7;
+constexpr size_t kPlaceableSize = 22;
+
+// The box and resolution of a placeable metafile's header.
+struct PlaceableBox {
+    i16 Left = 0;
+    i16 Top = 0;
+    i16 Right = 0;
+    i16 Bottom = 0;
+    u16 UnitsPerInch = 0;
+};
+
+// The header that begins `bytes`; nothing when they are too short or begin otherwise.
+std::optional<PlaceableBox> PlaceableHeaderOf(std::span<const u8> bytes);
+
 struct MetafileRecord {
     u16 Function = 0;
     std::span<const u8> Parameters;

@@ -25,8 +25,6 @@ namespace {
 
 constexpr u16 kBmpSignature = 0x4D42;
 constexpr size_t kFileHeaderSize = sizeof(BITMAPFILEHEADER);
-constexpr u32 kPlaceableKey = 0x9AC6CDD7;
-constexpr size_t kPlaceableSize = 22;
 
 std::string Checked(HWND window, const char* after) {
     const std::string fault = DocumentFault(window);
@@ -94,19 +92,6 @@ FeedResult AfterInsertion(const EngineWindow& window, bool inserted, const std::
 std::span<const u8> PackedPart(std::span<const u8> bytes) {
     const bool fileHeader = bytes.size() >= kFileHeaderSize && ByteReader(bytes).U16() == kBmpSignature;
     return fileHeader ? bytes.subspan(kFileHeaderSize) : bytes;
-}
-
-std::optional<PlaceableBox> PlaceableHeaderOf(std::span<const u8> bytes) {
-    ByteReader reader(bytes);
-    if (bytes.size() < kPlaceableSize || reader.U32() != kPlaceableKey) return std::nullopt;
-    reader.Skip(sizeof(u16));
-    PlaceableBox box;
-    box.Left = reader.I16();
-    box.Top = reader.I16();
-    box.Right = reader.I16();
-    box.Bottom = reader.I16();
-    box.UnitsPerInch = reader.U16();
-    return box;
 }
 
 }  // namespace

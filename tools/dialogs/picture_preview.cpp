@@ -8,7 +8,6 @@
 namespace {
 
 constexpr wchar_t kPictureProperty[] = L"IMAGE";
-constexpr u32 kPlaceableKey = 0x9AC6CDD7;
 constexpr size_t kMetafileSizeOffset = 6;
 
 // Empty when it cannot be read whole.

@@ -4,7 +4,6 @@
 #include <array>
 #include <limits>
 
-#include "base/byte_reader.h"
 #include "base/gdi.h"
 #include "base/global_memory.h"
 #include "core/picture/metafile_records.h"
@@ -13,8 +12,6 @@
 
 namespace {
 
-// What begins a placeable metafile's header.
-constexpr u32 kPlaceableKey = 0x9AC6CDD7;
 constexpr double kPercent = 0.01;
 constexpr double kRounding = 0.5;
 
@@ -55,19 +52,6 @@ PictPlacement PlacementOf(const PictSize& size) {
             .Height = sized ? Field(size.Height) : u16{0}};
 }
 
-std::optional<PlaceableBox> PlaceableOf(const CvPicture& picture) {
-    ByteReader header(picture.PlaceableHeader);
-    if (header.U32() != kPlaceableKey) return std::nullopt;
-    header.Skip(sizeof(u16));  // the handle, which means nothing outside its writer
-    PlaceableBox box;
-    box.Left = header.I16();
-    box.Top = header.I16();
-    box.Right = header.I16();
-    box.Bottom = header.I16();
-    box.UnitsPerInch = header.U16();
-    return header.Ok() ? std::optional(box) : std::nullopt;
-}
-
 UniqueMetafile MetafileOf(HGLOBAL bits) {
     const GlobalView<const u8> bytes(bits);
     return bytes ? MetafileFromBytes(bytes.Span()) : UniqueMetafile();
@@ -86,7 +70,7 @@ LRESULT ImportMetafile(Engine& engine, CvPicture& picture) {
     picture.MetafileBits = nullptr;
     if (!metafile) return -1;
     const GoalSize goal = GoalOf(engine, picture);
-    const std::optional<PlaceableBox> box = PlaceableOf(picture);
+    const std::optional<PlaceableBox> box = PlaceableHeaderOf(picture.PlaceableHeader);
     return PictInsertMetafile(engine, std::move(metafile), PlacementOf(goal.Scaled), goal.Unscaled,
                               box ? &*box : nullptr)
                ? 0

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr u32 kPlaceableKey = 0x9AC6CDD7;
 constexpr i64 kBitsPerWord = 16;
 
 // Moves a placeable header from the front of `data` into the record, and answers the rest.
