@@ -1,6 +1,7 @@
 #include "view/window_life.h"
 
-#include "base/scoped.h"
+#include <optional>
+
 #include "base/user.h"
 #include "core/upcalls.h"
 #include "include/engine_notifications.h"
@@ -49,18 +50,13 @@ void LetGoOfInstance(Engine& engine, EngineInstance& instance) {
 }  // namespace
 
 LRESULT EngineOnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
-    bool waiting = false;
-    HCURSOR previous = nullptr;
     // Declared before the hold, so that the cursor comes back only after the release that ends the hold.
-    const auto restore = Finally([&] {
-        if (waiting) SetCursor(previous);
-    });
+    std::optional<WaitCursor> wait;
     const InstanceHold instance(EngineInstanceOf(window));
     if (!instance) return EngineAnswerWithoutDocument(window, WM_NCDESTROY, wParam, lParam);
     Engine engine = EngineOf(window, *instance);
     // The hourglass while the document is freed, except for a one-field editor, whose document is small.
-    waiting = !engine.View.StateFlags.Has(StateFlag::InputMode);
-    if (waiting) previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    if (!engine.View.StateFlags.Has(StateFlag::InputMode)) wait.emplace();
     LetGoOfInstance(engine, *instance);
     return 0;
 }
