@@ -1,0 +1,19 @@
+// The control window's children: the icon bar, the ruler and the tab-stop bar stacked from the top, and the engine
+// window filling the rest.
+#pragma once
+
+#include <windows.h>
+
+struct RtcControl;
+
+// Places every child that exists; the engine window is shown one pixel taller than what is left.
+void RtcLayout(RtcControl& control);
+
+enum class ToolWindow { IconBar, Ruler, TabBar };
+
+// Creates or destroys a tool window and lays the children out again; nothing when it already is as asked.
+void RtcShowToolWindow(RtcControl& control, ToolWindow which, bool show);
+bool RtcHasToolWindow(const RtcControl& control, ToolWindow which);
+
+// Repaints the pane being edited, the body, header or footer, at once.
+void RtcRedraw(HWND control, bool erase);
