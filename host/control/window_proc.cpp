@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr ControlFamily (*kFamilies[])() = {ControlLifeMessages};
+constexpr ControlFamily (*kFamilies[])() = {ControlLifeMessages, ControlViewMessages, ControlStandardMessages,
+                                            ControlEditMessages, ControlProgrammingMessages};
 
 const ControlRow* RowOf(UINT message) {
     for (const auto family : kFamilies) {

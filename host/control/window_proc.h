@@ -27,3 +27,7 @@ using ControlFamily = std::span<const ControlRow>;
 
 // The families, each defined beside its subject.
 ControlFamily ControlLifeMessages();
+ControlFamily ControlViewMessages();         // size, background and the property messages
+ControlFamily ControlStandardMessages();     // focus, text, commands and what goes on to the engine
+ControlFamily ControlEditMessages();         // the messages of an edit control
+ControlFamily ControlProgrammingMessages();  // the control's own requests
