@@ -1,0 +1,122 @@
+// A control made as a host makes it, driven through its exports, with ways to watch and answer what reaches its
+// windows.
+#pragma once
+
+#include <windows.h>
+
+#include <doctest/doctest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "include/control_ids.h"
+#include "include/create_block.h"
+#include "include/engine/text_messages.h"
+#include "standin/machine/host_object.h"
+#include "tests/support/library.h"
+#include "tests/support/parent_window.h"
+
+class HostEditor {
+public:
+    explicit HostEditor(RtcCreateBlock block = {}) {
+        LibraryModule();
+        REQUIRE(object_.Create(parent_.Handle(), {0, 0, 500, 400}, kId, block));
+        REQUIRE(Engine());
+        // As the layout leaves it: the engine fills the control.
+        RECT client{};
+        GetClientRect(Window(), &client);
+        MoveWindow(Engine(), 0, 0, client.right, client.bottom, TRUE);
+    }
+
+    template <typename... Arguments>
+    HostResult Call(Export ordinal, const Arguments&... arguments) {
+        return object_.Call(ordinal, arguments...);
+    }
+
+    HostObject& Object() { return object_; }
+    ParentWindow& Parent() { return parent_; }
+    HWND Window() const { return object_.Window; }
+    HWND Engine() const { return GetDlgItem(object_.Window, IDC_ENGINE); }
+
+    LRESULT SendEngine(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return SendMessageW(Engine(), message, wParam, lParam);
+    }
+
+    void Type(const std::wstring& text) const {
+        REQUIRE(SendEngine(WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())) != 0);
+    }
+
+    static constexpr WORD kId = 41;
+
+private:
+    ParentWindow parent_;
+    HostObject object_;
+};
+
+// Sees every message that a window receives before it does, and may answer in its place.
+class Intercept {
+public:
+    using Handler = std::function<std::optional<LRESULT>(UINT message, WPARAM wParam, LPARAM lParam)>;
+
+    Intercept(HWND window, Handler handler)
+        : window_(window),
+          handler_(std::move(handler)),
+          previous_(reinterpret_cast<WNDPROC>(
+              SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)))) {
+        REQUIRE(static_cast<bool>(previous_));
+        SetPropW(window, kProperty, this);
+    }
+    ~Intercept() {
+        if (!IsWindow(window_)) return;
+        RemovePropW(window_, kProperty);
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+    }
+    Intercept(const Intercept&) = delete;
+    Intercept& operator=(const Intercept&) = delete;
+
+private:
+    static constexpr wchar_t kProperty[] = L"test.intercept";
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = static_cast<Intercept*>(GetPropW(window, kProperty));
+        if (message == WM_NCDESTROY) {
+            RemovePropW(window, kProperty);
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(self->previous_));
+            return CallWindowProcW(self->previous_, window, message, wParam, lParam);
+        }
+        if (const std::optional<LRESULT> answer = self->handler_(message, wParam, lParam)) return *answer;
+        return CallWindowProcW(self->previous_, window, message, wParam, lParam);
+    }
+
+    HWND window_;
+    Handler handler_;
+    WNDPROC previous_;
+};
+
+// The messages of a range that a window receives, in order, with their wParam.
+class MessageLog {
+public:
+    struct Entry {
+        UINT Message;
+        WPARAM WParam;
+    };
+
+    MessageLog(HWND window, UINT first, UINT last)
+        : intercept_(window, [this, first, last](UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+              if (message >= first && message <= last) entries_.push_back({message, wParam});
+              return std::nullopt;
+          }) {}
+
+    int CountOf(UINT message) const {
+        int count = 0;
+        for (const Entry& entry : entries_) count += entry.Message == message ? 1 : 0;
+        return count;
+    }
+    const std::vector<Entry>& Entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+    Intercept intercept_;
+};

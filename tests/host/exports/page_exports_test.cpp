@@ -1,0 +1,248 @@
+// The host's operations on pages, the print preview, header and footer editing, printing and scrolling.
+#include <doctest/doctest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "include/control_messages.h"
+#include "include/engine/caret_messages.h"
+#include "include/engine/page_messages.h"
+#include "include/engine/pane_messages.h"
+#include "include/print_spec.h"
+#include "tests/host/exports/host_editor.h"
+
+namespace {
+
+// Two lines with a page break between them, and the caret on the second.
+void MakeTwoPages(const HostEditor& editor) {
+    editor.Type(L"page one");
+    REQUIRE(editor.SendEngine(WLM_BREAKATLINEEND));
+    editor.Type(L"page two");
+    REQUIRE(editor.SendEngine(WLM_SETCARETPOS, 0, 0));
+    REQUIRE(editor.SendEngine(WLM_TOGGLEPAGEBREAK) == 1);
+}
+
+// Eighty lines, far more than the view shows, with the caret at the start.
+void MakeLongDocument(const HostEditor& editor) {
+    for (int line = 0; line < 80; ++line) {
+        editor.Type(L"line");
+        REQUIRE(editor.SendEngine(WLM_BREAKATLINEEND));
+    }
+    editor.SendEngine(WLM_GOTODOCSTART);
+}
+
+// The engine of this build has no print preview of its own. This one opens and closes with WLM_TOGGLEPREVIEW, and
+// closes when the header and footer layout changes, as the engine's does.
+class PreviewStandIn {
+public:
+    explicit PreviewStandIn(HWND engine)
+        : intercept_(engine, [this](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+              if (message == WLM_ISPREVIEW) return open_ ? 1 : 0;
+              if (message == WLM_SHOWHEADERFOOTER && open_) Toggle();
+              if (message != WLM_TOGGLEPREVIEW) return std::nullopt;
+              Toggle();
+              return 1;
+          }) {}
+
+    int Toggles() const { return toggles_; }
+
+private:
+    void Toggle() {
+        open_ = !open_;
+        ++toggles_;
+    }
+
+    bool open_ = false;
+    int toggles_ = 0;
+    Intercept intercept_;
+};
+
+struct Margins {
+    LRESULT LeftTop;
+    LRESULT RightBottom;
+    bool operator==(const Margins&) const = default;
+};
+
+Margins EngineMargins(const HostEditor& editor) {
+    return {editor.SendEngine(WLM_GETLEFTTOPMARGINS), editor.SendEngine(WLM_GETRIGHTBOTTOMMARGINS)};
+}
+
+void SetEngineMargins(const HostEditor& editor, WORD left, WORD top, WORD right, WORD bottom) {
+    editor.SendEngine(WLM_SETLEFTTOPMARGINS, 0, MAKELONG(left, top));
+    editor.SendEngine(WLM_SETRIGHTBOTTOMMARGINS, 0, MAKELONG(right, bottom));
+}
+
+// What the control's print settings give the engine: left and top no closer to the edge than the printer prints.
+LRESULT PrintedLeftTop(const HostEditor& editor, WORD left, WORD top) {
+    const LRESULT offset = editor.SendEngine(WLM_GETPRINTINGOFFSET);
+    return MAKELONG(std::max(LOWORD(offset), left), std::max(HIWORD(offset), top));
+}
+
+}  // namespace
+
+TEST_CASE("a document with a page break has two pages") {
+    HostEditor editor;
+    CHECK(editor.Call(Export::rtcPageCount).Number == 1);
+    MakeTwoPages(editor);
+    CHECK(editor.Call(Export::rtcPageCount).Number == 2);
+}
+
+TEST_CASE("opening the preview twice opens it once, and closing it brings back the editing margins") {
+    HostEditor editor({.MarginLeft = 1500, .MarginTop = 1400, .MarginRight = 1300, .MarginBottom = 1200});
+    SetEngineMargins(editor, 900, 800, 700, 600);
+    const Margins editing = EngineMargins(editor);
+    const PreviewStandIn preview(editor.Engine());
+    CHECK(editor.Call(Export::rtcPreview, 1).Number == 1);
+    CHECK(editor.Call(Export::rtcPreview, 1).Number == 1);
+    CHECK(preview.Toggles() == 1);
+    CHECK(editor.Call(Export::rtcIsPreview).Number == 1);
+    CHECK(editor.SendEngine(WLM_GETLEFTTOPMARGINS) == PrintedLeftTop(editor, 1500, 1400));
+    // A margin changed in the preview is what the next preview shows.
+    editor.SendEngine(WLM_SETLEFTTOPMARGINS, 0, MAKELONG(2000, 1900));
+    CHECK(editor.Call(Export::rtcPreview, 0).Number == 1);
+    CHECK(preview.Toggles() == 2);
+    CHECK(editor.Call(Export::rtcIsPreview).Number == 0);
+    CHECK(EngineMargins(editor) == editing);
+    CHECK(editor.Call(Export::rtcPreview, 0).Number == 1);
+    CHECK(editor.Call(Export::rtcPreview, 2).Number == 1);
+    CHECK(preview.Toggles() == 2);
+    CHECK(editor.Call(Export::rtcPreview, 1).Number == 1);
+    CHECK(editor.SendEngine(WLM_GETLEFTTOPMARGINS) == PrintedLeftTop(editor, 2000, 1900));
+}
+
+TEST_CASE("header and footer editing goes on and off, and going on closes the preview and keeps its margins") {
+    HostEditor editor({.HeaderFooter = TRUE, .MarginLeft = 1500, .MarginTop = 1400});
+    CHECK(editor.Call(Export::rtcShowHeadFoot, 1).Number == 1);
+    CHECK(editor.SendEngine(WLM_ISHEADERFOOTERACTIVE) == 1);
+    CHECK(editor.Call(Export::rtcShowHeadFoot, 0).Number == 1);
+    CHECK(editor.SendEngine(WLM_ISHEADERFOOTERACTIVE) == 0);
+
+    const PreviewStandIn preview(editor.Engine());
+    REQUIRE(editor.Call(Export::rtcPreview, 1).Number == 1);
+    editor.SendEngine(WLM_SETLEFTTOPMARGINS, 0, MAKELONG(2200, 2100));
+    CHECK(editor.Call(Export::rtcShowHeadFoot, 1).Number == 1);
+    CHECK(editor.SendEngine(WLM_ISHEADERFOOTERACTIVE) == 1);
+    REQUIRE(editor.Call(Export::rtcPreview, 0).Number == 1);
+    REQUIRE(editor.Call(Export::rtcPreview, 1).Number == 1);
+    CHECK(editor.SendEngine(WLM_GETLEFTTOPMARGINS) == PrintedLeftTop(editor, 2200, 2100));
+}
+
+TEST_CASE("scrolling by lines moves the view down and up, and a huge count stops at the document's end") {
+    HostEditor editor({.VScrollBar = TRUE});
+    MakeLongDocument(editor);
+    const HWND engine = editor.Engine();
+    CHECK(editor.Call(Export::rtcScroll, 5).Number == 1);
+    const int down = GetScrollPos(engine, SB_VERT);
+    CHECK(down > 0);
+    CHECK(editor.Call(Export::rtcScroll, -5).Number == 1);
+    CHECK(GetScrollPos(engine, SB_VERT) == 0);
+    CHECK(editor.Call(Export::rtcScroll, INT_MAX).Number == 1);
+    CHECK(GetScrollPos(engine, SB_VERT) > down);
+    CHECK(editor.Call(Export::rtcScroll, INT_MIN).Number == 1);
+    CHECK(GetScrollPos(engine, SB_VERT) == 0);
+}
+
+TEST_CASE("without bound grid data there are no rows, and a page scroll answers 1") {
+    HostEditor editor;
+    CHECK(editor.Call(Export::rtcScrollNextRow).Number == -1);
+    CHECK(editor.Call(Export::rtcScrollPriorRow).Number == -1);
+    CHECK(editor.Call(Export::rtcScrollToRow, 0).Number == -1);
+    CHECK(editor.Call(Export::rtcScrollToRow, 2).Number == -1);
+    CHECK(editor.Call(Export::rtcScrollNextPage).Number == 1);
+    CHECK(editor.Call(Export::rtcScrollPriorPage).Number == 1);
+}
+
+TEST_CASE("a page scroll moves the view by a page and leaves the redraw on") {
+    HostEditor editor({.VScrollBar = TRUE});
+    MakeLongDocument(editor);
+    const MessageLog log(editor.Engine(), WM_SETREDRAW, WM_SETREDRAW);
+    CHECK(editor.Call(Export::rtcScrollNextPage).Number == 1);
+    const int down = GetScrollPos(editor.Engine(), SB_VERT);
+    CHECK(down > 0);
+    REQUIRE(log.Entries().size() == 2);
+    CHECK(log.Entries().back().WParam == TRUE);
+    CHECK(editor.Call(Export::rtcScrollPriorPage).Number == 1);
+    CHECK(GetScrollPos(editor.Engine(), SB_VERT) < down);
+}
+
+namespace {
+
+// What RCM_PRINT carried, and whether the printer was read afresh before it.
+struct PrintRequest {
+    bool PrinterReread = false;
+    bool Printed = false;
+    std::wstring PageRange = L"(none)";
+    i16 Copies = 0;
+    BOOL Collate = -1;
+    BOOL NoCancelDialog = -1;
+    BOOL Prompt = -1;
+};
+
+class PrintWatch {
+public:
+    explicit PrintWatch(HWND control)
+        : intercept_(control, [this](UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+              if (message == WM_WININICHANGE && lParam &&
+                  std::wstring(reinterpret_cast<const wchar_t*>(lParam)) == L"windows") {
+                  request_.PrinterReread = !request_.Printed;
+              }
+              if (message != RCM_PRINT) return std::nullopt;
+              const auto& print = *reinterpret_cast<const RtcPrintSpec*>(lParam);
+              request_.Printed = true;
+              if (print.PageRange) request_.PageRange = print.PageRange;
+              request_.Copies = print.Copies;
+              request_.Collate = print.Collate;
+              request_.NoCancelDialog = print.NoCancelDialog;
+              request_.Prompt = print.Prompt;
+              return 7;
+          }) {}
+
+    const PrintRequest& Request() const { return request_; }
+
+private:
+    PrintRequest request_;
+    Intercept intercept_;
+};
+
+}  // namespace
+
+TEST_CASE("a print request reads the printer afresh and hands the control a print specification") {
+    HostEditor editor;
+    {
+        const PrintWatch watch(editor.Window());
+        CHECK(editor.Call(Export::rtcPrint, 3, L"1-2", 0, 0).Number == 7);
+        const PrintRequest& request = watch.Request();
+        CHECK(request.PrinterReread);
+        CHECK(request.PageRange == L"1-2");
+        CHECK(request.Copies == 3);
+        CHECK(request.Collate == 0);
+        CHECK(request.NoCancelDialog == 1);
+        CHECK(request.Prompt == 0);
+    }
+    {
+        const PrintWatch watch(editor.Window());
+        CHECK(editor.Call(Export::rtcPrint, 2, kNull, kNull, kNull).Number == 7);
+        const PrintRequest& request = watch.Request();
+        CHECK(request.PageRange == L"(none)");
+        CHECK(request.Collate == 1);
+        CHECK(request.NoCancelDialog == 0);
+    }
+    {
+        const PrintWatch watch(editor.Window());
+        const HostResult result = editor.Call(Export::rtcPrint, kNull, L"1", 1, 1);
+        CHECK(result.IsNull());
+        CHECK_FALSE(watch.Request().Printed);
+    }
+    for (const int cancelDialog : {0, 1}) {
+        const PrintWatch watch(editor.Window());
+        CHECK(editor.Call(Export::rtcPrintEx, cancelDialog).Number == 7);
+        const PrintRequest& request = watch.Request();
+        CHECK(request.PrinterReread);
+        CHECK(request.PageRange == L"(none)");
+        CHECK(request.Copies == 1);
+        CHECK(request.Collate == 1);
+        CHECK(request.Prompt == 1);
+        CHECK(request.NoCancelDialog == (cancelDialog == 0 ? 1 : 0));
+    }
+}
