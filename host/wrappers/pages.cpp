@@ -76,22 +76,37 @@ void ShowToolWindows(RtcControl& control) {
     }
 }
 
+// The editing margins that waited in the preview save block come back, and the block goes.
+void RestoreEditingMargins(RtcControl& control) {
+    auto* editing = static_cast<PageMargins*>(control.PreviewSave);
+    if (!editing) return;
+    control.PreviewSave = nullptr;
+    RtcSetPageMargins(control.Window, *editing);
+    if (!control.Gone()) HostShrFree(control.Context, editing);
+}
+
 // The preview shows the pages with the margins they print with; the editing margins wait in the preview save block
-// until it closes. False when there is no memory to keep them in.
+// until it closes. A preview that the engine does not open leaves everything as it was. False then, and when there is
+// no memory to keep the editing margins in.
 bool OpenPreview(RtcControl& control) {
     if (!control.PreviewSave) {
         void* memory = HostShrAlloc(control.Context, sizeof(PageMargins), control.Pool);
         if (!memory) return false;
         control.PreviewSave = new (memory) PageMargins(RtcGetPageMargins(control.Window));
     }
+    const bool panesShown = SendEngine(control, WLM_ISHEADERFOOTERACTIVE) != 0;
     RtcSetPageMargins(control.Window, PrintMargins(control));
     if (control.Gone()) return true;
     HideToolWindows(control);
     for (const UINT message : {WLM_PAGINATEALL, WLM_SHOWHEADERFOOTER, WLM_TOGGLEPREVIEW}) {
-        if (control.Gone()) break;
+        if (control.Gone()) return true;
         SendEngine(control, message, message == WLM_SHOWHEADERFOOTER ? TRUE : 0);
     }
-    return true;
+    if (control.Gone() || SendEngine(control, WLM_ISPREVIEW) != 0) return true;
+    if (!panesShown) SendEngine(control, WLM_SHOWHEADERFOOTER, FALSE);
+    if (!control.Gone()) ShowToolWindows(control);
+    if (!control.Gone()) RestoreEditingMargins(control);
+    return false;
 }
 
 // Margins changed in the preview are kept for printing, and the editing margins come back.
@@ -104,11 +119,7 @@ void ClosePreview(RtcControl& control) {
     if (control.Gone()) return;
     KeepPrintMargins(control);
     ShowToolWindows(control);
-    if (control.Gone() || !control.PreviewSave) return;
-    auto* editing = static_cast<PageMargins*>(control.PreviewSave);
-    control.PreviewSave = nullptr;
-    RtcSetPageMargins(control.Window, *editing);
-    if (!control.Gone()) HostShrFree(control.Context, editing);
+    if (!control.Gone()) RestoreEditingMargins(control);
 }
 
 }  // namespace

@@ -111,6 +111,23 @@ TEST_CASE("opening the preview twice opens it once, and closing it brings back t
     CHECK(editor.SendEngine(WLM_GETLEFTTOPMARGINS) == PrintedLeftTop(editor, 2000, 1900));
 }
 
+TEST_CASE("a preview that the engine does not open answers -1 and leaves the margins and the layout as they were") {
+    for (const BOOL headerFooter : {FALSE, TRUE}) {
+        CAPTURE(headerFooter);
+        HostEditor editor({.HeaderFooter = headerFooter, .MarginLeft = 1500, .MarginTop = 1400});
+        SetEngineMargins(editor, 900, 800, 700, 600);
+        const Margins editing = EngineMargins(editor);
+        const Intercept noPreview(editor.Engine(), [](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message == WLM_TOGGLEPREVIEW || message == WLM_ISPREVIEW) return 0;
+            return std::nullopt;
+        });
+        CHECK(editor.Call(Export::rtcPreview, 1).Number == -1);
+        CHECK(EngineMargins(editor) == editing);
+        CHECK(editor.SendEngine(WLM_ISHEADERFOOTERACTIVE) == 0);
+        CHECK(editor.Call(Export::rtcIsPreview).Number == 0);
+    }
+}
+
 TEST_CASE("header and footer editing goes on and off, and going on closes the preview and keeps its margins") {
     HostEditor editor({.HeaderFooter = TRUE, .MarginLeft = 1500, .MarginTop = 1400});
     CHECK(editor.Call(Export::rtcShowHeadFoot, 1).Number == 1);
