@@ -156,8 +156,9 @@ int RtcInsertPicture(HWND window, const wchar_t* fileName) {
     constexpr int kInserted = 0;
     const ControlHold control(window);
     if (!control || !fileName) return kRefused;
-    constexpr WPARAM kNaturalSize = 1;
-    const bool inserted = SendEngine(*control, WLM_INSERTPICTURE, kNaturalSize, TextArgument(fileName)) != 0;
+    // The user may resize the picture that goes in.
+    constexpr WPARAM kResizable = 1;
+    const bool inserted = SendEngine(*control, WLM_INSERTPICTURE, kResizable, TextArgument(fileName)) != 0;
     // Loading the picture changed the mouse pointer.
     if (!control->Gone()) RtcSetPointer(window, control->Pointer);
     return inserted ? kInserted : kRefused;

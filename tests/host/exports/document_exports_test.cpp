@@ -250,3 +250,16 @@ TEST_CASE("RTF text that the engine refuses answers -1 and leaves the body as th
     CHECK(editor.Call(Export::rtcPasteRTF, L"", 2).Number == -1);
     CHECK(editor.SendEngine(WLM_GETEDITTARGET) == 0);
 }
+
+TEST_CASE("a document and RTF text reach the control through the host's other way to its window") {
+    HostEditor editor;
+    const ScratchFolder folder;
+    const LRESULT empty = TextLength(editor.Engine());
+    HostObject host;
+    host.Window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    host.ControlWindow = editor.Window();
+    CHECK(host.Call(Export::rtcPasteRTF, kHello).Number == 5);
+    const std::wstring path = folder.Write(L"more.rtf", "{\\rtf1 more}");
+    CHECK(host.Call(Export::rtcInsertDocument, path, 0).Number == 1);
+    CHECK(TextLength(editor.Engine()) == empty + 9);
+}

@@ -131,4 +131,7 @@ TEST_CASE("a field name longer than the name buffer comes back cut to what the b
     REQUIRE(editor.SendEngine(WLM_SETCARETPOS, 0, 0));
     CHECK(editor.Call(Export::rtcInputFieldCurrentName).Text == std::wstring(257, 'n'));
     CHECK(editor.Call(Export::rtcInputFieldLocate, 1).Text == std::wstring(257, 'n'));
+    // The host's own long name is cut the same way when it is entered.
+    REQUIRE(editor.Call(Export::rtcInputFieldInsert, std::wstring(1000, 'H')).Number == 1);
+    CHECK(editor.Call(Export::rtcInputFieldLocate, 1, std::wstring(300, 'h')).Text == std::wstring(257, 'h'));
 }
