@@ -120,3 +120,72 @@ TEST_CASE("a designer library in a folder of the library search is loaded while 
     if (const HMODULE system = GetModuleHandleW(kSystemLibrary)) FreeLibrary(system);
     RemoveDllDirectory(cookie);
 }
+
+namespace {
+
+// Destroys the control, from inside whatever message is being sent, when a child of this id is made below it.
+WORD destroyOnChild = 0;
+
+HWND ControlAbove(HWND window) {
+    wchar_t className[64]{};
+    for (; window; window = GetParent(window)) {
+        GetClassNameW(window, className, 64);
+        if (std::wstring(className) == kControlClass) return window;
+    }
+    return nullptr;
+}
+
+LRESULT CALLBACK DestroyOnNotice(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    const bool notice = sent.message == WM_PARENTNOTIFY && LOWORD(sent.wParam) == WM_CREATE;
+    if (code == HC_ACTION && notice && HIWORD(sent.wParam) == destroyOnChild) {
+        if (const HWND control = ControlAbove(reinterpret_cast<HWND>(sent.lParam))) DestroyWindow(control);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class DestroyingHost {
+public:
+    explicit DestroyingHost(WORD childId)
+        : hook_(SetWindowsHookExW(WH_CALLWNDPROC, DestroyOnNotice, nullptr, GetCurrentThreadId())) {
+        destroyOnChild = childId;
+        REQUIRE(hook_);
+    }
+    ~DestroyingHost() { UnhookWindowsHookEx(hook_); }
+    DestroyingHost(const DestroyingHost&) = delete;
+    DestroyingHost& operator=(const DestroyingHost&) = delete;
+
+private:
+    HHOOK hook_;
+};
+
+}  // namespace
+
+TEST_CASE("a host that destroys the control as a tool window is made ends the creation or the property at once") {
+    struct Case {
+        WORD Id;
+        Export Set;
+    };
+    constexpr Case kCases[] = {
+        {IDC_TABBAR, Export::rtc_attrTabBarSet},
+        {IDC_RULER, Export::rtc_attrRulerBarSet},
+        {IDC_ICONBAR, Export::rtc_attrToolBarSet},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(row.Id);
+        {
+            ParentWindow parent;
+            const DestroyingHost host(row.Id);
+            RtcCreateBlock block{.RulerBar = TRUE, .TabBar = TRUE, .ToolBar = TRUE};
+            LibraryModule();
+            const HWND control = CreateWindowExW(0, kControlClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100,
+                                                 parent.Handle(), nullptr, GetModuleHandleW(nullptr), &block);
+            CHECK_FALSE(IsWindow(control));
+            CHECK(GetWindow(parent.Handle(), GW_CHILD) == nullptr);
+        }
+        HostControl control;
+        const DestroyingHost host(row.Id);
+        CHECK(control.Call(row.Set, 1).Status == 1);
+        CHECK_FALSE(IsWindow(control.Window));
+    }
+}
