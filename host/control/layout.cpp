@@ -1,5 +1,7 @@
 #include "host/control/layout.h"
 
+#include <cstddef>
+#include <span>
 #include <utility>
 
 #include "base/global_memory.h"
@@ -66,6 +68,13 @@ u16 EngineUnit(const RtcControl& control) {
     return static_cast<u16>(SendMessageW(control.Engine, WLM_GETUNITS, 0, 0));
 }
 
+// The engine's block holds only the stops it counts, and the tab bar reads no more.
+bool HoldsTabBlock(std::span<const BYTE> bytes) {
+    if (bytes.size() < offsetof(ParaTabBlock, Stops)) return false;
+    const size_t count = reinterpret_cast<const ParaTabBlock*>(bytes.data())->Count;
+    return bytes.size() >= offsetof(ParaTabBlock, Stops) + count * sizeof(TabStop);
+}
+
 // A tab bar made on demand starts with the stops of the caret paragraph.
 void FillTabBar(const RtcControl& control, u16 unit) {
     SendMessageW(control.TabBar, TAM_SETUNIT, unit, 0);
@@ -74,8 +83,8 @@ void FillTabBar(const RtcControl& control, u16 unit) {
     SendMessageW(control.Engine, WLM_GETPARATABS, 0, reinterpret_cast<LPARAM>(&tabs));
     const UniqueGlobal owned(tabs);
     if (control.Gone() || !control.TabBar) return;
-    if (const GlobalView<const ParaTabBlock> block{owned.Get()}) {
-        SendMessageW(control.TabBar, TAM_LOADTABS, TRUE, reinterpret_cast<LPARAM>(&*block));
+    if (const GlobalView<const BYTE> bytes{owned.Get()}; HoldsTabBlock(bytes.Span())) {
+        SendMessageW(control.TabBar, TAM_LOADTABS, TRUE, reinterpret_cast<LPARAM>(bytes.Span().data()));
     }
 }
 

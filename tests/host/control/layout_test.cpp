@@ -5,6 +5,7 @@
 #include <string>
 
 #include "include/control_messages.h"
+#include "include/engine/format_messages.h"
 #include "include/engine/view_messages.h"
 #include "include/tool_messages.h"
 #include "tests/host/control/host_control.h"
@@ -105,6 +106,17 @@ TEST_CASE("a tool window shown on demand is made once, hidden on demand is gone,
         CHECK(ChildrenOfClass(control.Window, row.Class) == 0);
         CHECK(PlaceOf(control.Engine()).top == 0);
     }
+}
+
+TEST_CASE("a tab bar shown on demand starts with the tab stops of the caret paragraph") {
+    const auto shownTabBar = [](bool withStop) {
+        HostControl control;
+        SendMessageW(control.Engine(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Name\tAmount"));
+        if (withStop) REQUIRE(SendMessageW(control.Engine(), WLM_ADDTABSTOP, 0, 2000) != 0x8000000);
+        control.Call(Export::rtc_attrTabBarSet, 1);
+        return Snapshot(GetDlgItem(control.Window, IDC_TABBAR));
+    };
+    CHECK_FALSE(shownTabBar(true) == shownTabBar(false));
 }
 
 TEST_CASE("a ruler takes the unit of creation, and one shown later the engine's unit at that time") {
