@@ -141,6 +141,17 @@ TEST_CASE("a resized control lays its children out again") {
     CHECK(Describe(PlaceOf(control.Engine())) == Describe({0, 32, 250, 201}));
 }
 
+TEST_CASE("with word wrap on, the text width follows the window unless the host fixed it") {
+    for (const BOOL fixed : {FALSE, TRUE}) {
+        CAPTURE(fixed);
+        HostControl control([&](RtcCreateBlock& block) { block.FixedTextWidth = fixed; });
+        const LRESULT before = SendMessageW(control.Engine(), WLM_GETTEXTWIDTH, 0, 0);
+        MoveWindow(control.Window, 0, 0, 250, 200, TRUE);
+        const LRESULT after = SendMessageW(control.Engine(), WLM_GETTEXTWIDTH, 0, 0);
+        CHECK((after == before) == (fixed != FALSE));
+    }
+}
+
 TEST_CASE("BackColor really colours the page, set at creation or later") {
     constexpr COLORREF kGreen = RGB(0, 128, 0);
     constexpr COLORREF kRed = RGB(192, 0, 0);
