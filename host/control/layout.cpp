@@ -68,11 +68,11 @@ u16 EngineUnit(const RtcControl& control) {
     return static_cast<u16>(SendMessageW(control.Engine, WLM_GETUNITS, 0, 0));
 }
 
-// The engine's block holds only the stops it counts, and the tab bar reads no more.
+// The engine's block holds only the stops it counts, its first byte, and the tab bar reads no more.
 bool HoldsTabBlock(std::span<const BYTE> bytes) {
+    static_assert(offsetof(ParaTabBlock, Count) == 0);
     if (bytes.size() < offsetof(ParaTabBlock, Stops)) return false;
-    const size_t count = reinterpret_cast<const ParaTabBlock*>(bytes.data())->Count;
-    return bytes.size() >= offsetof(ParaTabBlock, Stops) + count * sizeof(TabStop);
+    return bytes.size() >= offsetof(ParaTabBlock, Stops) + size_t{bytes[0]} * sizeof(TabStop);
 }
 
 // A tab bar made on demand starts with the stops of the caret paragraph.

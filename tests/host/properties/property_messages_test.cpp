@@ -49,6 +49,15 @@ TEST_CASE("each property id sets and reads its property") {
     }
 }
 
+TEST_CASE("any non-zero value switches a property on, also for an engine setter that reads one bit") {
+    HostControl control([](RtcCreateBlock& block) { block.WordWrap = FALSE; });
+    for (const UINT id : {RCP_WORDWRAP, RCP_RETURNSVISIBLE, RCP_DISPLAYONLY}) {
+        CAPTURE(id);
+        SetProperty(control.Window, id, 2);
+        CHECK(GetProperty(control.Window, id) == 1);
+    }
+}
+
 TEST_CASE("an id outside the table sets nothing and reads 0") {
     HostControl control;
     for (const UINT id : {3069U, RCM_GETPROPERTY, 3088U, 0U}) {
