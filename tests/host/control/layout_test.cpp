@@ -6,6 +6,7 @@
 
 #include "include/control_messages.h"
 #include "include/engine/format_messages.h"
+#include "include/engine/page_messages.h"
 #include "include/engine/view_messages.h"
 #include "include/tool_messages.h"
 #include "tests/host/control/host_control.h"
@@ -132,6 +133,15 @@ TEST_CASE("a ruler takes the unit of creation, and one shown later the engine's 
     later.Call(Export::rtc_attrUnitSet, 2540);
     later.Call(Export::rtc_attrRulerBarSet, 1);
     CHECK(RulerStyleOf(later.Window) == 0x500000A0);
+}
+
+TEST_CASE("a unit set later reaches a ruler that is shown") {
+    HostControl control([](RtcCreateBlock& block) { block.RulerBar = TRUE; });
+    const HWND ruler = GetDlgItem(control.Window, IDC_RULER);
+    const Snapshot inches(ruler);
+    control.Call(Export::rtc_attrUnitSet, 2540);
+    CHECK(SendMessageW(control.Engine(), WLM_GETUNITS, 0, 0) == 2540);
+    CHECK_FALSE(Snapshot(ruler) == inches);
 }
 
 TEST_CASE("a resized control lays its children out again") {
