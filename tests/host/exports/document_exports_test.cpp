@@ -7,8 +7,10 @@
 
 #include "include/engine/caret_messages.h"
 #include "include/engine/document_messages.h"
+#include "include/engine/field_messages.h"
 #include "include/engine/format_messages.h"
 #include "include/engine/pane_messages.h"
+#include "include/engine/view_messages.h"
 #include "include/engine_notifications.h"
 #include "tests/host/exports/host_editor.h"
 #include "tests/support/dib_samples.h"
@@ -198,7 +200,18 @@ TEST_CASE("a picture file goes in at the caret with the answer 0; a file that is
     HostEditor editor;
     const ScratchFolder folder;
     const std::wstring picture = WriteBmp(folder, 8, 6);
-    CHECK(editor.Call(Export::rtcInsertPicture, picture).Number == 0);
+    REQUIRE(editor.Call(Export::rtc_attrPointerSet, L"cross!").Number == 0);
+    {
+        // Loading the picture may change the engine's pointer, so the control's own goes back afterwards.
+        const MessageLog log(editor.Engine(), WLM_INSERTPICTURE, WLM_INSERTPICTURE);
+        const MessageLog pointer(editor.Engine(), WLM_SETMOUSECURSOR, WLM_SETMOUSECURSOR);
+        CHECK(editor.Call(Export::rtcInsertPicture, picture).Number == 0);
+        CHECK(log.CountOf(WLM_INSERTPICTURE) == 1);
+        REQUIRE(pointer.Entries().size() == 1);
+        CHECK(pointer.Entries()[0].WParam == reinterpret_cast<WPARAM>(LoadCursorW(nullptr, IDC_CROSS)));
+    }
+    REQUIRE(editor.SendEngine(WLM_SETCARETPOS, 0, 0));
+    CHECK(editor.SendEngine(WLM_GETRUNTYPE) == 6);
     CHECK(editor.Call(Export::rtcInsertPicture, folder.Write(L"no.bmp", "not a bitmap")).Number == -1);
     CHECK(editor.Call(Export::rtcInsertPicture, folder.PathOf(L"missing.bmp")).Number == -1);
 }

@@ -24,10 +24,6 @@ public:
         LibraryModule();
         REQUIRE(object_.Create(parent_.Handle(), {0, 0, 500, 400}, kId, block));
         REQUIRE(Engine());
-        // As the layout leaves it: the engine fills the control.
-        RECT client{};
-        GetClientRect(Window(), &client);
-        MoveWindow(Engine(), 0, 0, client.right, client.bottom, TRUE);
     }
 
     template <typename... Arguments>
@@ -55,23 +51,28 @@ private:
     HostObject object_;
 };
 
-// Sees every message that a window receives before it does, and may answer in its place.
+// Sees every message that a window receives before it does, and may answer in its place. Several may watch one
+// window, the newest first; they end in the reverse order of their making.
 class Intercept {
 public:
     using Handler = std::function<std::optional<LRESULT>(UINT message, WPARAM wParam, LPARAM lParam)>;
 
     Intercept(HWND window, Handler handler)
-        : window_(window),
-          handler_(std::move(handler)),
-          previous_(reinterpret_cast<WNDPROC>(
-              SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)))) {
-        REQUIRE(static_cast<bool>(previous_));
+        : window_(window), handler_(std::move(handler)), outer_(static_cast<Intercept*>(GetPropW(window, kProperty))) {
+        original_ = outer_ ? outer_->original_
+                           : reinterpret_cast<WNDPROC>(
+                                 SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
+        REQUIRE(static_cast<bool>(original_));
         SetPropW(window, kProperty, this);
     }
     ~Intercept() {
-        if (!IsWindow(window_)) return;
+        if (!IsWindow(window_) || GetPropW(window_, kProperty) != this) return;
+        if (outer_) {
+            SetPropW(window_, kProperty, outer_);
+            return;
+        }
         RemovePropW(window_, kProperty);
-        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
     }
     Intercept(const Intercept&) = delete;
     Intercept& operator=(const Intercept&) = delete;
@@ -80,19 +81,24 @@ private:
     static constexpr wchar_t kProperty[] = L"test.intercept";
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* self = static_cast<Intercept*>(GetPropW(window, kProperty));
+        const auto* newest = static_cast<const Intercept*>(GetPropW(window, kProperty));
+        WNDPROC original = nullptr;
+        for (const Intercept* watch = newest; watch; watch = watch->outer_) {
+            original = watch->original_;
+            if (message == WM_NCDESTROY) continue;
+            if (const std::optional<LRESULT> answer = watch->handler_(message, wParam, lParam)) return *answer;
+        }
         if (message == WM_NCDESTROY) {
             RemovePropW(window, kProperty);
-            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(self->previous_));
-            return CallWindowProcW(self->previous_, window, message, wParam, lParam);
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
         }
-        if (const std::optional<LRESULT> answer = self->handler_(message, wParam, lParam)) return *answer;
-        return CallWindowProcW(self->previous_, window, message, wParam, lParam);
+        return CallWindowProcW(original, window, message, wParam, lParam);
     }
 
     HWND window_;
     Handler handler_;
-    WNDPROC previous_;
+    Intercept* outer_;
+    WNDPROC original_ = nullptr;
 };
 
 // The messages of a range that a window receives, in order, with their wParam.

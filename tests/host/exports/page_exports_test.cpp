@@ -111,6 +111,27 @@ TEST_CASE("opening the preview twice opens it once, and closing it brings back t
     CHECK(editor.SendEngine(WLM_GETLEFTTOPMARGINS) == PrintedLeftTop(editor, 2000, 1900));
 }
 
+TEST_CASE("the preview hides the tool windows that are shown, and closing it shows them again") {
+    struct Case {
+        bool TabBar, ToolBar, RulerBar;
+    };
+    for (const Case row : {Case{true, true, true}, Case{true, false, true}, Case{false, true, false}}) {
+        CAPTURE(row.TabBar);
+        CAPTURE(row.ToolBar);
+        CAPTURE(row.RulerBar);
+        HostEditor editor;
+        const Export setters[] = {Export::rtc_attrTabBarSet, Export::rtc_attrToolBarSet, Export::rtc_attrRulerBarSet};
+        const Export getters[] = {Export::rtc_attrTabBarGet, Export::rtc_attrToolBarGet, Export::rtc_attrRulerBarGet};
+        const bool shown[] = {row.TabBar, row.ToolBar, row.RulerBar};
+        for (size_t i = 0; i < 3; ++i) REQUIRE(editor.Call(setters[i], shown[i] ? 1 : 0).Number == 0);
+        const PreviewStandIn preview(editor.Engine());
+        REQUIRE(editor.Call(Export::rtcPreview, 1).Number == 1);
+        for (const Export getter : getters) CHECK(editor.Call(getter).Number == 0);
+        REQUIRE(editor.Call(Export::rtcPreview, 0).Number == 1);
+        for (size_t i = 0; i < 3; ++i) CHECK(editor.Call(getters[i]).Number == (shown[i] ? 1 : 0));
+    }
+}
+
 TEST_CASE("a preview that the engine does not open answers -1 and leaves the margins and the layout as they were") {
     for (const BOOL headerFooter : {FALSE, TRUE}) {
         CAPTURE(headerFooter);
