@@ -104,6 +104,8 @@ TEST_CASE("opening the preview twice opens it once, and closing it brings back t
     CHECK(preview.Toggles() == 2);
     CHECK(editor.Call(Export::rtcIsPreview).Number == 0);
     CHECK(EngineMargins(editor) == editing);
+    CHECK(editor.Call(Export::rtc_attrMarginLeftGet).Number == 2000);
+    CHECK(editor.Call(Export::rtc_attrMarginTopGet).Number == 1900);
     CHECK(editor.Call(Export::rtcPreview, 0).Number == 1);
     CHECK(editor.Call(Export::rtcPreview, 2).Number == 1);
     CHECK(preview.Toggles() == 2);
@@ -161,6 +163,7 @@ TEST_CASE("header and footer editing goes on and off, and going on closes the pr
     editor.SendEngine(WLM_SETLEFTTOPMARGINS, 0, MAKELONG(2200, 2100));
     CHECK(editor.Call(Export::rtcShowHeadFoot, 1).Number == 1);
     CHECK(editor.SendEngine(WLM_ISHEADERFOOTERACTIVE) == 1);
+    CHECK(editor.Call(Export::rtc_attrMarginLeftGet).Number == 2200);
     REQUIRE(editor.Call(Export::rtcPreview, 0).Number == 1);
     REQUIRE(editor.Call(Export::rtcPreview, 1).Number == 1);
     CHECK(editor.SendEngine(WLM_GETLEFTTOPMARGINS) == PrintedLeftTop(editor, 2200, 2100));
