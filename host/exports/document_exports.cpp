@@ -20,9 +20,13 @@ bool NamesTextFile(std::wstring_view fileName) {
                                                           [](wchar_t a, wchar_t b) { return std::towlower(a) == b; });
 }
 
+// A type argument of 0 asks for text and any other for RTF; without one the extension decides.
+bool AsksForText(const wchar_t* fileName, std::optional<i16> type) {
+    return type ? *type == 0 : NamesTextFile(fileName);
+}
+
 DocFileType OpenedType(const wchar_t* fileName, std::optional<i16> type) {
-    const bool text = type ? *type == 0 : NamesTextFile(fileName);
-    return text ? DocFileType::Text : DocFileType::Rtf;
+    return AsksForText(fileName, type) ? DocFileType::Text : DocFileType::Rtf;
 }
 
 // A text file's encoding, as the host numbers it.
@@ -36,8 +40,7 @@ DocFileType TextFileType(std::optional<i16> format) {
 }
 
 DocFileType SavedType(const wchar_t* fileName, std::optional<i16> type, std::optional<i16> format) {
-    const bool text = type ? *type == 0 : NamesTextFile(fileName);
-    return text ? TextFileType(format) : DocFileType::Rtf;
+    return AsksForText(fileName, type) ? TextFileType(format) : DocFileType::Rtf;
 }
 
 // The host's bands are the parts of RtcPasteRTF less one.
