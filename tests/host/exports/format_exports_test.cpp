@@ -38,6 +38,8 @@ TEST_CASE("alignments go to the engine in its numbers and come back in the host'
 
 TEST_CASE("the six styles are set at once and each is read by its host number") {
     TextControl control;
+    control.Number(Export::rtcSetTextStyle, 0, 1, 0, 1, 0, 1);
+    CHECK(SendMessageW(control.Engine(), WLM_GETCHARSTYLE, 0, 0) == 0x2A);
     CHECK(control.Number(Export::rtcSetTextStyle, 1, 0, 0, 0, 1, 0) == 1);
     CHECK(SendMessageW(control.Engine(), WLM_GETCHARSTYLE, 0, 0) == 0x05);
     CHECK(control.Number(Export::rtcGetText, 0) == 1);

@@ -51,6 +51,10 @@ TEST_CASE("a range selected by lines and columns reads back as text, as a length
     // The end mark of the document counts.
     CHECK(control.Number(Export::rtcSelectTextAll) == 12);
     CHECK((SelectedText(control) == L"hello world"));
+
+    CHECK(control.Number(Export::rtcFind, L"WORLD", 1, 1, 0, 0) == 5);
+    CHECK((SelectedText(control) == L"world"));
+    CHECK(control.Number(Export::rtcFindNext) == 0);
 }
 
 TEST_CASE("the ends of a range may come in either order and the lines beyond the document are its last") {
