@@ -1,4 +1,5 @@
 // The host's operations on undo, the clipboard, text, RTF and searches.
+#include <algorithm>
 #include <optional>
 
 #include "host/exports/call_frame.h"
@@ -21,9 +22,9 @@ std::optional<DocPart> PartOfBand(i16 band) {
 }
 
 wchar_t* SelectionRtf(const ExportCall& call, HWND control) {
-    const int bytes = RtcGetRTFSize(control);
+    const int units = RtcGetRTFSize(control) / static_cast<int>(sizeof(wchar_t));
     const auto fill = [control](std::span<wchar_t> buffer) { RtcGetRTFText(control, buffer); };
-    return call.NewText(bytes / static_cast<int>(sizeof(wchar_t)), fill);
+    return call.NewText(std::max(units - 1, 0), fill);
 }
 
 wchar_t* DocumentRtf(const ExportCall& call, HWND control) {

@@ -98,7 +98,8 @@ int RtcGetUndoType(HWND window, int index) {
 
 int RtcGetRTFSize(HWND window) {
     return WithControl(window, 0, [](const RtcControl& control) {
-        return static_cast<int>(LengthInBlock(SelectionRtf(control).Get()) * sizeof(wchar_t));
+        const UniqueGlobal rtf = SelectionRtf(control);
+        return rtf ? static_cast<int>((LengthInBlock(rtf.Get()) + 1) * sizeof(wchar_t)) : 0;
     });
 }
 

@@ -35,8 +35,9 @@ struct SelectedText {
     size_t Length = 0;
 };
 
-// The engine hands the text out in a block of the caller's. Doing so, it ends a range that undo selected, as it ends
-// the range of an in-place field editor that closes; so the range is selected again, as the host would select it.
+// The engine hands the text out in a block of the caller's. Doing so it ends a range that undo selected again, one
+// that it may delete without asking first; such a range is selected again with the same ends, as the host would
+// select it, so that what the host measures is still there to clear or copy.
 SelectedText TakeSelectedText(const RtcControl& control) {
     const std::optional<EnginePlace> anchor = AnchorOf(control);
     if (!anchor) return {};
@@ -91,7 +92,7 @@ int RtcGetSelText(HWND window, std::span<wchar_t> buffer) {
 
 int RtcSetCaret(HWND window, int column, int line) {
     return WithControl(window, kRequestRefused, [column, line](const RtcControl& control) {
-        // The engine reads 16 bits of the column, and takes one beyond the line's end as its end.
+        // The engine reads 16 bits of the column.
         const auto engineColumn = static_cast<WPARAM>(std::clamp(column - 1, 0, 0xFFFF));
         const auto engineLine = static_cast<LPARAM>(std::max(line - 1, 0));
         return SendEngine(control, WLM_SETCARETPOS, engineColumn, engineLine) ? 1 : kRequestRefused;
@@ -144,7 +145,8 @@ int RtcSelectedLine(HWND window) {
 
 int RtcSelectedStart(HWND window) {
     return WithControl(window, kRequestRefused, [](const RtcControl& control) {
-        return HostNumber(AnchorOf(control).value_or(CaretOf(control)).Column);
+        const std::optional<EnginePlace> anchor = AnchorOf(control);
+        return HostNumber((anchor ? *anchor : CaretOf(control)).Column);
     });
 }
 

@@ -129,6 +129,7 @@ TEST_CASE("RTF comes from the selection, or from the whole document through the 
     CHECK(selected.Type == VMT_STRING);
     REQUIRE(selected.Text.has_value());
     CHECK(selected.Text->starts_with(L"{\\rtf"));
+    CHECK(selected.Text->find_last_not_of(L"\r\n") == selected.Text->rfind(L'}'));
     CHECK(selected.Text->find(L"words") != std::wstring::npos);
     CHECK(selected.Text->find(L"plain") == std::wstring::npos);
     CHECK((control.Call(Export::rtcCopyRTF, 1).Text == selected.Text));
