@@ -41,15 +41,14 @@ inline int EngineRequest(HWND window, int done, UINT message, WPARAM wParam = 0,
     });
 }
 
-// A column and a line of the engine, both counted from 0.
+// A place of the engine, counted from 0, ordered as the text runs.
 struct EnginePlace {
-    u32 Column = 0;
     u32 Line = 0;
+    u32 Column = 0;
 
-    auto operator<=>(const EnginePlace& other) const {
-        return Line != other.Line ? Line <=> other.Line : Column <=> other.Column;
+    bool operator<=(const EnginePlace& other) const {
+        return Line != other.Line ? Line < other.Line : Column <= other.Column;
     }
-    bool operator==(const EnginePlace&) const = default;
 };
 
 // The place in the reply cell whose address the engine answered, none for 0. Read at once: the next answer of the same
@@ -57,7 +56,7 @@ struct EnginePlace {
 inline std::optional<EnginePlace> EnginePlaceOf(LRESULT answer) {
     if (answer == 0) return std::nullopt;
     const ReplyCell cell = *reinterpret_cast<const ReplyCell*>(answer);
-    return EnginePlace{LOWORD(cell.First), cell.Second};
+    return EnginePlace{.Line = cell.Second, .Column = LOWORD(cell.First)};
 }
 
 // The engine's caret; the start of the document should the engine not answer.
