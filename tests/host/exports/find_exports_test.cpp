@@ -1,7 +1,6 @@
 // Searching a control's text as the host's program does: a first search and the ones that repeat it.
 #include <doctest/doctest.h>
 
-#include "include/engine/option_messages.h"
 #include "tests/host/exports/text_control.h"
 
 TEST_CASE("a first search starts at the document's edge, and the next one goes on from the hit") {
@@ -39,7 +38,7 @@ TEST_CASE("a first search starts at the document's edge, and the next one goes o
 TEST_CASE("a display-only control selects no hit, and the search answers the hit's length all the same") {
     TextControl control;
     control.Number(Export::rtcReplaceText, L"hello world");
-    SendMessageW(control.Engine(), WLM_SETREADONLY, 1, 0);
+    REQUIRE(control.Number(Export::rtc_attrDisplayOnlySet, true) == 0);
     CHECK(control.Number(Export::rtcFind, L"hello", 1, 0, 0, 0) == 5);
     CHECK(control.Number(Export::rtcSelectedLength) == 0);
     CHECK(control.Number(Export::rtcFind, L"world", 1, 0, 0, 0) == 5);

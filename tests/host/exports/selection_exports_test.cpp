@@ -124,7 +124,7 @@ TEST_CASE("the caret line is measured, read and selected from its start") {
 TEST_CASE("a band switches the edit target through the control, and only to a pane that exists") {
     for (const BOOL headerFooter : {FALSE, TRUE}) {
         CAPTURE(headerFooter);
-        TextControl control(RtcCreateBlock{.HeaderFooter = headerFooter});
+        TextControl control([headerFooter](RtcCreateBlock& block) { block.HeaderFooter = headerFooter; });
         control.Number(Export::rtcReplaceText, L"body");
         int switches = 0;
         const WindowHook hook(control.Window, [&switches](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -152,7 +152,7 @@ TEST_CASE("two references receive the caret, and a control that has no window le
     CHECK(line == 1);
     CHECK(column == 1);
 
-    HostObject bare;
+    HostObject bare;  // a control whose window is not made yet
     const HostResult result = bare.Call(Export::rtcPosition, &line, &column);
     CHECK(line == 0);
     CHECK(column == 0);

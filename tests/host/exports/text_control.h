@@ -1,5 +1,5 @@
-// A control as a host's program makes one, for the tests of the operations on its text: the exports are called on it,
-// and its engine child is at hand for what the operations leave behind.
+// A control as a host makes it, for the tests of the operations on its text, with what they read back: the numbers
+// the operations answer and the document's text.
 #pragma once
 
 #include <windows.h>
@@ -10,19 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "include/control_ids.h"
-#include "standin/machine/host_object.h"
-#include "tests/support/parent_window.h"
+#include "tests/host/control/host_control.h"
 
-class TextControl : public HostObject {
-public:
-    explicit TextControl(RtcCreateBlock block = {}) {
-        REQUIRE(Create(parent_.Handle(), {0, 0, 500, 300}, 0, block));
-        engine_ = GetDlgItem(Window, IDC_ENGINE);
-        REQUIRE(engine_);
-    }
-
-    HWND Engine() const { return engine_; }
+struct TextControl : HostControl {
+    using HostControl::HostControl;
 
     // The number that the operation answered, which must have run.
     template <typename... Arguments>
@@ -34,14 +25,11 @@ public:
     }
 
     std::wstring Text() const {
-        std::wstring text(static_cast<size_t>(SendMessageW(engine_, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
-        text.resize(static_cast<size_t>(SendMessageW(engine_, WM_GETTEXT, text.size(), LPARAM(text.data()))) - 1);
+        const HWND engine = Engine();
+        std::wstring text(static_cast<size_t>(SendMessageW(engine, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+        text.resize(static_cast<size_t>(SendMessageW(engine, WM_GETTEXT, text.size(), LPARAM(text.data()))) - 1);
         return text;
     }
-
-private:
-    ParentWindow parent_;
-    HWND engine_ = nullptr;
 };
 
 // Sees each message of a window before its own procedure, and answers in its place where `answer` gives a result.
