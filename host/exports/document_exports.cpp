@@ -1,4 +1,4 @@
-// The host's operations on document files, pictures and RTF text.
+// The host's operations on document files and pictures.
 #include <algorithm>
 #include <cwctype>
 #include <optional>
@@ -43,16 +43,6 @@ DocFileType SavedType(const wchar_t* fileName, std::optional<i16> type, std::opt
     return AsksForText(fileName, type) ? TextFileType(format) : DocFileType::Rtf;
 }
 
-// The host's bands are the parts of RtcPasteRTF less one.
-std::optional<DocPart> PartOfBand(i16 band) {
-    switch (static_cast<HostBand>(band)) {
-    case HostBand::Body: return DocPart::Body;
-    case HostBand::Header: return DocPart::Header;
-    case HostBand::Footer: return DocPart::Footer;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 extern "C" int WINAPI rtcInsertDocument(VmCallFrame* frame, int argumentCount) {
@@ -84,13 +74,4 @@ extern "C" int WINAPI rtcInsertPicture(VmCallFrame* frame, int argumentCount) {
     ExportCall call(frame, argumentCount);
     const wchar_t* fileName = call.String();
     return call.Answer(kIntegerResult, [&](HWND control) { return RtcInsertPicture(control, fileName); });
-}
-
-// A band outside the three inserts nothing and answers 0.
-extern "C" int WINAPI rtcPasteRTF(VmCallFrame* frame, int argumentCount) {
-    ExportCall call(frame, argumentCount);
-    const wchar_t* rtf = call.String();
-    const std::optional<DocPart> part = PartOfBand(call.OptionalShort().value_or(0));
-    call.TryControlWindow();
-    return call.Answer(kLongResult, [&](HWND control) { return part ? RtcPasteRTF(control, rtf, *part) : 0; });
 }

@@ -58,7 +58,7 @@ TEST_CASE("a machine that forbids file access has each file operation raise its 
         CAPTURE(std::wstring(row.Name));
         HostEditor editor;
         const ScratchFolder folder;
-        editor.Object().FileAccessForbidden = true;
+        editor.Object.FileAccessForbidden = true;
         const MessageLog log(editor.Engine(), 0, 0xFFFF);
         const HostResult result = editor.Call(row.Operation, folder.PathOf(L"out.rtf"), 1);
         CHECK(result.Status == -1);
@@ -176,13 +176,12 @@ TEST_CASE("a document cannot go into an input field: the user is told, and nothi
 }
 
 TEST_CASE("a host that takes the control down while a save asks about the existing file causes no harm") {
-    ParentWindow* parent = nullptr;
     HostEditor editor;
-    parent = &editor.Parent();
+    const HWND parent = editor.Parent.Handle();
     const ScratchFolder folder;
     const std::wstring path = folder.PathOf(L"twice.rtf");
     REQUIRE(editor.Call(Export::rtcSaveDocument, path).Number == 1);
-    const HWND control = editor.Window();
+    const HWND control = editor.Window;
     int asked = 0;
     const Intercept destroyer(control, [&](UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
         if (message != WM_COMMAND || HIWORD(wParam) != WLN_FILEEXISTS) return std::nullopt;
@@ -193,7 +192,7 @@ TEST_CASE("a host that takes the control down while a save asks about the existi
     CHECK(editor.Call(Export::rtcSaveDocument, path).Number == -1);
     CHECK(asked == 1);
     CHECK_FALSE(IsWindow(control));
-    CHECK(GetWindow(parent->Handle(), GW_CHILD) == nullptr);
+    CHECK(GetWindow(parent, GW_CHILD) == nullptr);
 }
 
 TEST_CASE("a picture file goes in at the caret with the answer 0; a file that is no picture answers -1") {
@@ -223,7 +222,7 @@ TEST_CASE("RTF text goes into the body, the header or the footer, and the body i
     };
     for (const Case row : {Case{-1, -1}, Case{0, -1}, Case{1, 0}, Case{2, 1}}) {
         CAPTURE(row.Band);
-        HostEditor editor({.HeaderFooter = TRUE});
+        HostEditor editor([](RtcCreateBlock& block) { block.HeaderFooter = TRUE; });
         const std::array<HWND, 2> panes = Panes(editor);
         REQUIRE(panes[0]);
         REQUIRE(panes[1]);
@@ -248,7 +247,7 @@ TEST_CASE("RTF text for a band that the control lacks inserts nothing") {
     for (const Case row : {Case{TRUE, 5, 0}, Case{TRUE, -1, 0}, Case{FALSE, 1, -1}, Case{FALSE, 2, -1}}) {
         CAPTURE(row.HeaderFooter);
         CAPTURE(row.Band);
-        HostEditor editor({.HeaderFooter = row.HeaderFooter});
+        HostEditor editor([&](RtcCreateBlock& block) { block.HeaderFooter = row.HeaderFooter; });
         const LRESULT before = TextLength(editor.Engine());
         const MessageLog log(editor.Engine(), WLM_SETEDITTARGET, WLM_SETEDITTARGET);
         CHECK(editor.Call(Export::rtcPasteRTF, kHello, row.Band).Number == row.Result);
@@ -258,7 +257,7 @@ TEST_CASE("RTF text for a band that the control lacks inserts nothing") {
 }
 
 TEST_CASE("RTF text that the engine refuses answers -1 and leaves the body as the edit target") {
-    HostEditor editor({.HeaderFooter = TRUE});
+    HostEditor editor([](RtcCreateBlock& block) { block.HeaderFooter = TRUE; });
     CHECK(editor.Call(Export::rtcPasteRTF, L"not RTF at all", 1).Number == -1);
     CHECK(editor.Call(Export::rtcPasteRTF, L"", 2).Number == -1);
     CHECK(editor.SendEngine(WLM_GETEDITTARGET) == 0);
@@ -270,7 +269,7 @@ TEST_CASE("a document and RTF text reach the control through the host's other wa
     const LRESULT empty = TextLength(editor.Engine());
     HostObject host;
     host.Window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    host.ControlWindow = editor.Window();
+    host.ControlWindow = editor.Window;
     CHECK(host.Call(Export::rtcPasteRTF, kHello).Number == 5);
     const std::wstring path = folder.Write(L"more.rtf", "{\\rtf1 more}");
     CHECK(host.Call(Export::rtcInsertDocument, path, 0).Number == 1);

@@ -11,30 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "include/control_ids.h"
-#include "include/create_block.h"
 #include "include/engine/text_messages.h"
-#include "standin/machine/host_object.h"
-#include "tests/support/library.h"
-#include "tests/support/parent_window.h"
+#include "tests/host/control/host_control.h"
 
-class HostEditor {
-public:
-    explicit HostEditor(RtcCreateBlock block = {}) {
-        LibraryModule();
-        REQUIRE(object_.Create(parent_.Handle(), {0, 0, 500, 400}, kId, block));
-        REQUIRE(Engine());
-    }
-
-    template <typename... Arguments>
-    HostResult Call(Export ordinal, const Arguments&... arguments) {
-        return object_.Call(ordinal, arguments...);
-    }
-
-    HostObject& Object() { return object_; }
-    ParentWindow& Parent() { return parent_; }
-    HWND Window() const { return object_.Window; }
-    HWND Engine() const { return GetDlgItem(object_.Window, IDC_ENGINE); }
+// The host's control with the few engine requests that the tests make themselves.
+struct HostEditor : HostControl {
+    using HostControl::HostControl;
 
     LRESULT SendEngine(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return SendMessageW(Engine(), message, wParam, lParam);
@@ -43,12 +25,6 @@ public:
     void Type(const std::wstring& text) const {
         REQUIRE(SendEngine(WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())) != 0);
     }
-
-    static constexpr WORD kId = 41;
-
-private:
-    ParentWindow parent_;
-    HostObject object_;
 };
 
 // Sees every message that a window receives before it does, and may answer in its place. Several may watch one

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <string>
 
 #include "include/control_messages.h"
@@ -89,7 +90,12 @@ TEST_CASE("a document with a page break has two pages") {
 }
 
 TEST_CASE("opening the preview twice opens it once, and closing it brings back the editing margins") {
-    HostEditor editor({.MarginLeft = 1500, .MarginTop = 1400, .MarginRight = 1300, .MarginBottom = 1200});
+    HostEditor editor([](RtcCreateBlock& block) {
+        block.MarginLeft = 1500;
+        block.MarginTop = 1400;
+        block.MarginRight = 1300;
+        block.MarginBottom = 1200;
+    });
     SetEngineMargins(editor, 900, 800, 700, 600);
     const Margins editing = EngineMargins(editor);
     const PreviewStandIn preview(editor.Engine());
@@ -137,7 +143,11 @@ TEST_CASE("the preview hides the tool windows that are shown, and closing it sho
 TEST_CASE("a preview that the engine does not open answers -1 and leaves the margins and the layout as they were") {
     for (const BOOL headerFooter : {FALSE, TRUE}) {
         CAPTURE(headerFooter);
-        HostEditor editor({.HeaderFooter = headerFooter, .MarginLeft = 1500, .MarginTop = 1400});
+        HostEditor editor([&](RtcCreateBlock& block) {
+            block.HeaderFooter = headerFooter;
+            block.MarginLeft = 1500;
+            block.MarginTop = 1400;
+        });
         SetEngineMargins(editor, 900, 800, 700, 600);
         const Margins editing = EngineMargins(editor);
         const Intercept noPreview(editor.Engine(), [](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -152,7 +162,11 @@ TEST_CASE("a preview that the engine does not open answers -1 and leaves the mar
 }
 
 TEST_CASE("header and footer editing goes on and off, and going on closes the preview and keeps its margins") {
-    HostEditor editor({.HeaderFooter = TRUE, .MarginLeft = 1500, .MarginTop = 1400});
+    HostEditor editor([](RtcCreateBlock& block) {
+        block.HeaderFooter = TRUE;
+        block.MarginLeft = 1500;
+        block.MarginTop = 1400;
+    });
     CHECK(editor.Call(Export::rtcShowHeadFoot, 1).Number == 1);
     CHECK(editor.SendEngine(WLM_ISHEADERFOOTERACTIVE) == 1);
     CHECK(editor.Call(Export::rtcShowHeadFoot, 0).Number == 1);
@@ -170,7 +184,7 @@ TEST_CASE("header and footer editing goes on and off, and going on closes the pr
 }
 
 TEST_CASE("scrolling by lines moves the view down and up, and a huge count stops at the document's end") {
-    HostEditor editor({.VScrollBar = TRUE});
+    HostEditor editor([](RtcCreateBlock& block) { block.VScrollBar = TRUE; });
     MakeLongDocument(editor);
     const HWND engine = editor.Engine();
     CHECK(editor.Call(Export::rtcScroll, 5).Number == 1);
@@ -195,7 +209,7 @@ TEST_CASE("without bound grid data there are no rows, and a page scroll answers 
 }
 
 TEST_CASE("a page scroll moves the view by a page and leaves the redraw on") {
-    HostEditor editor({.VScrollBar = TRUE});
+    HostEditor editor([](RtcCreateBlock& block) { block.VScrollBar = TRUE; });
     MakeLongDocument(editor);
     const MessageLog log(editor.Engine(), WM_SETREDRAW, WM_SETREDRAW);
     CHECK(editor.Call(Export::rtcScrollNextPage).Number == 1);
@@ -218,6 +232,8 @@ struct PrintRequest {
     BOOL Collate = -1;
     BOOL NoCancelDialog = -1;
     BOOL Prompt = -1;
+
+    bool operator==(const PrintRequest&) const = default;
 };
 
 class PrintWatch {
@@ -249,41 +265,33 @@ private:
 }  // namespace
 
 TEST_CASE("a print request reads the printer afresh and hands the control a print specification") {
+    struct Case {
+        const char* Name;
+        std::function<HostResult(HostEditor&)> Print;
+        PrintRequest Expected;
+    };
+    const Case cases[] = {
+        {"every argument",
+         [](HostEditor& editor) { return editor.Call(Export::rtcPrint, 3, L"1-2", 0, 0); },
+         {true, true, L"1-2", 3, FALSE, TRUE, FALSE}},
+        {"the defaults",
+         [](HostEditor& editor) { return editor.Call(Export::rtcPrint, 2, kNull, kNull, kNull); },
+         {true, true, L"(none)", 2, TRUE, FALSE, FALSE}},
+        {"a printer asked for, with the cancel dialog",
+         [](HostEditor& editor) { return editor.Call(Export::rtcPrintEx, 1); },
+         {true, true, L"(none)", 1, TRUE, FALSE, TRUE}},
+        {"a printer asked for, without it",
+         [](HostEditor& editor) { return editor.Call(Export::rtcPrintEx, 0); },
+         {true, true, L"(none)", 1, TRUE, TRUE, TRUE}},
+    };
     HostEditor editor;
-    {
-        const PrintWatch watch(editor.Window());
-        CHECK(editor.Call(Export::rtcPrint, 3, L"1-2", 0, 0).Number == 7);
-        const PrintRequest& request = watch.Request();
-        CHECK(request.PrinterReread);
-        CHECK(request.PageRange == L"1-2");
-        CHECK(request.Copies == 3);
-        CHECK(request.Collate == 0);
-        CHECK(request.NoCancelDialog == 1);
-        CHECK(request.Prompt == 0);
+    for (const Case& row : cases) {
+        CAPTURE(row.Name);
+        const PrintWatch watch(editor.Window);
+        CHECK(row.Print(editor).Number == 7);
+        CHECK(watch.Request() == row.Expected);
     }
-    {
-        const PrintWatch watch(editor.Window());
-        CHECK(editor.Call(Export::rtcPrint, 2, kNull, kNull, kNull).Number == 7);
-        const PrintRequest& request = watch.Request();
-        CHECK(request.PageRange == L"(none)");
-        CHECK(request.Collate == 1);
-        CHECK(request.NoCancelDialog == 0);
-    }
-    {
-        const PrintWatch watch(editor.Window());
-        const HostResult result = editor.Call(Export::rtcPrint, kNull, L"1", 1, 1);
-        CHECK(result.IsNull());
-        CHECK_FALSE(watch.Request().Printed);
-    }
-    for (const int cancelDialog : {0, 1}) {
-        const PrintWatch watch(editor.Window());
-        CHECK(editor.Call(Export::rtcPrintEx, cancelDialog).Number == 7);
-        const PrintRequest& request = watch.Request();
-        CHECK(request.PrinterReread);
-        CHECK(request.PageRange == L"(none)");
-        CHECK(request.Copies == 1);
-        CHECK(request.Collate == 1);
-        CHECK(request.Prompt == 1);
-        CHECK(request.NoCancelDialog == (cancelDialog == 0 ? 1 : 0));
-    }
+    const PrintWatch watch(editor.Window);
+    CHECK(editor.Call(Export::rtcPrint, kNull, L"1", 1, 1).IsNull());
+    CHECK_FALSE(watch.Request().Printed);
 }
