@@ -82,11 +82,14 @@ LRESULT PrintedLeftTop(const HostEditor& editor, WORD left, WORD top) {
 
 }  // namespace
 
-TEST_CASE("a document with a page break has two pages") {
+TEST_CASE("a document with a page break has two pages, and the caret's page is counted from 1") {
     HostEditor editor;
     CHECK(editor.Call(Export::rtcPageCount).Number == 1);
     MakeTwoPages(editor);
     CHECK(editor.Call(Export::rtcPageCount).Number == 2);
+    CHECK(editor.Call(Export::rtcSelectedPage).Number == 2);
+    REQUIRE(editor.SendEngine(WLM_SETCARETPOS, 0, 0));
+    CHECK(editor.Call(Export::rtcSelectedPage).Number == 1);
 }
 
 TEST_CASE("opening the preview twice opens it once, and closing it brings back the editing margins") {
