@@ -238,6 +238,15 @@ TEST_CASE("RTF text goes into the body, the header or the footer, and the body i
     }
 }
 
+TEST_CASE("RTF text that replaces the selection counts the characters it put in") {
+    HostEditor editor;
+    editor.Type(L"abc");
+    const LRESULT typed = TextLength(editor.Engine());
+    REQUIRE(editor.SendEngine(WLM_SELECTALL));
+    CHECK(editor.Call(Export::rtcPasteRTF, kHello).Number == 5);
+    CHECK(TextLength(editor.Engine()) == typed - 3 + 5);
+}
+
 TEST_CASE("RTF text for a band that the control lacks inserts nothing") {
     struct Case {
         BOOL HeaderFooter;
