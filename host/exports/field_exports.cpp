@@ -18,11 +18,6 @@ wchar_t* CurrentName(const ExportCall& call, HWND control) {
 
 }  // namespace
 
-extern "C" int WINAPI rtcInputFieldDeleteCurrent(VmCallFrame* frame, int argumentCount) {
-    ExportCall call(frame, argumentCount);
-    return call.Answer(kIntegerResult, RtcFieldDeleteCurrent);
-}
-
 extern "C" int WINAPI rtcInputFieldInsert(VmCallFrame* frame, int argumentCount) {
     ExportCall call(frame, argumentCount);
     const wchar_t* name = call.String();

@@ -22,14 +22,6 @@ BOOL NoCancelDialog(std::optional<i16> cancelDialog) {
 
 }  // namespace
 
-extern "C" int WINAPI rtcPageCount(VmCallFrame* frame, int argumentCount) {
-    return ExportCall(frame, argumentCount).Answer(kIntegerResult, RtcPageCount);
-}
-
-extern "C" int WINAPI rtcIsPreview(VmCallFrame* frame, int argumentCount) {
-    return ExportCall(frame, argumentCount).Answer(kBooleanResult, RtcIsPreview);
-}
-
 extern "C" int WINAPI rtcPreview(VmCallFrame* frame, int argumentCount) {
     ExportCall call(frame, argumentCount);
     const i16 on = call.Short();
