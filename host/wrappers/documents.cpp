@@ -10,7 +10,7 @@
 #include "host/control/control.h"
 #include "host/fields/field_reload.h"
 #include "host/properties/properties.h"
-#include "host/wrappers/engine_send.h"
+#include "host/wrappers/engine_request.h"
 #include "host/wrappers/fields.h"
 #include "host/wrappers/pages.h"
 #include "host/wrappers/selection.h"

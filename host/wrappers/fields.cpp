@@ -14,7 +14,7 @@
 #include "host/control/control.h"
 #include "host/control/layout.h"
 #include "host/fields/field_names.h"
-#include "host/wrappers/engine_send.h"
+#include "host/wrappers/engine_request.h"
 #include "include/engine/caret_messages.h"
 #include "include/engine/field_messages.h"
 #include "include/engine/format_messages.h"

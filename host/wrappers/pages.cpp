@@ -6,7 +6,7 @@
 
 #include "host/control/control.h"
 #include "host/properties/properties.h"
-#include "host/wrappers/engine_send.h"
+#include "host/wrappers/engine_request.h"
 #include "include/engine/caret_messages.h"
 #include "include/engine/page_messages.h"
 #include "include/engine/pane_messages.h"

@@ -5,7 +5,7 @@
 
 #include "base/scoped.h"
 #include "host/control/control.h"
-#include "host/wrappers/engine_send.h"
+#include "host/wrappers/engine_request.h"
 #include "include/engine/page_messages.h"
 #include "include/engine/text_messages.h"
 
