@@ -166,3 +166,53 @@ TEST_CASE("the alignment request sets the caret paragraph's alignment") {
         CHECK(control.SendEngine(WLM_GETALIGNMENT) == static_cast<LRESULT>(alignment));
     }
 }
+
+namespace {
+
+// Destroys the control when its engine sends it the notification counted by `destroyAt`, from 1.
+HWND watchedControl = nullptr;
+int destroyAt = 0;
+int noticesSeen = 0;
+
+LRESULT CALLBACK DestroyOnNotice(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.hwnd == watchedControl && sent.message == WM_COMMAND && ++noticesSeen == destroyAt) {
+        DestroyWindow(watchedControl);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_CASE("a host that destroys the control inside any notification of a request ends the request without a crash") {
+    struct Case {
+        UINT Request;
+        WPARAM WParam;
+        LPARAM LParam;
+    };
+    constexpr Case kCases[] = {
+        {RCM_SELECT_3107, 2, 1}, {RCM_SELECT_3108, 2, 1}, {RCM_SELECT_3109, 1, 0}, {RCM_SELECT_3110, 1, 1},
+        {RCM_COPYRTFSIZE, 0, 0}, {RCM_GETSELRTF, 0, 0},   {RCM_DELETE, 0, 0},
+    };
+    constexpr int kMostNotices = 20;
+    for (const Case& row : kCases) {
+        for (destroyAt = 1; destroyAt <= kMostNotices; ++destroyAt) {
+            CAPTURE(row.Request);
+            CAPTURE(destroyAt);
+            const RequestControl control;
+            control.Type(kThreeLines);
+            control.PlaceCaret({1, 1});
+            std::wstring rtf(64, L'x');
+            RtcRtfBuffer buffer{rtf.data(), static_cast<i32>(rtf.size())};
+            watchedControl = control.Window();
+            noticesSeen = 0;
+            const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, DestroyOnNotice, nullptr, GetCurrentThreadId());
+            REQUIRE(hook);
+            control.Send(row.Request, row.WParam,
+                         row.Request == RCM_GETSELRTF ? reinterpret_cast<LPARAM>(&buffer) : row.LParam);
+            UnhookWindowsHookEx(hook);
+            if (noticesSeen < destroyAt) break;
+            CHECK_FALSE(IsWindow(control.Window()));
+        }
+    }
+}
