@@ -27,7 +27,8 @@ constexpr UINT RCM_RESET = 3091;    // starts an empty document
 
 // Caret and selection.
 constexpr UINT RCM_SETCARET = 3056;  // w: column; l: line
-constexpr UINT RCM_SETSEL = 3022;    // w, l: as WLM_SELECTFROMCARET -> the selection's length
+// w, l: as WLM_SELECTFROMCARET -> the selection's length; -1 for a window of the class without a control
+constexpr UINT RCM_SETSEL = 3022;
 constexpr UINT RCM_SELECTTEXTALL = 3023;
 constexpr UINT RCM_SELECTTEXTLINE = 3024;
 constexpr UINT RCM_SELECTTEXTWORD = 3025;
@@ -115,7 +116,7 @@ constexpr UINT RCM_GETPARTRAW = 3117;    // -> 0 body, 1 header, 2 footer
 
 // Input fields.
 constexpr UINT RCM_INSERTFIELD = 3006;        // w: attributes; l: name
-constexpr UINT RCM_DELETEFIELDBYNAME = 3115;  // l: name
+constexpr UINT RCM_DELETEFIELDBYNAME = 3115;  // every field of that name. l: name, left as it is
 constexpr UINT RCM_SETFIELDRECORD = 3095;     // l: RtcComputeBlock* of a computed field the designer added
 constexpr UINT RCM_FIELDNAME = 3098;          // at the caret -> new string: the name, "bitmap" or "rte text"
 constexpr UINT RCM_FIELDDATA = 3100;          // at the caret -> new string, empty outside a field
