@@ -9,12 +9,10 @@
 #include <string>
 
 #include "base/global_memory.h"
-#include "include/control_ids.h"
 #include "include/engine/caret_messages.h"
 #include "include/engine/text_messages.h"
 #include "include/reply_cell.h"
-#include "standin/machine/host_object.h"
-#include "tests/support/parent_window.h"
+#include "tests/host/control/host_control.h"
 
 struct EnginePos {
     u32 Column = 0;
@@ -25,31 +23,23 @@ struct EnginePos {
 
 class RequestControl {
 public:
-    explicit RequestControl(BOOL headerFooter = FALSE) {
-        RtcCreateBlock block = host_.CreationBlock();
-        block.HeaderFooter = headerFooter;
-        window_ = host_.Create(parent_.Handle(), kBounds, kControlId, block);
-        REQUIRE(window_);
-        engine_ = GetDlgItem(window_, IDC_ENGINE);
-        REQUIRE(engine_);
-        // Until the control lays out its children itself, the engine gets a size that lines fit in.
-        MoveWindow(engine_, 0, 0, kBounds.right, kBounds.bottom, FALSE);
+    explicit RequestControl(BOOL headerFooter = FALSE)
+        : host_([headerFooter](RtcCreateBlock& block) { block.HeaderFooter = headerFooter; }) {
+        REQUIRE(Engine());
     }
 
-    HWND Window() const { return window_; }
-    HWND Engine() const { return engine_; }
-    ParentWindow& Parent() { return parent_; }
-    HostObject& Host() { return host_; }
+    HWND Window() const { return host_.Window; }
+    HWND Engine() const { return host_.Engine(); }
 
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-        return SendMessageW(window_, message, wParam, lParam);
+        return SendMessageW(Window(), message, wParam, lParam);
     }
     template <typename T>
     LRESULT Send(UINT message, WPARAM wParam, T* argument) const {
         return Send(message, wParam, reinterpret_cast<LPARAM>(argument));
     }
     LRESULT SendEngine(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-        return SendMessageW(engine_, message, wParam, lParam);
+        return SendMessageW(Engine(), message, wParam, lParam);
     }
 
     // Paragraphs end in "\r".
@@ -74,13 +64,6 @@ public:
         return text ? std::wstring(text.Span().data()) : std::wstring();
     }
 
-    static constexpr WORD kControlId = 41;
-
 private:
-    static constexpr RECT kBounds{0, 0, 500, 300};
-
-    ParentWindow parent_;
-    HostObject host_;
-    HWND window_ = nullptr;
-    HWND engine_ = nullptr;
+    HostControl host_;
 };
