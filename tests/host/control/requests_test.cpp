@@ -93,6 +93,7 @@ TEST_CASE("the selection moves select from and to the document's ends, along a l
         {"the start of a line", RCM_SELECT_3110, {4, 0}, 3, 2, L"thi"},
         {"the whole document", RCM_SELECTTEXTALL, {1, 1}, 0, 0, L"first\r\nsecond\r\nthird"},
         {"the word at the caret", RCM_SELECTTEXTWORD, {2, 1}, 0, 0, L"second"},
+        {"the caret line", RCM_SELECTTEXTLINE, {2, 1}, 0, 0, L"second"},
     };
     for (const Case& row : kCases) {
         CAPTURE(row.Name);
@@ -112,6 +113,42 @@ TEST_CASE("the caret request places the caret at the engine's column and line") 
     control.Type(kThreeLines);
     CHECK(control.Send(RCM_SETCARET, 4, 1) == 0);
     CHECK(control.Caret() == EnginePos{4, 1});
+}
+
+TEST_CASE("the selection request selects from the caret and answers the selection's length") {
+    const RequestControl control;
+    control.Type(kThreeLines);
+    control.PlaceCaret({1, 1});
+    CHECK(control.Send(RCM_SETSEL, 3, 0) == 3);
+    CHECK(control.Selected() == L"eco");
+    CHECK(GetFocus() == control.Engine());
+}
+
+TEST_CASE("the position request gives the start pair alone, or both pairs when more than two are asked for") {
+    const RequestControl control;
+    control.Type(kThreeLines);
+    // The caret stays at column 1 of the first line, the anchor goes to column 3 of the second.
+    control.PlaceCaret({1, 0});
+    REQUIRE(control.SendEngine(WLM_SELECTFROMCARET, 3, 1));
+    constexpr i32 kUnset = -7;
+    struct Case {
+        i32 Count;
+        RtcPositionQuery Expected;
+    };
+    constexpr Case kCases[] = {
+        {2, {1, 2, kUnset, kUnset, 2}},
+        {4, {2, 3, 1, 2, 4}},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(row.Count);
+        RtcPositionQuery query{kUnset, kUnset, kUnset, kUnset, row.Count};
+        CHECK(control.Send(RCM_POSITION, 0, &query) == 0);
+        CHECK(query.StartLine == row.Expected.StartLine);
+        CHECK(query.StartColumn == row.Expected.StartColumn);
+        CHECK(query.EndLine == row.Expected.EndLine);
+        CHECK(query.EndColumn == row.Expected.EndColumn);
+    }
+    CHECK(control.Send(RCM_POSITION) == 0);
 }
 
 TEST_CASE("the selection request answers -1 for a window of the class that holds no control") {

@@ -25,6 +25,14 @@ bool DisplayOnly(const RequestControl& control) {
     return on;
 }
 
+// What the engine itself makes of the selection, up to its terminator.
+std::wstring EngineRtf(const RequestControl& control) {
+    const UniqueGlobal block(reinterpret_cast<HGLOBAL>(control.SendEngine(WLM_GETRTF)));
+    const GlobalView<const wchar_t> text(block.Get());
+    REQUIRE(text);
+    return text.Span().data();
+}
+
 }  // namespace
 
 TEST_CASE("measuring the RTF of an empty document answers 0 and leaves display-only mode as it was") {
@@ -39,4 +47,71 @@ TEST_CASE("measuring the RTF of an empty document answers 0 and leaves display-o
         CHECK(buffer == std::wstring(8, kUntouched));
         CHECK(DisplayOnly(control) == displayOnly);
     }
+}
+
+TEST_CASE("the document's RTF, measured and copied with display-only mode on, holds its text and fits the measure") {
+    const RequestControl source;
+    source.Type(kText);
+    source.PlaceCaret({2, 1});
+    SetDisplayOnly(source, true);
+    const LRESULT size = source.Send(RCM_COPYRTFSIZE);
+    REQUIRE(size > 0);
+    CHECK(DisplayOnly(source));
+    std::wstring buffer(static_cast<size_t>(size) + 4, kUntouched);
+    CHECK(source.Send(RCM_COPYRTF, 0, buffer.data()) == 0);
+    CHECK(DisplayOnly(source));
+    CHECK(source.Selected().empty());
+    CHECK(buffer.substr(static_cast<size_t>(size)) == std::wstring(4, kUntouched));
+    const std::wstring rtf = buffer.c_str();
+    CHECK(rtf.starts_with(L"{\\rtf"));
+    CHECK(rtf.size() < static_cast<size_t>(size));
+    CHECK(rtf.find(L"first") != std::wstring::npos);
+    CHECK(rtf.find(L"second") != std::wstring::npos);
+}
+
+TEST_CASE("the selection's RTF fills the buffer up to the smaller of its capacity and the size in bytes") {
+    const RequestControl control;
+    control.Type(kText);
+    REQUIRE(control.SendEngine(WLM_SELECTALL));
+    const std::wstring rtf = EngineRtf(control);
+    const LRESULT bytes = control.Send(RCM_GETSELRTFSIZE);
+    REQUIRE(bytes >= static_cast<LRESULT>((rtf.size() + 1) * sizeof(wchar_t)));
+    struct Case {
+        const char* Name;
+        i32 Capacity;
+        size_t Copied;  // characters of the RTF
+        size_t Zeros;
+    };
+    const auto length = static_cast<i32>(rtf.size());
+    const Case kCases[] = {
+        {"no room at all", 0, 0, 0},
+        {"a negative capacity", -4, 0, 0},
+        {"room for part of the text", 10, 10, 0},
+        {"room for the text and a few more", length + 3, rtf.size(), 3},
+        {"room beyond the size in bytes", static_cast<i32>(bytes) + 6, rtf.size(),
+         static_cast<size_t>(bytes) - rtf.size()},
+    };
+    constexpr size_t kSlack = 8;
+    for (const Case& row : kCases) {
+        CAPTURE(row.Name);
+        std::wstring buffer(static_cast<size_t>(std::max(row.Capacity, 0)) + kSlack, kUntouched);
+        RtcRtfBuffer target{buffer.data(), row.Capacity};
+        CHECK(control.Send(RCM_GETSELRTF, 0, &target) == 0);
+        const std::wstring expected = rtf.substr(0, row.Copied) + std::wstring(row.Zeros, L'\0');
+        CHECK(buffer.substr(0, expected.size()) == expected);
+        CHECK(buffer.substr(expected.size()) == std::wstring(buffer.size() - expected.size(), kUntouched));
+    }
+    RtcRtfBuffer noText{nullptr, 20};
+    CHECK(control.Send(RCM_GETSELRTF, 0, &noText) == 0);
+    CHECK(control.Send(RCM_GETSELRTF) == 0);
+}
+
+TEST_CASE("without a selection the selection's RTF is an empty string and its size 0") {
+    const RequestControl control;
+    control.Type(kText);
+    CHECK(control.Send(RCM_GETSELRTFSIZE) == 0);
+    std::wstring buffer(6, kUntouched);
+    RtcRtfBuffer target{buffer.data(), 4};
+    CHECK(control.Send(RCM_GETSELRTF, 0, &target) == 0);
+    CHECK(buffer == std::wstring(L"\0xxxxx", 6));
 }
