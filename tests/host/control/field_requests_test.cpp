@@ -98,3 +98,35 @@ TEST_CASE("the data length answers -1 while no row of bound data is current, in 
         CHECK(control.Send(RCM_FIELDDATALENGTH) == -1);
     }
 }
+
+TEST_CASE("a field inserted by name answers its name in lower case, and goes when it is deleted by name") {
+    const RequestControl control;
+    control.Type(L"ab");
+    CHECK(control.Send(RCM_INSERTFIELD, kEnabledAttributes, L"Amount") == 0);
+    control.Type(L"cd");
+    control.PlaceCaret(kInField);
+    CHECK(StringAnswer(control.Send(RCM_FIELDNAME)) == L"amount");
+    // A host may name the field with a string it cannot write to.
+    static const wchar_t kName[] = L"amount";
+    CHECK(control.Send(RCM_DELETEFIELDBYNAME, 0, kName) == 0);
+    CHECK(std::wstring(kName) == L"amount");
+    CHECK(control.SendEngine(WLM_GETLINELENGTH, 0, 0) == 4);
+    control.PlaceCaret(kInField);
+    CHECK(StringAnswer(control.Send(RCM_FIELDNAME)) == L"rte text");
+}
+
+TEST_CASE("a field whose document name is longer than the name buffer answers it cut to fit") {
+    const RequestControl control;
+    control.Type(L"ab");
+    const std::wstring name = L"{" + std::wstring(300, L'N') + L"}";
+    REQUIRE(control.SendEngine(WLM_SETFIELDNAME, kFieldId, reinterpret_cast<LPARAM>(name.c_str())) == 1);
+    const FieldInsertBlock insertion{kFieldId, kEnabledAttributes, name.c_str()};
+    REQUIRE(control.SendEngine(WLM_INSERTFIELDEX, 0, reinterpret_cast<LPARAM>(&insertion)) != 0);
+    // Pasting brings the control's name table in line with the document.
+    CHECK(control.Send(RCM_PASTERTF, 0, L"{\\rtf1 cd}") > 0);
+    control.PlaceCaret(kInField);
+    const std::wstring answered = StringAnswer(control.Send(RCM_FIELDNAME));
+    CHECK(answered.size() > 200);
+    CHECK(answered.size() <= 257);
+    CHECK(answered == std::wstring(answered.size(), L'n'));
+}

@@ -33,6 +33,12 @@ std::wstring EngineRtf(const RequestControl& control) {
     return text.Span().data();
 }
 
+std::wstring TextOf(const RequestControl& control) {
+    wchar_t text[256]{};
+    control.SendEngine(WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
 }  // namespace
 
 TEST_CASE("measuring the RTF of an empty document answers 0 and leaves display-only mode as it was") {
@@ -49,7 +55,7 @@ TEST_CASE("measuring the RTF of an empty document answers 0 and leaves display-o
     }
 }
 
-TEST_CASE("the document's RTF, measured and copied with display-only mode on, holds its text and fits the measure") {
+TEST_CASE("the document's RTF, measured and copied with display-only mode on, brings its text into another control") {
     const RequestControl source;
     source.Type(kText);
     source.PlaceCaret({2, 1});
@@ -65,8 +71,10 @@ TEST_CASE("the document's RTF, measured and copied with display-only mode on, ho
     const std::wstring rtf = buffer.c_str();
     CHECK(rtf.starts_with(L"{\\rtf"));
     CHECK(rtf.size() < static_cast<size_t>(size));
-    CHECK(rtf.find(L"first") != std::wstring::npos);
-    CHECK(rtf.find(L"second") != std::wstring::npos);
+
+    const RequestControl target;
+    CHECK(target.Send(RCM_PASTERTF, 0, rtf.c_str()) > 0);
+    CHECK(TextOf(target) == TextOf(source));
 }
 
 TEST_CASE("the selection's RTF fills the buffer up to the smaller of its capacity and the size in bytes") {
