@@ -8,6 +8,10 @@
 
 #include <windows.h>
 
+#include <cstddef>
+
+#include "include/integers.h"
+
 // Editing.
 constexpr UINT RCM_INSERTDOCUMENT = 3000;  // w: file type, 1 text or 3 RTF; l: file name
 constexpr UINT RCM_INSERTPICTURE = 3009;   // l: file name
@@ -23,7 +27,8 @@ constexpr UINT RCM_RESET = 3091;    // starts an empty document
 
 // Caret and selection.
 constexpr UINT RCM_SETCARET = 3056;  // w: column; l: line
-constexpr UINT RCM_SETSEL = 3022;    // w, l: as WLM_SELECTFROMCARET -> the selection's length
+// w, l: as WLM_SELECTFROMCARET -> the selection's length; -1 for a window of the class without a control
+constexpr UINT RCM_SETSEL = 3022;
 constexpr UINT RCM_SELECTTEXTALL = 3023;
 constexpr UINT RCM_SELECTTEXTLINE = 3024;
 constexpr UINT RCM_SELECTTEXTWORD = 3025;
@@ -38,11 +43,29 @@ constexpr UINT RCM_HASSELECTION = 3053;  // -> 1 if there is something to copy
 constexpr UINT RCM_SETTEXTSTYLE = 3090;     // w, l: as WLM_SETCHARSTYLE
 constexpr UINT RCM_GETTEXTSTYLE = 3116;     // -> style bits
 constexpr UINT RCM_SETFONT = 3092;          // l: LOGFONTW* with lfHeight in points
-constexpr UINT RCM_GETFONTNAME = 3119;      // l: RtcFontQuery* to fill -> 1, or -1
+constexpr UINT RCM_GETFONTNAME = 3119;      // l: RtcFontQuery* of at least 86 bytes -> 1, or -1 and nothing written
 constexpr UINT RCM_SETALIGNMENT = 3093;     // w: as WLM_SETALIGNMENT
 constexpr UINT RCM_SETTEXTWIDTH = 3104;     // w: as WLM_SETTEXTWIDTH
 constexpr UINT RCM_SETOBJECTFORMAT = 3105;  // w: attributes for the object at the caret
 constexpr UINT RCM_SETPOINTER = 3094;       // l: name of the mouse pointer
+
+// The caret's character format, as RCM_GETFONTNAME fills it. The host gives its size; only the fields after it are
+// written.
+#pragma pack(push, 2)
+struct RtcFontQuery {
+    u32 Size;  // in bytes, at least kRtcFontQueryMinimum
+    u32 Spare;
+    u32 Style;   // style bits as WLM_GETCHARSTYLE answers them
+    i32 Height;  // lfHeight of the current font
+    COLORREF Color;
+    u8 CharSet;
+    u8 PitchAndFamily;
+    wchar_t FaceName[LF_FACESIZE];  // terminated
+};
+#pragma pack(pop)
+constexpr u32 kRtcFontQueryMinimum = 86;
+static_assert(sizeof(RtcFontQuery) == kRtcFontQueryMinimum);
+static_assert(offsetof(RtcFontQuery, CharSet) == 20 && offsetof(RtcFontQuery, FaceName) == 22);
 
 // Lines, pages and output.
 constexpr UINT RCM_LINECOUNT = 3007;     // -> lines
@@ -50,17 +73,37 @@ constexpr UINT RCM_LINELENGTH = 3008;    // l: line, counted from 1 -> character
 constexpr UINT RCM_TEXTLINE = 3028;      // as WLM_GETLINETEXT
 constexpr UINT RCM_PAGECOUNT = 3010;     // -> pages
 constexpr UINT RCM_CURRENTPAGE = 3055;   // -> the caret's page; while printing, the page over all rows
-constexpr UINT RCM_POSITION = 3012;      // l: five words, the arguments of RtcGetPosition
+constexpr UINT RCM_POSITION = 3012;      // l: RtcPositionQuery*
 constexpr UINT RCM_SAVEDOCUMENT = 3016;  // as RTF. l: file name -> as RtcSaveDocument
 constexpr UINT RCM_PREVIEW = 3013;       // w: on or off -> as RtcPreview
 constexpr UINT RCM_PRINT = 3014;         // l: RtcPrintSpec*, null for the control's own -> the job's result
 
+// The selection's anchor and caret in host numbers, as RCM_POSITION fills them: the start pair always, the end pair
+// as well when Count is above 2. The earlier of the two points has its column moved on by one.
+struct RtcPositionQuery {
+    i32 StartLine;
+    i32 StartColumn;
+    i32 EndLine;
+    i32 EndColumn;
+    i32 Count;  // in: how many of the four are wanted
+};
+static_assert(sizeof(RtcPositionQuery) == 20);
+
 // RTF in memory.
 constexpr UINT RCM_COPYRTF = 3048;        // the whole document. l: buffer sized by RCM_COPYRTFSIZE
 constexpr UINT RCM_COPYRTFSIZE = 3049;    // -> characters
-constexpr UINT RCM_GETSELRTF = 3111;      // the selection. l: RtcRtfBuffer*
+constexpr UINT RCM_GETSELRTF = 3111;      // the selection. l: RtcRtfBuffer*, zero-filled to the smaller size
 constexpr UINT RCM_GETSELRTFSIZE = 3112;  // -> bytes
 constexpr UINT RCM_PASTERTF = 3050;       // w: 0 or 1 body, 2 header, 3 footer; l: RTF -> as RtcPasteRTF
+
+// Where RCM_GETSELRTF writes: a capacity of 0 or less leaves the buffer untouched.
+struct RtcRtfBuffer {
+    wchar_t* Text;
+    i32 Capacity;  // in characters
+};
+#ifndef _WIN64
+static_assert(sizeof(RtcRtfBuffer) == 8);
+#endif
 
 // Header and footer.
 constexpr UINT RCM_SHOWHEADFOOT = 3027;  // w: on or off -> as RtcShowHeadFoot
@@ -73,8 +116,8 @@ constexpr UINT RCM_GETPARTRAW = 3117;    // -> 0 body, 1 header, 2 footer
 
 // Input fields.
 constexpr UINT RCM_INSERTFIELD = 3006;        // w: attributes; l: name
-constexpr UINT RCM_DELETEFIELDBYNAME = 3115;  // l: name
-constexpr UINT RCM_SETFIELDRECORD = 3095;     // l: five words that describe a computed field, its name first
+constexpr UINT RCM_DELETEFIELDBYNAME = 3115;  // every field of that name. l: name, left as it is
+constexpr UINT RCM_SETFIELDRECORD = 3095;     // l: RtcComputeBlock* of a computed field the designer added
 constexpr UINT RCM_FIELDNAME = 3098;          // at the caret -> new string: the name, "bitmap" or "rte text"
 constexpr UINT RCM_FIELDDATA = 3100;          // at the caret -> new string, empty outside a field
 constexpr UINT RCM_FIELDDATALENGTH = 3101;    // at the caret -> characters, -1 while no row is current
@@ -82,6 +125,18 @@ constexpr UINT RCM_SETFIELDDATA = 3004;       // at the caret. l: text -> 1, or 
 constexpr UINT RCM_SETFIELDVALUE = 3103;      // stores into the bound column. w: field id; l: value
 // w: column, or -n for the first of 1 to n that the host accepts; l: row -> the host's check, or -1
 constexpr UINT RCM_SETCURRENTFIELD = 3122;
+
+// What RCM_SETFIELDRECORD gets. The control keeps copies of the three texts, the last only when given, as the
+// computed record of the named field's table entry.
+struct RtcComputeBlock {
+    const wchar_t* Name;  // without braces
+    const wchar_t* Expression;
+    u32 Spare[2];
+    const wchar_t* Extra;
+};
+#ifndef _WIN64
+static_assert(sizeof(RtcComputeBlock) == 20);
+#endif
 
 // Bound rows. The scrolling messages answer as the RtcScroll routine of the same name.
 constexpr UINT RCM_SHAREDATA = 3051;    // binds the fields to the report's columns -> as RtcShareData

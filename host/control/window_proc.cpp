@@ -4,6 +4,7 @@
 
 #include "host/control/control.h"
 #include "host/control/create.h"
+#include "include/control_messages.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ extern "C" LRESULT CALLBACK RTC_WndProc(HWND window, UINT message, WPARAM wParam
     if (message == WM_CREATE) return RtcCreate(window, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
     // A window whose creation failed, or that is past WM_DESTROY, has no control: it does only what any window does.
     const ControlHold control(window);
+    // The selection request refuses as its wrapper does.
+    if (!control && message == RCM_SETSEL) return -1;
     const ControlRow* row = control ? RowOf(message) : nullptr;
     if (!row) return DefWindowProcW(window, message, wParam, lParam);
     return row->Handler(*control, {message, wParam, lParam});

@@ -139,8 +139,10 @@ TEST_CASE("RTF comes from the selection, or from the whole document through the 
     const WindowHook document(control.Window, [&](UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
         if (message == RCM_PARTBODY) ++bodies;
         if (message == RCM_COPYRTFSIZE) return kDocument.size();
-        if (message == RCM_COPYRTF) kDocument.copy(reinterpret_cast<wchar_t*>(lParam), kDocument.size());
-        return std::nullopt;
+        if (message != RCM_COPYRTF) return std::nullopt;
+        // Answered here, so that the control's own copy does not write the real document into this buffer.
+        kDocument.copy(reinterpret_cast<wchar_t*>(lParam), kDocument.size());
+        return 0;
     });
     CHECK((control.Call(Export::rtcCopyRTF, 0).Text == kDocument));
     CHECK(bodies == 0);
