@@ -211,8 +211,12 @@ bool SetDisplayDefaults(const RtcControl& control) {
     return !control.Gone();
 }
 
-// Last, so that nothing done while the control was made counts as a change.
+// Last, so that nothing done while the control was made counts as a change. The text loaded was wrapped to the width
+// that it brought, so it is wrapped to the window's first: the first WM_SIZE would otherwise change its lines and
+// mark a document modified that the user has not touched.
 bool ApplyModified(const RtcControl& control, const RtcCreateBlock& block) {
+    RtcFollowWindowWidth(control);
+    if (control.Gone()) return false;
     const BlockValue modified[] = {{RtcAttrModified, block.Modified}};
     return ApplyProperties(control, modified);
 }

@@ -6,10 +6,12 @@
 
 #include "base/global_memory.h"
 #include "host/control/control.h"
+#include "host/properties/properties.h"
 #include "include/control_ids.h"
 #include "include/engine/format_messages.h"
 #include "include/engine/page_messages.h"
 #include "include/engine/pane_messages.h"
+#include "include/engine/view_messages.h"
 #include "include/tab_table.h"
 #include "include/tool_messages.h"
 #include "include/window_classes.h"
@@ -154,4 +156,11 @@ void RtcRedraw(HWND window, bool erase) {
     if (!pane) return;
     InvalidateRect(pane, nullptr, erase);
     UpdateWindow(pane);
+}
+
+void RtcFollowWindowWidth(const RtcControl& control) {
+    if (control.Options.Has(ControlFlag::FixedTextWidth)) return;
+    if (RtcPropertyValue(control.Window, RtcAttrWordWrap) && !control.Gone()) {
+        SendMessageW(control.Engine, WLM_SETTEXTWIDTH, 0, 0);
+    }
 }

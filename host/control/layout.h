@@ -22,5 +22,8 @@ void RtcCreateToolWindows(RtcControl& control, const RtcCreateBlock& block);
 void RtcShowToolWindow(RtcControl& control, ToolWindow which, bool show);
 bool RtcHasToolWindow(const RtcControl& control, ToolWindow which);
 
+// While word wrap is on, the text width follows the window, unless the host fixed it.
+void RtcFollowWindowWidth(const RtcControl& control);
+
 // Repaints the pane being edited, the body, header or footer, at once.
 void RtcRedraw(HWND control, bool erase);

@@ -11,13 +11,9 @@
 
 namespace {
 
-// While word wrap is on, the text width follows the window unless the host fixed it.
 LRESULT OnSize(RtcControl& control, const ControlMessage&) {
     RtcLayout(control);
-    if (control.Gone() || control.Options.Has(ControlFlag::FixedTextWidth)) return 0;
-    if (RtcPropertyValue(control.Window, RtcAttrWordWrap) && !control.Gone()) {
-        SendMessageW(control.Engine, WLM_SETTEXTWIDTH, 0, 0);
-    }
+    if (!control.Gone()) RtcFollowWindowWidth(control);
     return 0;
 }
 

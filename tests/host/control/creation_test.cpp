@@ -189,3 +189,68 @@ TEST_CASE("a host that destroys the control as a tool window is made ends the cr
         CHECK_FALSE(IsWindow(control.Window));
     }
 }
+
+namespace {
+
+// A paragraph long enough to wrap at any width the window may give it, in a page narrower than the RTF's.
+constexpr wchar_t kLongBody[] =
+    L"{\\rtf1\\paperw12240\\margl1440\\margr1440 Dear Ann, this letter runs on long enough to be wrapped once at the "
+    L"width of the page it brings and again at the width of the window it is shown in.\\par}";
+constexpr wchar_t kHeader[] = L"{\\rtf1 Letterhead\\par}";
+constexpr wchar_t kFooter[] = L"{\\rtf1 Page footer\\par}";
+
+i32 SelectedLength(HostControl& control) {
+    return control.Call(Export::rtcSelectTextAll, 0).Number;
+}
+
+}  // namespace
+
+TEST_CASE("texts and a file of the block are loaded, and the new control counts as unmodified all the same") {
+    ScratchFolder folder;
+    const std::wstring file = folder.PathOf(L"letter.rtf");
+    {
+        HostControl source([](RtcCreateBlock& block) { block.BodyRtf = kLongBody; });
+        REQUIRE(source.Call(Export::rtcSaveDocument, file, 1).Number == 1);
+    }
+    struct Case {
+        const char* Name;
+        const wchar_t* File;
+        const wchar_t* Body;
+        BOOL Panes;
+    };
+    const Case kCases[] = {
+        {"body", nullptr, kLongBody, FALSE},
+        {"file", file.c_str(), nullptr, FALSE},
+        {"body with header and footer", nullptr, kLongBody, TRUE},
+        {"empty texts", L"", L"", TRUE},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(row.Name);
+        HostControl control([&](RtcCreateBlock& block) {
+            block.DocumentFile = row.File;
+            block.BodyRtf = row.Body;
+            block.HeaderRtf = kHeader;
+            block.FooterRtf = kFooter;
+            block.HeaderFooter = row.Panes;
+        });
+        const bool loaded = (row.File && *row.File) || (row.Body && *row.Body);
+        CHECK((SelectedLength(control) > 100) == loaded);
+        CHECK(control.Call(Export::rtc_attrModifiedGet).Number == 0);
+        // The first size the host gives changes no line either.
+        SetWindowPos(control.Window, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+        CHECK(control.Call(Export::rtc_attrModifiedGet).Number == 0);
+        if (row.Panes) {
+            control.Call(Export::rtcSelectTextAll, 1);
+            CHECK(control.Call(Export::rtcSelectedText).Text.value_or(L"").starts_with(L"Letterhead"));
+        }
+    }
+}
+
+TEST_CASE("header and footer texts of the block are left alone without panes") {
+    HostControl control([](RtcCreateBlock& block) {
+        block.HeaderRtf = kHeader;
+        block.FooterRtf = kFooter;
+    });
+    CHECK(SelectedLength(control) == -1);
+    CHECK(control.Call(Export::rtc_attrModifiedGet).Number == 0);
+}
