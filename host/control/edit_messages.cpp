@@ -62,9 +62,15 @@ LRESULT OnLineFromChar(RtcControl& control, const ControlMessage&) {
 }
 
 constexpr ControlRow kEditMessages[] = {
-    {EM_GETSEL, OnGetSel},         {EM_SETSEL, OnSetSel},   {EM_GETLINECOUNT, OnGetLineCount},
-    {EM_LINELENGTH, OnLineLength}, {EM_REPLACESEL, OnReplaceSel}, {EM_GETLINE, OnGetLine},
-    {EM_CANUNDO, OnCanUndo},       {EM_UNDO, OnUndo},       {EM_LINEFROMCHAR, OnLineFromChar},
+    {EM_GETSEL, OnGetSel},
+    {EM_SETSEL, OnSetSel},
+    {EM_GETLINECOUNT, OnGetLineCount},
+    {EM_LINELENGTH, OnLineLength},
+    {EM_REPLACESEL, OnReplaceSel},
+    {EM_GETLINE, OnGetLine},
+    {EM_CANUNDO, OnCanUndo},
+    {EM_UNDO, OnUndo},
+    {EM_LINEFROMCHAR, OnLineFromChar},
 };
 
 }  // namespace

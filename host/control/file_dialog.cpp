@@ -14,6 +14,9 @@ constexpr size_t kTitleLength = 64;
 constexpr wchar_t kStartPattern[] = L"*.rtf";
 constexpr wchar_t kDefaultExtension[] = L"rtf";
 
+// The request without the fields that later versions of the dialog added: 76 bytes in the 32-bit build.
+const auto kRequestSize = static_cast<DWORD>(OPENFILENAME_SIZE_VERSION_400W);
+
 // The string resource's fields are separated by tabs, which become the terminators that the dialog expects.
 std::array<wchar_t, kFilterLength> LoadFilter(HINSTANCE instance) {
     std::array<wchar_t, kFilterLength> filter{};
@@ -32,7 +35,7 @@ int RtcFileDialog(HINSTANCE instance, HWND owner, std::span<wchar_t> path) {
     CopyTruncated(file, kStartPattern);
     std::array<wchar_t, kFileDialogPathLength> fileTitle{};
     OPENFILENAMEW request{
-        .lStructSize = OPENFILENAME_SIZE_VERSION_400W,
+        .lStructSize = kRequestSize,
         .hwndOwner = owner,
         .hInstance = instance,
         .lpstrFilter = filter.data(),

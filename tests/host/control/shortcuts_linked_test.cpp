@@ -1,0 +1,86 @@
+// The keyboard shortcuts, typed into the engine with Ctrl held down as the user types them.
+#include <doctest/doctest.h>
+
+#include <initializer_list>
+
+#include "include/engine/format_messages.h"
+#include "tests/edit/held_keys.h"
+#include "tests/host/control/event_control.h"
+
+namespace {
+
+void Press(const EventControl& control, UINT key, std::initializer_list<int> modifiers) {
+    const HeldKeys held(modifiers);
+    control.ToEngine(WM_KEYDOWN, key, 0);
+    control.ToEngine(WM_KEYUP, key, 0);
+}
+
+}  // namespace
+
+TEST_CASE("Ctrl shortcuts format the caret paragraph and its characters, except in a display-only control") {
+    struct Case {
+        UINT Key;
+        UINT Query;
+        LRESULT After;
+    };
+    constexpr Case kCases[] = {
+        {'E', WLM_GETALIGNMENT, 2}, {'J', WLM_GETALIGNMENT, 3}, {'R', WLM_GETALIGNMENT, 1},
+        {'2', WLM_GETSPACING, 2},   {'5', WLM_GETSPACING, 1},   {'B', WLM_GETCHARSTYLE, 1},
+        {'U', WLM_GETCHARSTYLE, 2}, {'I', WLM_GETCHARSTYLE, 4}, {'K', WLM_GETCHARSTYLE, 8},
+    };
+    for (const bool displayOnly : {false, true}) {
+        for (const Case& row : kCases) {
+            CAPTURE(displayOnly);
+            CAPTURE(static_cast<char>(row.Key));
+            EventControl control;
+            control.Control().Options.Set(ControlFlag::DisplayOnly, displayOnly);
+            const LRESULT before = control.ToEngine(row.Query);
+            Press(control, row.Key, {VK_CONTROL});
+            CHECK(control.ToEngine(row.Query) == (displayOnly ? before : row.After));
+        }
+    }
+}
+
+TEST_CASE("a second Ctrl+L or Ctrl+1 puts back what the first shortcut changed, and a key without Ctrl does nothing") {
+    EventControl control;
+    Press(control, 'E', {VK_CONTROL});
+    Press(control, 'L', {VK_CONTROL});
+    CHECK(control.ToEngine(WLM_GETALIGNMENT) == 0);
+    Press(control, '2', {VK_CONTROL});
+    Press(control, '1', {VK_CONTROL});
+    CHECK(control.ToEngine(WLM_GETSPACING) == 0);
+    Press(control, 'B', {VK_CONTROL});
+    Press(control, 'B', {VK_CONTROL});
+    CHECK(control.ToEngine(WLM_GETCHARSTYLE) == 0);
+    Press(control, 'E', {});
+    CHECK(control.ToEngine(WLM_GETALIGNMENT) == 0);
+}
+
+TEST_CASE("Ctrl+= switches subscript and Ctrl+Shift+= superscript, each switching the other off") {
+    struct Step {
+        std::initializer_list<int> Modifiers;
+        LRESULT Style;
+    };
+    const Step kSteps[] = {
+        {{VK_CONTROL}, 0x10}, {{VK_CONTROL, VK_SHIFT}, 0x20}, {{VK_CONTROL}, 0x10},
+        {{VK_CONTROL}, 0x00}, {{VK_CONTROL, VK_SHIFT}, 0x20}, {{VK_CONTROL, VK_SHIFT}, 0x00},
+    };
+    EventControl control;
+    int step = 0;
+    for (const Step& row : kSteps) {
+        CAPTURE(++step);
+        Press(control, VK_OEM_PLUS, row.Modifiers);
+        CHECK((control.ToEngine(WLM_GETCHARSTYLE) & 0x30) == row.Style);
+    }
+}
+
+TEST_CASE("Ctrl+A selects the whole text, also in a display-only control") {
+    EventControl control;
+    control.Write(L"two words");
+    control.Select(0, 0);
+    control.Control().Options.Set(ControlFlag::DisplayOnly);
+    Press(control, 'A', {VK_CONTROL});
+    wchar_t text[16]{};
+    SendMessageW(control.Window(), WM_GETTEXT, 15, reinterpret_cast<LPARAM>(text));
+    CHECK(std::wstring(text) == L"two words");
+}
