@@ -3,11 +3,13 @@
 #include <doctest/doctest.h>
 
 #include <functional>
+#include <vector>
 
 #include "include/control_events.h"
 #include "include/engine/format_messages.h"
 #include "include/engine/text_messages.h"
 #include "include/engine_notifications.h"
+#include "include/tool_messages.h"
 #include "tests/edit/held_keys.h"
 #include "tests/host/control/event_control.h"
 
@@ -171,4 +173,62 @@ TEST_CASE("a host that destroys the control inside any event ends the message wi
         CHECK_FALSE(control.Alive());
         CHECK(GetWindow(control.Parent().Handle(), GW_CHILD) == nullptr);
     }
+}
+
+namespace {
+
+struct ToolMessage {
+    UINT Message;
+    WPARAM WParam;
+    LPARAM LParam;
+    bool operator==(const ToolMessage&) const = default;
+};
+
+std::vector<ToolMessage> toolMessages;
+
+LRESULT CALLBACK RecordTool(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_USER) toolMessages.push_back({message, wParam, lParam});
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A window in the place of a tool window, which keeps the messages the control sends it.
+HWND FakeTool(HWND parent) {
+    static const ATOM kClass = [] {
+        WNDCLASSW windowClass{
+            .lpfnWndProc = RecordTool, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = L"EventsFakeTool"};
+        return RegisterClassW(&windowClass);
+    }();
+    REQUIRE(kClass);
+    return CreateWindowExW(0, L"EventsFakeTool", L"", WS_CHILD, 0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr),
+                           nullptr);
+}
+
+}  // namespace
+
+TEST_CASE("the format at the caret and the horizontal offset reach the tool windows that are shown") {
+    EventControl control;
+    RtcControl& record = control.Control();
+    record.IconBar = FakeTool(control.Window());
+    record.TabBar = FakeTool(control.Window());
+    record.Ruler = FakeTool(control.Window());
+    control.ToEngine(WLM_SETALIGNMENT, 2);
+    control.ToEngine(WLM_SETSPACING, 1);
+    control.ToEngine(WLM_SETCHARSTYLE, 5, RGB(0, 0, 255));
+    toolMessages.clear();
+    control.Notify(WLN_PARACHANGED);
+    control.Notify(WLN_SPACINGCHANGED);
+    control.Notify(WLN_CHARFORMATCHANGED);
+    const std::vector<ToolMessage> expected{
+        {IBM_SETALIGNMENT, 2, 0}, {IBM_SETSPACING, 1, 0}, {IBM_SETSTYLE, 5, 0}, {IBM_SETCOLOR, 0, RGB(0, 0, 255)}};
+    CHECK(toolMessages == expected);
+    toolMessages.clear();
+    control.Notify(WLN_HSCROLLED);
+    REQUIRE(toolMessages.size() == 2);
+    CHECK(toolMessages[0].Message == TAM_SCROLL);
+    CHECK(toolMessages[1].Message == RLM_SCROLL);
+    toolMessages.clear();
+    record.IconBar = record.TabBar = record.Ruler = nullptr;
+    control.Notify(WLN_PARACHANGED);
+    control.Notify(WLN_HSCROLLED);
+    CHECK(toolMessages.empty());
 }

@@ -2,10 +2,12 @@
 #include <doctest/doctest.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "include/engine/format_messages.h"
 #include "tests/edit/held_keys.h"
 #include "tests/host/control/event_control.h"
+#include "tests/support/modal_dialog.h"
 
 namespace {
 
@@ -83,4 +85,35 @@ TEST_CASE("Ctrl+A selects the whole text, also in a display-only control") {
     wchar_t text[16]{};
     SendMessageW(control.Window(), WM_GETTEXT, 15, reinterpret_cast<LPARAM>(text));
     CHECK(std::wstring(text) == L"two words");
+}
+
+TEST_CASE("Ctrl+D opens the font dialog and Ctrl+Shift+S the paragraph dialog, but not over a display-only document") {
+    struct Case {
+        UINT Key;
+        std::initializer_list<int> Modifiers;
+        const wchar_t* Caption;
+    };
+    const Case kCases[] = {{'D', {VK_CONTROL}, L"Replace Font"}, {'S', {VK_CONTROL, VK_SHIFT}, L"Paragraph"}};
+    for (const bool displayOnly : {false, true}) {
+        for (const Case& row : kCases) {
+            CAPTURE(displayOnly);
+            CAPTURE(static_cast<char>(row.Key));
+            EventControl control;
+            control.Control().Options.Set(ControlFlag::DisplayOnly, displayOnly);
+            std::wstring caption;
+            ModalDialog::Run(
+                [&] {
+                    Press(control, row.Key, row.Modifiers);
+                    return INT_PTR{0};
+                },
+                [&](const ModalDialog& dialog) {
+                    wchar_t text[32]{};
+                    GetWindowTextW(dialog.Handle(), text, 32);
+                    caption = text;
+                    dialog.Click(IDCANCEL);
+                });
+            CHECK(caption == (displayOnly ? L"" : row.Caption));
+            CHECK(control.ToEngine(WLM_GETCHARSTYLE) == 0);
+        }
+    }
 }
