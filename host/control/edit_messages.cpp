@@ -13,7 +13,7 @@ namespace {
 // The selection's length in the high word, where an edit control has the selection's end.
 LRESULT OnGetSel(RtcControl& control, const ControlMessage&) {
     const int length = RtcGetSelLength(control.Window);
-    return static_cast<LRESULT>(MAKELONG(0, static_cast<WORD>(length)));
+    return static_cast<LRESULT>(static_cast<DWORD>(MAKELONG(0, static_cast<WORD>(length))));
 }
 
 // From the caret over the high word's characters and the low word's lines, as WLM_SELECTFROMCARET counts.

@@ -62,9 +62,10 @@ LRESULT AnswerZero(RtcControl&, const ControlMessage&) {
 }
 
 LRESULT OnGetMinMaxInfo(RtcControl&, const ControlMessage& message) {
-    auto& limits = *reinterpret_cast<MINMAXINFO*>(message.LParam);
-    limits.ptMinTrackSize = {0, 0};
-    limits.ptMaxTrackSize = {kLargestTrackSize, kLargestTrackSize};
+    auto* limits = reinterpret_cast<MINMAXINFO*>(message.LParam);
+    if (!limits) return 0;
+    limits->ptMinTrackSize = {0, 0};
+    limits->ptMaxTrackSize = {kLargestTrackSize, kLargestTrackSize};
     return 0;
 }
 
