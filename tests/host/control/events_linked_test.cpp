@@ -232,3 +232,19 @@ TEST_CASE("the format at the caret and the horizontal offset reach the tool wind
     control.Notify(WLN_HSCROLLED);
     CHECK(toolMessages.empty());
 }
+
+TEST_CASE("a page's header and footer events carry the page and page count over all rows, and the row") {
+    EventControl control;
+    RtcControl& record = control.Control();
+    // As a print job leaves them, outside the preview.
+    record.PrintPage = 8;
+    record.PrintPageCount = 12;
+    record.CurrentRow = 3;
+    control.Answer([](Notification notification) { return notification.Code == RCN_PRINTHEADER ? 1 : 0; });
+    control.Parent().TakeNotifications();
+    CHECK(control.Notify(WLN_PRINTHEADER) == 1);
+    CHECK(control.Notify(WLN_PRINTFOOTER) == 0);
+    const Notifications expected{{EventControl::kId, RCN_PRINTHEADER}, {EventControl::kId, RCN_PRINTFOOTER}};
+    CHECK(control.Parent().TakeNotifications() == expected);
+    CHECK(control.Arguments() == std::vector<EventArgs>{{8, 12, 3}, {8, 12, 3}});
+}
