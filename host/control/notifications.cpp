@@ -45,10 +45,6 @@ LRESULT RaiseOnly(RtcControl& control, const Notice&) {
     return RtcRaiseEvent(control, Event);
 }
 
-LRESULT OnError(RtcControl& control, const Notice& notice) {
-    return RtcRaiseEvent(control, RCN_ERROR, {RtcErrorNumber(notice.Code)});
-}
-
 LRESULT OnParagraphChanged(RtcControl& control, const Notice& notice) {
     if (control.IconBar) Ask(control.IconBar, IBM_SETALIGNMENT, LowByte(Ask(notice.From, WLM_GETALIGNMENT)));
     return 0;
@@ -191,20 +187,6 @@ struct ReactionRow {
 };
 
 constexpr ReactionRow kReactions[] = {
-    {WLN_ERRTEXTBUFFER, OnError},
-    {WLN_NOSELECTION, OnError},
-    {WLN_LOADERROR1, OnError},
-    {WLN_FAILED, OnError},
-    {WLN_SAVEERROR2, OnError},
-    {WLN_CREATEFAILED, OnError},
-    {WLN_SWAPDELETEFAILED, OnError},
-    {WLN_SWAPFAILED, OnError},
-    {WLN_SWAPWRITEFAILED, OnError},
-    {WLN_LOADERROR5, OnError},
-    {WLN_FONTTABLEFULL, OnError},
-    {WLN_NODEFAULTPRINTER, OnError},
-    {WLN_SAVEERROR6, OnError},
-    {WLN_LOWRESOURCES, OnError},
     {WLN_PARACHANGED, OnParagraphChanged},
     {WLN_TEXTDBLCLK, OnDoubleClick},
     {WLN_FIELDVALUE, OnFieldValue},
@@ -238,6 +220,7 @@ constexpr ReactionRow kReactions[] = {
 }  // namespace
 
 LRESULT RtcEngineNotification(RtcControl& control, WORD code, HWND from) {
+    if (const int number = RtcErrorNumber(code)) return RtcRaiseEvent(control, RCN_ERROR, {number});
     const auto row = std::ranges::find(kReactions, code, &ReactionRow::Code);
     if (row == std::end(kReactions)) return 0;
     return row->React(control, {code, from ? from : control.Engine});
