@@ -116,18 +116,26 @@ LRESULT AnswerOne(RtcControl&, const Notice&) {
     return 1;
 }
 
-// The field's name as the host knows it: without braces and in lower case, in a new string of the control's context.
-wchar_t* FieldNameCopy(const RtcControl& control, u32 id) {
-    const wchar_t* key = RtcFieldName(control, id);
-    if (!key) return nullptr;
-    std::wstring_view name(key);
-    if (name.starts_with(L'{')) name.remove_prefix(1);
-    if (name.ends_with(L'}')) name.remove_suffix(1);
-    const auto bytes = static_cast<u32>((name.size() + 1) * sizeof(wchar_t));
+// The name as the host knows it: without braces and in lower case, in a new string of the control's context.
+wchar_t* HostNameCopy(const RtcControl& control, std::wstring_view key) {
+    if (key.starts_with(L'{')) key.remove_prefix(1);
+    if (key.ends_with(L'}')) key.remove_suffix(1);
+    const auto bytes = static_cast<u32>((key.size() + 1) * sizeof(wchar_t));
     auto* copy = static_cast<wchar_t*>(HostShrAlloc(control.Context, bytes, control.Pool));
     if (!copy) return nullptr;
-    std::ranges::transform(name, copy, [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
-    copy[name.size()] = L'\0';
+    std::ranges::transform(key, copy, [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    copy[key.size()] = L'\0';
+    return copy;
+}
+
+// The control's table names the field, or else the engine does: a field pasted in is not in the table until the next
+// reload.
+wchar_t* FieldNameCopy(const RtcControl& control, u32 id) {
+    if (const wchar_t* key = RtcFieldName(control, id)) return HostNameCopy(control, key);
+    const auto* key = reinterpret_cast<const wchar_t*>(Ask(control.Engine, WLM_LOCKFIELDTEXT, id, TRUE));
+    if (!key) return nullptr;
+    wchar_t* copy = HostNameCopy(control, key);
+    Ask(control.Engine, WLM_UNLOCKFIELDTEXT, id);
     return copy;
 }
 

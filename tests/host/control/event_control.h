@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "host/control/caret_object.h"
 #include "host/control/control.h"
 #include "host/control/control_instance.h"
+#include "host/fields/field_names.h"
 #include "include/control_ids.h"
 #include "include/engine/caret_messages.h"
+#include "include/engine/field_messages.h"
 #include "include/engine/text_messages.h"
 #include "include/window_classes.h"
 #include "tests/support/library.h"
@@ -25,6 +28,7 @@ using EventArgs = std::array<LPARAM, kEventArgCount>;
 class EventControl {
 public:
     static constexpr WORD kId = 41;
+    static constexpr WORD kEnabledField = 0x24;  // its data may be typed, and it is enabled
 
     explicit EventControl(RtcCreateBlock block = {}) : block_(block) {
         window_ = CreateWindowExW(0, kControlClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, parent_.Handle(),
@@ -61,6 +65,22 @@ public:
     void Select(WPARAM column, WPARAM count) const {
         REQUIRE(ToEngine(WLM_SETCARETPOS, column, 0));
         ToEngine(WLM_SELECTFROMCARET, count, 0);
+    }
+
+    // A field after two characters, named in the control's table, enabled so that the caret stops on it, and the caret
+    // on it.
+    void FieldWithCaret(const wchar_t* name) const {
+        Write(L"ab");
+        std::wstring key = std::wstring(L"{") + name + L"}";
+        const u32 id = RtcFieldLookup(*control_, key.data(), FieldLookup::Add);
+        REQUIRE(id >= 10);
+        InsertField(static_cast<WORD>(id), key);
+        REQUIRE(ToEngine(WLM_SETCARETPOS, 2, 0));
+        REQUIRE(RtcCaretObject(*control_).InField());
+    }
+    void InsertField(WORD id, const std::wstring& key) const {
+        const FieldInsertBlock field{.Id = id, .Attributes = kEnabledField, .Name = key.c_str()};
+        REQUIRE(ToEngine(WLM_INSERTFIELDEX, 0, reinterpret_cast<LPARAM>(&field)) != 0);
     }
 
 private:

@@ -248,3 +248,31 @@ TEST_CASE("a page's header and footer events carry the page and page count over 
     CHECK(control.Parent().TakeNotifications() == expected);
     CHECK(control.Arguments() == std::vector<EventArgs>{{8, 12, 3}, {8, 12, 3}});
 }
+
+namespace {
+
+// The name that the field-activated event carries; "(none)" for a null name.
+std::wstring ActivatedName(EventControl& control) {
+    std::wstring name;
+    control.Answer([&](Notification) {
+        const auto* text = reinterpret_cast<const wchar_t*>(control.Control().EventArgs[0]);
+        name = text ? text : L"(none)";
+        return 0;
+    });
+    control.Notify(WLN_FIELDACTIVATE);
+    return name;
+}
+
+}  // namespace
+
+TEST_CASE("an activated field reaches the parent by its name in lower case, without braces") {
+    EventControl control;
+    control.FieldWithCaret(L"Customer City");
+    CHECK(ActivatedName(control) == L"customer city");
+    control.Select(0, 0);
+    CHECK(ActivatedName(control) == L"(none)");
+    // One that the table does not know yet, as after a paste, is named as the engine names it.
+    control.InsertField(77, L"{Pasted Name}");
+    REQUIRE(control.ToEngine(WLM_SETCARETPOS, 0, 0));
+    CHECK(ActivatedName(control) == L"pasted name");
+}

@@ -9,9 +9,7 @@
 #include "host/control/commands.h"
 #include "host/control/file_dialog.h"
 #include "host/control/popup_menu.h"
-#include "host/fields/field_names.h"
 #include "include/control_events.h"
-#include "include/engine/field_messages.h"
 #include "include/engine/format_messages.h"
 #include "include/engine/text_messages.h"
 #include "include/engine_notifications.h"
@@ -35,19 +33,6 @@ std::map<UINT, bool> GrayedItems(const EventControl& control) {
         grayed[id] = (GetMenuState(control.Control().PopupMenu, id, MF_BYCOMMAND) & MF_GRAYED) != 0;
     }
     return grayed;
-}
-
-// A field after two characters, named in the control's table, with the caret on it.
-void FieldWithCaret(EventControl& control, const wchar_t* name) {
-    control.Write(L"ab");
-    std::wstring key = std::wstring(L"{") + name + L"}";
-    const u32 id = RtcFieldLookup(control.Control(), key.data(), FieldLookup::Add);
-    REQUIRE(id >= 10);
-    // Editable and enabled, so the caret stops on it.
-    const FieldInsertBlock field{.Id = static_cast<WORD>(id), .Attributes = 0x24, .Name = key.c_str()};
-    REQUIRE(control.ToEngine(WLM_INSERTFIELDEX, 0, reinterpret_cast<LPARAM>(&field)) != 0);
-    REQUIRE(control.ToEngine(WLM_SETCARETPOS, 2, 0));
-    REQUIRE(RtcCaretObject(control.Control()).InField());
 }
 
 void ClearClipboard(HWND owner) {
@@ -76,7 +61,7 @@ TEST_CASE("the pop-up menu enables what the caret allows: text, a picture, a fie
     REQUIRE(picture.ToEngine(WLM_SETCARETPOS, 0, 0));
     REQUIRE(RtcCaretObject(picture.Control()).IsPicture());
     EventControl field;
-    FieldWithCaret(field, L"City");
+    field.FieldWithCaret(L"City");
     EventControl displayOnly;
     displayOnly.Control().Options.Set(ControlFlag::DisplayOnly);
     const std::pair<EventControl*, Case> kCases[] = {
@@ -191,21 +176,4 @@ TEST_CASE("the file chooser hands over the chosen path, cut to fit, and leaves t
     CHECK(RtcFileDialog(control.Control().LibraryInstance, control.Window(), path) == 1);
     CHECK(std::wstring(path.data()) == L"C:\\letters\\");
     SharedStandin().Reset();
-}
-
-TEST_CASE("an activated field reaches the parent by its name in lower case, without braces") {
-    EventControl control;
-    FieldWithCaret(control, L"Customer City");
-    std::wstring name;
-    control.Answer([&](Notification) {
-        const auto* text = reinterpret_cast<const wchar_t*>(control.Control().EventArgs[0]);
-        name = text ? text : L"";
-        return 0;
-    });
-    control.Notify(WLN_FIELDACTIVATE);
-    CHECK(name == L"customer city");
-    control.Select(0, 0);
-    name = L"(none)";
-    control.Notify(WLN_FIELDACTIVATE);
-    CHECK(name.empty());
 }
