@@ -81,6 +81,13 @@ void EngineChooseHeap(EngineInstance& instance, const CREATESTRUCTW& creation) {
     instance.View.Heap = shared ? static_cast<VMemHeap*>(creation.lpCreateParams) : &instance.OwnHeap;
 }
 
+void EngineStyleChanged(Engine& engine, DWORD style) {
+    if (engine.View.PaneFlags.Has(PaneFlag::PaneLayout)) return;
+    TakeScrollBars(engine, style);
+    ViewSyncVScroll(engine);
+    if (!EngineGone(engine)) ViewSyncHScroll(engine);
+}
+
 bool EngineCreate(Engine& engine, const CREATESTRUCTW& creation) {
     const auto wait = ShowWaitCursor();
     EngineView& view = engine.View;

@@ -16,6 +16,10 @@ void EngineChooseHeap(EngineInstance& instance, const CREATESTRUCTW& creation);
 // WM_CREATE, on an instance just made. False when the window is left without a document; the parent has been told.
 bool EngineCreate(Engine& engine, const CREATESTRUCTW& creation);
 
+// WM_STYLECHANGED: a scroll bar switched on after creation gets its range and follows the view, one switched off no
+// longer does. The bars that the header and footer layout takes away for a time are not a change.
+void EngineStyleChanged(Engine& engine, DWORD style);
+
 // Clears the ready bit and tells the parent why. Answers false, for the caller to pass on.
 bool EngineSetupFailed(Engine& engine, WORD code);
 

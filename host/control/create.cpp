@@ -2,17 +2,23 @@
 
 #include <memory>
 #include <new>
+#include <span>
 
 #include "base/module.h"
 #include "host/control/control.h"
 #include "host/control/control_instance.h"
+#include "host/control/designer_library.h"
 #include "host/control/find_state.h"
+#include "host/control/layout.h"
 #include "host/fields/field_names.h"
+#include "host/properties/properties.h"
+#include "host/wrappers/documents.h"
 #include "include/control_ids.h"
 #include "include/engine/format_messages.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/page_messages.h"
 #include "include/engine/styles.h"
+#include "include/tool_messages.h"
 #include "include/window_classes.h"
 #include "resources/control_menu_ids.h"
 
@@ -71,12 +77,11 @@ void CopySetting(RtcControl& control, const CREATESTRUCTW& create, const RtcCrea
 }
 
 // A unit other than the two is replaced, in the block too, so that it never reaches the engine.
-u16 ChooseUnit(RtcCreateBlock& block) {
+void ChooseUnit(RtcCreateBlock& block) {
     if (block.Unit != kInchUnit && block.Unit != kCentimetreUnit) {
         const UINT measure = GetProfileIntW(kIntlSection, kMeasureKey, kInchMeasure);
         block.Unit = measure == kInchMeasure ? kInchUnit : kCentimetreUnit;
     }
-    return block.Unit;
 }
 
 // Embedded or in the designer, the host or a property page fills the print settings; they stay zero until then.
@@ -121,12 +126,105 @@ bool LoadPopupMenu(RtcControl& control) {
     return control.PopupMenu != nullptr;
 }
 
-void SetEngineDefaults(const RtcControl& control, u16 unit) {
+struct BlockValue {
+    PropertyRoutine Routine;
+    LPARAM Value;
+};
+
+// Each through its property routine, in order. False when the parent destroyed the control meanwhile.
+bool ApplyProperties(const RtcControl& control, std::span<const BlockValue> values) {
+    for (const BlockValue& value : values) {
+        RtcSetPropertyValue(control.Window, value.Routine, value.Value);
+        if (control.Gone()) return false;
+    }
+    return true;
+}
+
+// The block's background is mapped from the host's colour and written back.
+bool ApplyBlockProperties(const RtcControl& control, RtcCreateBlock& block) {
+    block.BackColor = RtcMapSysColor(block.BackColor);
+    const BlockValue values[] = {
+        {RtcAttrWordWrap, block.WordWrap},
+        {RtcAttrPictureFrame, block.PictureFrame},
+        {RtcAttrTabsVisible, block.TabsVisible},
+        {RtcAttrReturnsVisible, block.ReturnsVisible},
+        {RtcAttrSpacesVisible, block.SpacesVisible},
+        {RtcAttrInputFieldsVisible, block.InputFieldsVisible},
+        {RtcAttrBackColor, static_cast<LPARAM>(block.BackColor)},
+        {RtcAttrUndoDepth, static_cast<LPARAM>(block.UndoDepth)},
+        {RtcAttrPopMenu, block.PopMenu},
+        {RtcAttrDisplayOnly, block.DisplayOnly},
+    };
+    return ApplyProperties(control, values);
+}
+
+bool SetUnit(const RtcControl& control, u16 unit) {
     SendMessageW(control.Engine, WLM_SETUNITS, unit, 0);
+    if (!control.Gone() && control.TabBar) SendMessageW(control.TabBar, TAM_SETUNIT, unit, 0);
+    return !control.Gone();
+}
+
+// Without a name in the block, the arrow.
+bool SetPointer(const RtcControl& control, const wchar_t* name) {
+    RtcSetPointer(control.Window, name);
+    return !control.Gone();
+}
+
+bool HasText(const wchar_t* text) {
+    return text && *text;
+}
+
+// Each text starts the view at its top.
+bool PasteText(const RtcControl& control, const wchar_t* rtf, DocPart part) {
+    if (!HasText(rtf)) return true;
+    RtcPasteRTF(control.Window, rtf, part);
+    if (control.Gone()) return false;
+    SendMessageW(control.Engine, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
+    return !control.Gone();
+}
+
+// A document file first, then the texts; header and footer only where there are panes to take them.
+bool LoadDocuments(const RtcControl& control, const RtcCreateBlock& block) {
+    if (HasText(block.DocumentFile)) {
+        RtcOpenDocument(control.Window, block.DocumentFile, OpenMode::Replace, DocFileType::Rtf);
+        if (control.Gone()) return false;
+    }
+    if (!PasteText(control, block.BodyRtf, DocPart::Body)) return false;
+    if (!control.Options.Has(ControlFlag::HeaderFooter)) return true;
+    return PasteText(control, block.HeaderRtf, DocPart::Header) && PasteText(control, block.FooterRtf, DocPart::Footer);
+}
+
+bool SetDefaultTab(const RtcControl& control, u16 unit) {
     const WPARAM tab = unit == kInchUnit ? kInchDefaultTab : kCentimetreDefaultTab;
     SendMessageW(control.Engine, WLM_SETDEFAULTTAB, tab, 0);
+    return !control.Gone();
+}
+
+// Setting the field colour shows the fields, and a loaded document brings its own wrap and undo depth, so the
+// block's values of those three are applied again afterwards.
+bool ApplyFieldProperties(const RtcControl& control, RtcCreateBlock& block) {
+    block.InputFieldBackColor = RtcMapSysColor(block.InputFieldBackColor);
+    const BlockValue values[] = {
+        {RtcAttrInputFieldBackColor, static_cast<LPARAM>(block.InputFieldBackColor)},
+        {RtcAttrInputFieldNamesVisible, block.InputFieldNamesVisible},
+        {RtcAttrInputFieldsVisible, block.InputFieldsVisible},
+        {RtcAttrWordWrap, block.WordWrap},
+        {RtcAttrUndoDepth, static_cast<LPARAM>(block.UndoDepth)},
+    };
+    return ApplyProperties(control, values);
+}
+
+bool SetDisplayDefaults(const RtcControl& control) {
     SendMessageW(control.Engine, WLM_SETSCROLLTIP, FALSE, 0);
-    SendMessageW(control.Engine, WLM_SETSCREENFONTS, TRUE, 0);
+    if (!control.Gone()) SendMessageW(control.Engine, WLM_SETSCREENFONTS, TRUE, 0);
+    if (!control.Gone()) RtcRedraw(control.Window, true);
+    return !control.Gone();
+}
+
+// Last, so that nothing done while the control was made counts as a change.
+bool ApplyModified(const RtcControl& control, const RtcCreateBlock& block) {
+    const BlockValue modified[] = {{RtcAttrModified, block.Modified}};
+    return ApplyProperties(control, modified);
 }
 
 bool CreateFindState(RtcControl& control) {
@@ -136,10 +234,11 @@ bool CreateFindState(RtcControl& control) {
     return true;
 }
 
-// The steps after the record exists. False stops the creation.
-bool BuildControl(RtcControl& control, const CREATESTRUCTW& create, RtcCreateBlock& block) {
+// The record's memory and the children. The parent hears of each new child and may destroy the control there and then.
+bool BuildWindows(RtcControl& control, const CREATESTRUCTW& create, RtcCreateBlock& block) {
     CopySetting(control, create, block);
-    const u16 unit = ChooseUnit(block);
+    if (control.Designer) RtcLoadPainterLib(control);
+    ChooseUnit(block);
     if (!CopyPrintSettings(control, block)) return false;
     control.NameBuffer = NewInContext<wchar_t>(control, kNameBufferLength);
     if (!control.NameBuffer) return false;
@@ -147,12 +246,21 @@ bool BuildControl(RtcControl& control, const CREATESTRUCTW& create, RtcCreateBlo
     if (!control.Fields) return false;
     CopyBars(control, block);
     const HWND engine = CreateEngine(control);
-    // The parent hears of the new child and may destroy the control there and then.
     if (control.Gone() || !engine) return false;
     control.Engine = engine;
-    if (!LoadPopupMenu(control)) return false;
-    SetEngineDefaults(control, unit);
-    return !control.Gone() && CreateFindState(control);
+    RtcCreateToolWindows(control, block);
+    if (control.Gone()) return false;
+    RtcLayout(control);
+    return !control.Gone() && LoadPopupMenu(control);
+}
+
+// The steps after the record exists. False stops the creation.
+bool BuildControl(RtcControl& control, const CREATESTRUCTW& create, RtcCreateBlock& block) {
+    if (!BuildWindows(control, create, block) || !ApplyBlockProperties(control, block)) return false;
+    if (!SetUnit(control, block.Unit) || !SetPointer(control, block.Pointer)) return false;
+    if (!LoadDocuments(control, block) || !SetDefaultTab(control, block.Unit)) return false;
+    if (!ApplyFieldProperties(control, block) || !SetDisplayDefaults(control)) return false;
+    return ApplyModified(control, block) && CreateFindState(control);
 }
 
 void DestroyChild(HWND& child) {
@@ -196,5 +304,6 @@ void RtcTeardown(RtcControl& control) {
     control.Background = nullptr;
     RemoveClickRecord(control);
     RtcRemoveProp(control.Window);
+    RtcFreePainterLib(control);
     ControlRelease(control);
 }

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "include/create_block.h"
+
 struct RtcControl;
 
 // Places every child that exists; the engine window is shown one pixel taller than what is left.
@@ -11,7 +13,12 @@ void RtcLayout(RtcControl& control);
 
 enum class ToolWindow { IconBar, Ruler, TabBar };
 
-// Creates or destroys a tool window and lays the children out again; nothing when it already is as asked.
+// At creation: the tool windows that the block asks for, the ruler in the block's unit. They start empty, and wait for
+// the layout. The parent may destroy the control meanwhile.
+void RtcCreateToolWindows(RtcControl& control, const RtcCreateBlock& block);
+
+// Creates or destroys a tool window and lays the children out again; nothing when it already is as asked. One made
+// here takes the engine's unit, and a tab bar the stops of the caret paragraph.
 void RtcShowToolWindow(RtcControl& control, ToolWindow which, bool show);
 bool RtcHasToolWindow(const RtcControl& control, ToolWindow which);
 

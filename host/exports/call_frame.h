@@ -29,6 +29,9 @@ constexpr ResultKind kAlignmentResult{VMF_ENUM, VMT_ALIGNMENT, -1, 0};
 constexpr ResultKind kSpacingResult{VMF_ENUM, VMT_SPACING, -1, 0};
 constexpr ResultKind kBandResult{VMF_ENUM, VMT_BAND, 0, 0};
 
+// How the host keeps a number as a shadow attribute: HostVmSetShadowInt or HostVmSetShadowLong.
+enum class ShadowKind { Int, Long };
+
 // Raises the host's error if it forbids file access. The export then returns kExportRefused and touches nothing else.
 [[nodiscard]] bool RefuseFileAccess(VmCallFrame* frame, const wchar_t* operation);
 
@@ -106,6 +109,16 @@ public:
         if (window_) return Answer(kIntegerResult, [&](HWND control) { return set(control, value); });
         SetShadow(attribute, value);
         return kExportRan;
+    }
+
+    // The same where the host keeps the attribute in another width than the argument has: a 16-bit Int shadow keeps
+    // the low half.
+    template <typename Setter>
+    int Set(ShadowAttribute attribute, ShadowKind kind, i32 value, Setter set) {
+        if (kind == ShadowKind::Int) {
+            return Set(attribute, static_cast<i16>(value), [&](HWND control, i16) { return set(control, value); });
+        }
+        return Set(attribute, value, set);
     }
 
 private:

@@ -61,6 +61,6 @@ inline int RtcSetPropertyValue(HWND control, PropertyRoutine routine, LPARAM val
 // A host colour value, whose high bits may name a system colour, as the colour it stands for.
 COLORREF RtcMapSysColor(u32 hostColor);
 
-// Shows the named mouse pointer ("IBEAM!" and the like, any case; null for the arrow) over the engine window and keeps
-// the name, upper-cased, as the Pointer property: 1.
+// Shows the named mouse pointer ("IBEAM!" and the like, any case; null for the arrow, and so is an unknown name) over
+// the engine window and keeps the name, upper-cased, as the Pointer property: 1, or -1 for a window without a control.
 int RtcSetPointer(HWND control, const wchar_t* name);

@@ -24,6 +24,7 @@
 #include "view/dispatch.h"
 #include "view/document_text.h"
 #include "view/header_footer.h"
+#include "view/lifecycle.h"
 #include "view/page_setup.h"
 #include "view/paint.h"
 #include "view/paint_primitives.h"
@@ -221,6 +222,12 @@ LRESULT OnWinIniChange(Engine& engine, const MessageArgs& args) {
     return 0;
 }
 
+LRESULT OnStyleChanged(Engine& engine, const MessageArgs& args) {
+    const auto& change = *reinterpret_cast<const STYLESTRUCT*>(args.LParam);
+    if (static_cast<int>(args.WParam) == GWL_STYLE) EngineStyleChanged(engine, change.styleNew);
+    return 0;
+}
+
 // A printer's settings changed: the view keeps its page until the system names a new default printer.
 LRESULT OnDevModeChange(Engine&, const MessageArgs&) {
     return 0;
@@ -238,6 +245,7 @@ constexpr MessageRow kStandardRows[] = {
     {WM_ENDSESSION, Gate::None, OnEndSession},
     {WM_WININICHANGE, Gate::None, OnWinIniChange},
     {WM_DEVMODECHANGE, Gate::None, OnDevModeChange},
+    {WM_STYLECHANGED, Gate::None, OnStyleChanged},
     {WM_CANCELMODE, Gate::None, OnKeyOrMenuBusy},
     {WM_SETFONT, Gate::None, OnSetFont},
     {WM_GETFONT, Gate::None, OnGetFont},

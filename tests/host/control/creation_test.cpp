@@ -1,0 +1,191 @@
+// What the creation block gives the control: its properties, and in the designer the designer's libraries, which are
+// never taken from the current folder.
+#include <doctest/doctest.h>
+
+#include <string>
+
+#include "include/control_messages.h"
+#include "tests/host/control/host_control.h"
+#include "tests/support/scratch_folder.h"
+
+TEST_CASE("each property of the block reaches the control, and those the creation sets itself are applied again") {
+    struct Case {
+        const char* Name;
+        BOOL RtcCreateBlock::*Field;
+        BOOL Value;
+        Export Get;
+    };
+    constexpr Case kCases[] = {
+        {"WordWrap", &RtcCreateBlock::WordWrap, FALSE, Export::rtc_attrWordWrapGet},
+        {"InputFieldsVisible", &RtcCreateBlock::InputFieldsVisible, FALSE, Export::rtc_attrInputFieldsVisibleGet},
+        {"InputFieldNamesVisible", &RtcCreateBlock::InputFieldNamesVisible, TRUE,
+         Export::rtc_attrInputFieldNamesVisibleGet},
+        {"PictureFrame", &RtcCreateBlock::PictureFrame, TRUE, Export::rtc_attrPictureFrameGet},
+        {"ReturnsVisible", &RtcCreateBlock::ReturnsVisible, TRUE, Export::rtc_attrReturnsVisibleGet},
+        {"SpacesVisible", &RtcCreateBlock::SpacesVisible, TRUE, Export::rtc_attrSpacesVisibleGet},
+        {"TabsVisible", &RtcCreateBlock::TabsVisible, TRUE, Export::rtc_attrTabsVisibleGet},
+        {"PopMenu", &RtcCreateBlock::PopMenu, TRUE, Export::rtc_attrPopMenuGet},
+        {"DisplayOnly", &RtcCreateBlock::DisplayOnly, TRUE, Export::rtc_attrDisplayOnlyGet},
+        {"Modified", &RtcCreateBlock::Modified, TRUE, Export::rtc_attrModifiedGet},
+        {"HScrollBar", &RtcCreateBlock::HScrollBar, TRUE, Export::rtc_attrHScrollBarGet},
+        {"HeaderFooter", &RtcCreateBlock::HeaderFooter, TRUE, Export::rtc_attrHeaderFooterGet},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(row.Name);
+        HostControl control([&](RtcCreateBlock& block) { block.*row.Field = row.Value; });
+        CHECK(control.Call(row.Get).Number == row.Value);
+    }
+    HostControl control([](RtcCreateBlock& block) { block.UndoDepth = 3; });
+    CHECK(control.Call(Export::rtc_attrUndoDepthGet).Number == 3);
+    CHECK(control.Call(Export::rtc_attrModifiedGet).Number == 0);
+}
+
+namespace {
+
+constexpr wchar_t kDesignerLibrary[] = L"qxtsp100.dll";
+constexpr wchar_t kSystemLibrary[] = L"qxsys100.dll";
+
+// Both of the designer's libraries in a folder: copies of a small library of the tests' own.
+void PlantLibraries(const ScratchFolder& folder) {
+    wchar_t program[MAX_PATH]{};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::wstring source = program;
+    source.replace(source.find_last_of(L'\\') + 1, std::wstring::npos, L"qxshr100.dll");
+    for (const wchar_t* name : {kDesignerLibrary, kSystemLibrary}) {
+        REQUIRE(CopyFileW(source.c_str(), folder.PathOf(name).c_str(), FALSE));
+    }
+}
+
+// Some designer of the host: the control only keeps it.
+u32 designer[4]{};
+
+HostControl DesignerControl() {
+    return HostControl([](RtcCreateBlock& block) { block.Designer = reinterpret_cast<DesignerContext*>(designer); });
+}
+
+// Sets an environment variable for the scope.
+class Environment {
+public:
+    Environment(const wchar_t* name, const std::wstring& value) : name_(name) {
+        wchar_t saved[4096]{};
+        had_ = GetEnvironmentVariableW(name, saved, 4096) != 0;
+        saved_ = saved;
+        SetEnvironmentVariableW(name, value.c_str());
+    }
+    ~Environment() { SetEnvironmentVariableW(name_, had_ ? saved_.c_str() : nullptr); }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+    const std::wstring& Saved() const { return saved_; }
+
+private:
+    const wchar_t* name_;
+    std::wstring saved_;
+    bool had_ = false;
+};
+
+}  // namespace
+
+TEST_CASE("a designer library found only in the current folder is not loaded") {
+    const ScratchFolder folder;
+    PlantLibraries(folder);
+    wchar_t current[MAX_PATH]{};
+    GetCurrentDirectoryW(MAX_PATH, current);
+    REQUIRE(SetCurrentDirectoryW(folder.PathOf(L"").c_str()));
+    {
+        // The host's own search would take it from there.
+        REQUIRE(SearchPathW(nullptr, kDesignerLibrary, nullptr, 0, nullptr, nullptr) != 0);
+        const HostControl control = DesignerControl();
+        CHECK(GetModuleHandleW(kDesignerLibrary) == nullptr);
+        CHECK(GetModuleHandleW(kSystemLibrary) == nullptr);
+    }
+    SetCurrentDirectoryW(current);
+}
+
+TEST_CASE("a designer library in a folder of the library search is loaded while the control lives") {
+    const ScratchFolder folder;
+    PlantLibraries(folder);
+    const std::wstring path = folder.PathOf(L"");
+    const DLL_DIRECTORY_COOKIE cookie = AddDllDirectory(path.c_str());
+    REQUIRE(cookie);
+    {
+        const Environment search(L"PATH", path);
+        HostControl control = DesignerControl();
+        CHECK(GetModuleHandleW(kDesignerLibrary) != nullptr);
+        CHECK(GetModuleHandleW(kSystemLibrary) != nullptr);
+        DestroyWindow(control.Window);
+        CHECK(GetModuleHandleW(kDesignerLibrary) == nullptr);
+    }
+    // The system library stays loaded; the folder cannot go while it is.
+    if (const HMODULE system = GetModuleHandleW(kSystemLibrary)) FreeLibrary(system);
+    RemoveDllDirectory(cookie);
+}
+
+namespace {
+
+// Destroys the control, from inside whatever message is being sent, when a child of this id is made below it.
+WORD destroyOnChild = 0;
+
+HWND ControlAbove(HWND window) {
+    wchar_t className[64]{};
+    for (; window; window = GetParent(window)) {
+        GetClassNameW(window, className, 64);
+        if (std::wstring(className) == kControlClass) return window;
+    }
+    return nullptr;
+}
+
+LRESULT CALLBACK DestroyOnNotice(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    const bool notice = sent.message == WM_PARENTNOTIFY && LOWORD(sent.wParam) == WM_CREATE;
+    if (code == HC_ACTION && notice && HIWORD(sent.wParam) == destroyOnChild) {
+        if (const HWND control = ControlAbove(reinterpret_cast<HWND>(sent.lParam))) DestroyWindow(control);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class DestroyingHost {
+public:
+    explicit DestroyingHost(WORD childId)
+        : hook_(SetWindowsHookExW(WH_CALLWNDPROC, DestroyOnNotice, nullptr, GetCurrentThreadId())) {
+        destroyOnChild = childId;
+        REQUIRE(hook_);
+    }
+    ~DestroyingHost() { UnhookWindowsHookEx(hook_); }
+    DestroyingHost(const DestroyingHost&) = delete;
+    DestroyingHost& operator=(const DestroyingHost&) = delete;
+
+private:
+    HHOOK hook_;
+};
+
+}  // namespace
+
+TEST_CASE("a host that destroys the control as a tool window is made ends the creation or the property at once") {
+    struct Case {
+        WORD Id;
+        Export Set;
+    };
+    constexpr Case kCases[] = {
+        {IDC_TABBAR, Export::rtc_attrTabBarSet},
+        {IDC_RULER, Export::rtc_attrRulerBarSet},
+        {IDC_ICONBAR, Export::rtc_attrToolBarSet},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(row.Id);
+        {
+            ParentWindow parent;
+            const DestroyingHost host(row.Id);
+            RtcCreateBlock block{.RulerBar = TRUE, .TabBar = TRUE, .ToolBar = TRUE};
+            LibraryModule();
+            const HWND control = CreateWindowExW(0, kControlClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100,
+                                                 parent.Handle(), nullptr, GetModuleHandleW(nullptr), &block);
+            CHECK_FALSE(IsWindow(control));
+            CHECK(GetWindow(parent.Handle(), GW_CHILD) == nullptr);
+        }
+        HostControl control;
+        const DestroyingHost host(row.Id);
+        CHECK(control.Call(row.Set, 1).Status == 1);
+        CHECK_FALSE(IsWindow(control.Window));
+    }
+}
