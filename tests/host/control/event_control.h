@@ -16,6 +16,7 @@
 #include "host/control/control_instance.h"
 #include "host/fields/field_names.h"
 #include "include/control_ids.h"
+#include "include/control_messages.h"
 #include "include/engine/caret_messages.h"
 #include "include/engine/field_messages.h"
 #include "include/engine/text_messages.h"
@@ -53,6 +54,9 @@ public:
     LRESULT Notify(WORD code) const {
         return SendMessageW(window_, WM_COMMAND, MAKEWPARAM(IDC_ENGINE, code), reinterpret_cast<LPARAM>(Engine()));
     }
+
+    // As the host sets a property, through the control's message.
+    void SetProperty(UINT id, LPARAM value) const { SendMessageW(window_, RCM_SETPROPERTY, id, value); }
 
     LRESULT ToEngine(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return SendMessageW(Engine(), message, wParam, lParam);

@@ -63,7 +63,7 @@ TEST_CASE("the pop-up menu enables what the caret allows: text, a picture, a fie
     EventControl field;
     field.FieldWithCaret(L"City");
     EventControl displayOnly;
-    displayOnly.Control().Options.Set(ControlFlag::DisplayOnly);
+    displayOnly.SetProperty(RCP_DISPLAYONLY, true);
     const std::pair<EventControl*, Case> kCases[] = {
         {&text, {"selected text", true, true, true, true}},
         {&nothing, {"no selection", true, false, false, false}},
@@ -107,13 +107,13 @@ void CALLBACK CloseMenu(HWND, UINT, UINT_PTR timer, DWORD) {
 
 TEST_CASE("a right click shows the menu in place of the event while PopMenu is on") {
     EventControl control;
-    control.Control().Options.Set(ControlFlag::PopMenu);
+    control.SetProperty(RCP_POPMENU, true);
     control.Parent().TakeNotifications();
     const UINT_PTR timer = SetTimer(nullptr, 0, 10, CloseMenu);
     control.Notify(WLN_RBUTTONDOWN);
     KillTimer(nullptr, timer);
     CHECK(control.Parent().CountOf(RCN_RBUTTONDOWN) == 0);
-    control.Control().Options.Clear(ControlFlag::PopMenu);
+    control.SetProperty(RCP_POPMENU, false);
     control.Notify(WLN_RBUTTONDOWN);
     CHECK(control.Parent().TakeNotifications() == Notifications{{EventControl::kId, RCN_RBUTTONDOWN}});
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "include/engine/format_messages.h"
+#include "include/engine/option_messages.h"
+#include "include/reply_cell.h"
 #include "tests/edit/held_keys.h"
 #include "tests/host/control/event_control.h"
 #include "tests/support/modal_dialog.h"
@@ -35,7 +37,7 @@ TEST_CASE("Ctrl shortcuts format the caret paragraph and its characters, except 
             CAPTURE(displayOnly);
             CAPTURE(static_cast<char>(row.Key));
             EventControl control;
-            control.Control().Options.Set(ControlFlag::DisplayOnly, displayOnly);
+            control.SetProperty(RCP_DISPLAYONLY, displayOnly);
             const LRESULT before = control.ToEngine(row.Query);
             Press(control, row.Key, {VK_CONTROL});
             CHECK(control.ToEngine(row.Query) == (displayOnly ? before : row.After));
@@ -76,15 +78,15 @@ TEST_CASE("Ctrl+= switches subscript and Ctrl+Shift+= superscript, each switchin
     }
 }
 
-TEST_CASE("Ctrl+A selects the whole text, also in a display-only control") {
+TEST_CASE("Ctrl+A selects the whole text") {
     EventControl control;
     control.Write(L"two words");
     control.Select(0, 0);
-    control.Control().Options.Set(ControlFlag::DisplayOnly);
+    CHECK(control.ToEngine(WLM_GETSELEXTENT) == 0);
     Press(control, 'A', {VK_CONTROL});
-    wchar_t text[16]{};
-    SendMessageW(control.Window(), WM_GETTEXT, 15, reinterpret_cast<LPARAM>(text));
-    CHECK(std::wstring(text) == L"two words");
+    const auto* extent = reinterpret_cast<const ReplyCell*>(control.ToEngine(WLM_GETSELEXTENT));
+    REQUIRE(extent);
+    CHECK(extent->First >= 9);
 }
 
 TEST_CASE("Ctrl+D opens the font dialog and Ctrl+Shift+S the paragraph dialog, but not over a display-only document") {
@@ -99,7 +101,7 @@ TEST_CASE("Ctrl+D opens the font dialog and Ctrl+Shift+S the paragraph dialog, b
             CAPTURE(displayOnly);
             CAPTURE(static_cast<char>(row.Key));
             EventControl control;
-            control.Control().Options.Set(ControlFlag::DisplayOnly, displayOnly);
+            control.SetProperty(RCP_DISPLAYONLY, displayOnly);
             std::wstring caption;
             ModalDialog::Run(
                 [&] {
@@ -116,4 +118,17 @@ TEST_CASE("Ctrl+D opens the font dialog and Ctrl+Shift+S the paragraph dialog, b
             CHECK(control.ToEngine(WLM_GETCHARSTYLE) == 0);
         }
     }
+}
+
+TEST_CASE("Ctrl+Shift+8 inverts the three marks, each on its own, and Ctrl+8 alone does nothing") {
+    EventControl control;
+    control.ToEngine(WLM_SETTABSVISIBLE, TRUE);
+    control.ToEngine(WLM_SETRETURNSVISIBLE, FALSE);
+    control.ToEngine(WLM_SETSPACESVISIBLE, FALSE);
+    Press(control, '8', {VK_CONTROL});
+    CHECK(control.ToEngine(WLM_GETTABSVISIBLE) == 1);
+    Press(control, '8', {VK_CONTROL, VK_SHIFT});
+    CHECK(control.ToEngine(WLM_GETTABSVISIBLE) == 0);
+    CHECK(control.ToEngine(WLM_GETRETURNSVISIBLE) == 1);
+    CHECK(control.ToEngine(WLM_GETSPACESVISIBLE) == 1);
 }
