@@ -276,3 +276,19 @@ TEST_CASE("an activated field reaches the parent by its name in lower case, with
     REQUIRE(control.ToEngine(WLM_SETCARETPOS, 0, 0));
     CHECK(ActivatedName(control) == L"pasted name");
 }
+
+TEST_CASE("a real icon bar shows the alignment, spacing and style that the selection takes") {
+    EventControl control;
+    control.SetProperty(RCP_TOOLBAR, true);
+    const HWND iconBar = control.Control().IconBar;
+    REQUIRE(iconBar);
+    control.ToEngine(WLM_SETALIGNMENT, 3);
+    control.ToEngine(WLM_SETSPACING, 2);
+    control.Write(L"word");
+    control.Select(0, 4);
+    control.ToEngine(WLM_SETCHARSTYLE, 4, -1);
+    PumpMessages();
+    CHECK(SendMessageW(iconBar, IBM_GETALIGNMENT, 0, 0) == 3);
+    CHECK(SendMessageW(iconBar, IBM_GETSPACING, 0, 0) == 2);
+    CHECK((SendMessageW(iconBar, IBM_GETSTYLE, 0, 0) & 0xFF) == 4);
+}
