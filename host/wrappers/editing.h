@@ -26,7 +26,7 @@ int RtcGetUndoDepth(HWND control);
 int RtcSetUndoDepth(HWND control, int depth);
 int RtcGetUndoType(HWND control, int index);  // 0 without a control
 
-// The RTF of the selection: its size in bytes, and a copy of it that ends in a terminator. Both answer 0 without a
-// control or without RTF, and the copy then leaves an empty buffer.
+// The RTF of the selection: the bytes that a copy of it takes with its terminator, and such a copy. Both
+// answer 0 without a control or without RTF, and the copy then leaves an empty buffer.
 int RtcGetRTFSize(HWND control);
 int RtcGetRTFText(HWND control, std::span<wchar_t> buffer);  // characters copied

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "include/font_param.h"
 #include "include/integers.h"
 
 int RtcGetAlignment(HWND control);                 // low 16 bits of the engine's answer
@@ -12,12 +13,17 @@ int RtcGetSpacing(HWND control);
 int RtcSetSpacing(HWND control, int spacing);  // 1
 
 // Whether the current character format has the style: 0 or 1.
-int RtcIsBold(HWND control);
-int RtcIsUnderline(HWND control);
-int RtcIsItalic(HWND control);
-int RtcIsStrikeout(HWND control);
-int RtcIsSubscript(HWND control);
-int RtcIsSuperscript(HWND control);
+int RtcHasStyle(HWND control, CharStyle style);
+template <CharStyle style>
+int RtcIsStyle(HWND control) {
+    return RtcHasStyle(control, style);
+}
+inline constexpr auto RtcIsBold = RtcIsStyle<CharStyle::Bold>;
+inline constexpr auto RtcIsUnderline = RtcIsStyle<CharStyle::Underline>;
+inline constexpr auto RtcIsItalic = RtcIsStyle<CharStyle::Italic>;
+inline constexpr auto RtcIsStrikeout = RtcIsStyle<CharStyle::StrikeOut>;
+inline constexpr auto RtcIsSubscript = RtcIsStyle<CharStyle::Subscript>;
+inline constexpr auto RtcIsSuperscript = RtcIsStyle<CharStyle::Superscript>;
 
 // The colour of the current character format, and a colour for the selected text, its styles unchanged.
 COLORREF RtcGetTextColor(HWND control);

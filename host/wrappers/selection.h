@@ -10,7 +10,7 @@
 #include "include/integers.h"
 
 // The selection's length in characters, 0 without one. A selection the engine hands over as an empty block counts as
-// none.
+// none. Reading the selection leaves it as it was, also one that undo made.
 int RtcGetSelLength(HWND control);
 
 // Copies the selected text, terminated, into `buffer`, which is emptied without a selection: 0, or -1 when the text
