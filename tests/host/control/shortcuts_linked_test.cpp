@@ -1,6 +1,7 @@
 // The keyboard shortcuts, typed into the engine with Ctrl held down as the user types them.
 #include <doctest/doctest.h>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -131,4 +132,20 @@ TEST_CASE("Ctrl+Shift+8 inverts the three marks, each on its own, and Ctrl+8 alo
     CHECK(control.ToEngine(WLM_GETTABSVISIBLE) == 0);
     CHECK(control.ToEngine(WLM_GETRETURNSVISIBLE) == 1);
     CHECK(control.ToEngine(WLM_GETSPACESVISIBLE) == 1);
+}
+
+TEST_CASE("Ctrl+C copies through the shortcut, but not in the designer, which has its own clipboard commands") {
+    for (const bool designer : {false, true}) {
+        CAPTURE(designer);
+        std::array<u32, 2> context{};
+        RtcCreateBlock block{.Designer = designer ? reinterpret_cast<DesignerContext*>(context.data()) : nullptr};
+        EventControl control(block);
+        control.Write(L"copied");
+        control.Select(0, 6);
+        REQUIRE(OpenClipboard(control.Window()));
+        EmptyClipboard();
+        CloseClipboard();
+        Press(control, 'C', {VK_CONTROL});
+        CHECK(IsClipboardFormatAvailable(CF_UNICODETEXT) == !designer);
+    }
 }
