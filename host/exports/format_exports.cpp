@@ -72,14 +72,13 @@ extern "C" int WINAPI rtcGetParagraphSetting(VmCallFrame* frame, int argumentCou
     return call.Answer(kLongResult, [setting](HWND control) { return RtcGetParaSetting(control, setting); });
 }
 
-// An indent the host does not number is refused.
+// A setting the host does not number changes no indent, but the selected paragraphs still take the caret paragraph's.
 extern "C" int WINAPI rtcSetParagraphSetting(VmCallFrame* frame, int argumentCount) {
     ExportCall call(frame, argumentCount);
     const ParaSetting setting = SettingOf(call.Short());
     const i32 value = call.Long();
-    return call.Answer(kIntegerResult, [setting, value](HWND control) {
-        return setting != ParaSetting::None ? RtcSetParaSetting(control, setting, value) : -1;
-    });
+    return call.Answer(kIntegerResult,
+                       [setting, value](HWND control) { return RtcSetParaSetting(control, setting, value); });
 }
 
 extern "C" int WINAPI rtcSetTextColor(VmCallFrame* frame, int argumentCount) {

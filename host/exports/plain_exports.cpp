@@ -7,30 +7,36 @@
 #include "host/wrappers/pages.h"
 #include "host/wrappers/selection.h"
 
-// An exported function of the host's name, as the rest: it runs `wrapper` on the control and answers as `kind` says.
-#define PLAIN_OPERATION(name, kind, wrapper)                            \
-    extern "C" int WINAPI name(VmCallFrame* frame, int argumentCount) { \
-        return ExportCall(frame, argumentCount).Answer(kind, wrapper);  \
-    }
+namespace {
 
-PLAIN_OPERATION(rtcCanUndo, kBooleanResult, RtcCanUndo)
-PLAIN_OPERATION(rtcClear, kLongResult, RtcClear)
-PLAIN_OPERATION(rtcCopy, kLongResult, RtcCopy)
-PLAIN_OPERATION(rtcCut, kLongResult, RtcCut)
-PLAIN_OPERATION(rtcPaste, kIntegerResult, RtcPaste)
-PLAIN_OPERATION(rtcFindNext, kIntegerResult, RtcFindNext)
+// Runs `wrapper` on the control and answers as `kind` says.
+template <const ResultKind& kind, auto wrapper>
+int Plain(VmCallFrame* frame, int argumentCount) {
+    return ExportCall(frame, argumentCount).Answer(kind, wrapper);
+}
 
-PLAIN_OPERATION(rtcSelectTextLine, kIntegerResult, RtcSelectLine)
-PLAIN_OPERATION(rtcSelectTextWord, kIntegerResult, RtcSelectWord)
-PLAIN_OPERATION(rtcSelectedLength, kLongResult, RtcGetSelLength)
-PLAIN_OPERATION(rtcSelectedLine, kLongResult, RtcSelectedLine)
-PLAIN_OPERATION(rtcSelectedColumn, kLongResult, RtcSelectedColumn)
-PLAIN_OPERATION(rtcSelectedStart, kIntegerResult, RtcSelectedStart)
-PLAIN_OPERATION(rtcSelectedPage, kLongResult, RtcSelectedPage)
-PLAIN_OPERATION(rtcLineCount, kLongResult, RtcLineCount)
-PLAIN_OPERATION(rtcLineLength, kIntegerResult, RtcLineLength)
+}  // namespace
 
-PLAIN_OPERATION(rtcGetSpacing, kSpacingResult, RtcGetSpacing)
-PLAIN_OPERATION(rtcGetTextColor, kLongResult, RtcGetTextColor)
+// clang-format off
+extern "C" {
+int WINAPI rtcCanUndo(VmCallFrame* f, int n) { return Plain<kBooleanResult, RtcCanUndo>(f, n); }
+int WINAPI rtcClear(VmCallFrame* f, int n) { return Plain<kLongResult, RtcClear>(f, n); }
+int WINAPI rtcCopy(VmCallFrame* f, int n) { return Plain<kLongResult, RtcCopy>(f, n); }
+int WINAPI rtcCut(VmCallFrame* f, int n) { return Plain<kLongResult, RtcCut>(f, n); }
+int WINAPI rtcPaste(VmCallFrame* f, int n) { return Plain<kIntegerResult, RtcPaste>(f, n); }
+int WINAPI rtcFindNext(VmCallFrame* f, int n) { return Plain<kIntegerResult, RtcFindNext>(f, n); }
 
-#undef PLAIN_OPERATION
+int WINAPI rtcSelectTextLine(VmCallFrame* f, int n) { return Plain<kIntegerResult, RtcSelectLine>(f, n); }
+int WINAPI rtcSelectTextWord(VmCallFrame* f, int n) { return Plain<kIntegerResult, RtcSelectWord>(f, n); }
+int WINAPI rtcSelectedLength(VmCallFrame* f, int n) { return Plain<kLongResult, RtcGetSelLength>(f, n); }
+int WINAPI rtcSelectedLine(VmCallFrame* f, int n) { return Plain<kLongResult, RtcSelectedLine>(f, n); }
+int WINAPI rtcSelectedColumn(VmCallFrame* f, int n) { return Plain<kLongResult, RtcSelectedColumn>(f, n); }
+int WINAPI rtcSelectedStart(VmCallFrame* f, int n) { return Plain<kIntegerResult, RtcSelectedStart>(f, n); }
+int WINAPI rtcSelectedPage(VmCallFrame* f, int n) { return Plain<kLongResult, RtcSelectedPage>(f, n); }
+int WINAPI rtcLineCount(VmCallFrame* f, int n) { return Plain<kLongResult, RtcLineCount>(f, n); }
+int WINAPI rtcLineLength(VmCallFrame* f, int n) { return Plain<kIntegerResult, RtcLineLength>(f, n); }
+
+int WINAPI rtcGetSpacing(VmCallFrame* f, int n) { return Plain<kSpacingResult, RtcGetSpacing>(f, n); }
+int WINAPI rtcGetTextColor(VmCallFrame* f, int n) { return Plain<kLongResult, RtcGetTextColor>(f, n); }
+}
+// clang-format on

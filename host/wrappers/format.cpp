@@ -70,6 +70,17 @@ IndentMarker FindMarker(std::span<TabStop> stops, ParaSetting kind) {
     return {&*marker, left != stops.end() ? i32{left->Units} : 0};
 }
 
+// A right indent counts from the text's right edge, a first-line indent from the left indent.
+void WriteIndent(std::span<TabStop> stops, ParaSetting kind, i32 width, i32 value) {
+    const IndentMarker found = FindMarker(stops, kind);
+    if (!found.Marker) return;
+    switch (kind) {
+    case ParaSetting::RightIndent: found.Marker->Units = width - value; break;
+    case ParaSetting::FirstLineIndent: found.Marker->Units = found.LeftIndent + value; break;
+    default: found.Marker->Units = value; break;
+    }
+}
+
 i32 TextWidth(const RtcControl& control) {
     return LOWORD(SendEngine(control, WLM_GETTEXTAREA));
 }
@@ -140,13 +151,10 @@ int RtcSetParaSetting(HWND window, ParaSetting kind, i32 value) {
     return WithControl(window, kRequestRefused, [kind, value](const RtcControl& control) {
         const i32 width = TextWidth(control);
         std::optional<ParagraphTabs> tabs = CaretParagraphTabs(control);
-        const IndentMarker found = tabs ? FindMarker(tabs->Stops(), kind) : IndentMarker{};
-        if (!found.Marker) return 1;
-        switch (kind) {
-        case ParaSetting::RightIndent: found.Marker->Units = width - value; break;
-        case ParaSetting::FirstLineIndent: found.Marker->Units = found.LeftIndent + value; break;
-        default: found.Marker->Units = value; break;
-        }
+        if (!tabs) return 1;
+        // The block goes back even when it lacks the indent: the selected paragraphs then take the caret
+        // paragraph's stops and indents as they are.
+        WriteIndent(tabs->Stops(), kind, width, value);
         SendEngine(control, WLM_SETPARATABS, 0, reinterpret_cast<LPARAM>(&tabs->Block));
         return 1;
     });

@@ -43,5 +43,6 @@ int RtcSetTextStyle(HWND control, const TextStyles& styles);
 // An indent of the caret paragraph in document units; the first-line indent counts from the left indent.
 enum class ParaSetting { None, RightIndent, LeftIndent, FirstLineIndent };
 i32 RtcGetParaSetting(HWND control, ParaSetting kind);  // 0 when it cannot be read
-// Sets it in the caret paragraph's tab block and applies the block to the selected paragraphs: 1.
+// Sets it in the caret paragraph's tab block and applies the block to the selected paragraphs, also for None, which
+// sets nothing: 1.
 int RtcSetParaSetting(HWND control, ParaSetting kind, i32 value);

@@ -90,7 +90,34 @@ TEST_CASE("the indents of the caret paragraph are set and read in document units
     CHECK(control.Number(Export::rtcSetParagraphSetting, 1, 100) == 1);
     CHECK(control.Number(Export::rtcGetParagraphSetting, 0) == 650);
 
-    CHECK(control.Number(Export::rtcSetParagraphSetting, 3, 100) == -1);
     CHECK(control.Number(Export::rtcGetParagraphSetting, 3) == 0);
-    CHECK(control.Number(Export::rtcGetParagraphSetting, 1) == 100);
+}
+
+TEST_CASE("the selected paragraphs take the caret paragraph's indents, with the one set, or as they are") {
+    struct Case {
+        i16 Setting;
+        i32 Value;
+        i32 Left, FirstLine, Right;  // of the second paragraph afterwards
+    };
+    constexpr Case kCases[] = {
+        {1, 500, 500, -500, 0},
+        {2, 300, 0, 0, 300},
+        {0, 250, 0, 250, 0},
+        {3, 100, 0, 0, 0},  // no indent of the host's: none set, but the block goes back all the same
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(row.Setting);
+        TextControl control;
+        control.Number(Export::rtcReplaceText, L"first\r\nsecond");
+        control.Number(Export::rtcSelectText, 2, 1, 0, 0);
+        REQUIRE(control.Number(Export::rtcSetParagraphSetting, 1, 800) == 1);
+        REQUIRE(control.Number(Export::rtcSetParagraphSetting, 2, 700) == 1);
+        // The caret stays at the start, in the first paragraph.
+        control.Number(Export::rtcSelectText, 1, 1, 2, 3);
+        CHECK(control.Number(Export::rtcSetParagraphSetting, row.Setting, row.Value) == 1);
+        control.Number(Export::rtcSelectText, 2, 1, 0, 0);
+        CHECK(control.Number(Export::rtcGetParagraphSetting, 1) == row.Left);
+        CHECK(control.Number(Export::rtcGetParagraphSetting, 0) == row.FirstLine);
+        CHECK(control.Number(Export::rtcGetParagraphSetting, 2) == row.Right);
+    }
 }
