@@ -2,12 +2,21 @@
 
 #include "host/control/control_instance.h"
 #include "include/engine/pane_messages.h"
+#include "include/engine/styles.h"
 
 ControlPaneWindows ControlPanes(const RtcControl& control) {
     if (!control.Options.Has(ControlFlag::HeaderFooter) || !IsWindow(control.Engine)) return {};
     std::array<HWND, 2> panes{};
     SendMessageW(control.Engine, WLM_GETPANEWINDOWS, 0, reinterpret_cast<LPARAM>(panes.data()));
     return {panes[0], panes[1]};
+}
+
+DWORD ControlEngineStyle(const RtcControl& control) {
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WLS_INPUTNOTIFY | WLS_UNDO;
+    if (control.Options.Has(ControlFlag::HScrollBar)) style |= WS_HSCROLL;
+    if (control.Options.Has(ControlFlag::VScrollBar)) style |= WS_VSCROLL;
+    if (control.Options.Has(ControlFlag::HeaderFooter)) style |= WLS_BROADCAST;
+    return style;
 }
 
 namespace {

@@ -100,6 +100,9 @@ struct ControlPaneWindows {
 };
 ControlPaneWindows ControlPanes(const RtcControl& control);
 
+// The engine window's whole style, from the control's scroll bars and panes alone.
+DWORD ControlEngineStyle(const RtcControl& control);
+
 // A message's hold on the control of a window. The hold that ends last after WM_DESTROY releases the memory context,
 // and the record with it. Empty for a window without a control.
 class [[nodiscard]] ControlHold {

@@ -17,7 +17,6 @@
 #include "include/engine/format_messages.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/page_messages.h"
-#include "include/engine/styles.h"
 #include "include/tool_messages.h"
 #include "include/window_classes.h"
 #include "resources/control_menu_ids.h"
@@ -39,7 +38,6 @@ constexpr WPARAM kCentimetreDefaultTab = 1500;
 
 constexpr u32 kPlainContext = 0;
 constexpr int kPopupSubMenu = 0;
-constexpr DWORD kEngineBaseStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WLS_INPUTNOTIFY | WLS_UNDO;
 
 // Zero-filled objects in the control's context; null when memory is refused.
 template <typename T>
@@ -106,17 +104,9 @@ void CopyBars(RtcControl& control, const RtcCreateBlock& block) {
     control.Options.Set(ControlFlag::HeaderFooter, block.HeaderFooter != FALSE);
 }
 
-DWORD EngineStyle(const RtcControl& control) {
-    DWORD style = kEngineBaseStyle;
-    if (control.Options.Has(ControlFlag::HScrollBar)) style |= WS_HSCROLL;
-    if (control.Options.Has(ControlFlag::VScrollBar)) style |= WS_VSCROLL;
-    if (control.Options.Has(ControlFlag::HeaderFooter)) style |= WLS_BROADCAST;
-    return style;
-}
-
 // Placed by the layout once the tool windows exist; until then it has no size.
 HWND CreateEngine(const RtcControl& control) {
-    return CreateWindowExW(0, kEngineClass, L"", EngineStyle(control), 0, 0, 0, 0, control.Window,
+    return CreateWindowExW(0, kEngineClass, L"", ControlEngineStyle(control), 0, 0, 0, 0, control.Window,
                            reinterpret_cast<HMENU>(UINT_PTR{IDC_ENGINE}), control.WindowInstance, nullptr);
 }
 

@@ -3,7 +3,6 @@
 #include "host/control/layout.h"
 #include "host/properties/properties.h"
 #include "host/properties/property_access.h"
-#include "include/engine/styles.h"
 
 namespace {
 
@@ -17,13 +16,9 @@ int AccessFlag(HWND window, LPARAM& value, PropertyAccess access, ControlFlag fl
     });
 }
 
-// Only the two bars change; the engine takes the new frame at once.
+// The engine is given its whole style again, as at creation, and takes the new frame at once.
 void ApplyScrollBars(const RtcControl& control) {
-    constexpr LONG_PTR kBars = WS_HSCROLL | WS_VSCROLL;
-    LONG_PTR style = GetWindowLongPtrW(control.Engine, GWL_STYLE) & ~kBars;
-    if (control.Options.Has(ControlFlag::HScrollBar)) style |= WS_HSCROLL;
-    if (control.Options.Has(ControlFlag::VScrollBar)) style |= WS_VSCROLL;
-    SetWindowLongPtrW(control.Engine, GWL_STYLE, style);
+    SetWindowLongPtrW(control.Engine, GWL_STYLE, static_cast<LONG_PTR>(ControlEngineStyle(control)));
     if (control.Gone()) return;
     constexpr UINT kFrameOnly = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
     SetWindowPos(control.Engine, nullptr, 0, 0, 0, 0, kFrameOnly);

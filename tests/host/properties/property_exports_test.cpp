@@ -152,6 +152,17 @@ TEST_CASE(
     CHECK(stranger.Call(Export::rtc_attrDocumentNameGet).Text == L"");
 }
 
+namespace {
+
+// The engine answers the cursor it showed when it is given another.
+HCURSOR ShownCursor(HWND engine) {
+    const auto shown = reinterpret_cast<HCURSOR>(SendMessageW(engine, WLM_SETMOUSECURSOR, 0, 0));
+    SendMessageW(engine, WLM_SETMOUSECURSOR, reinterpret_cast<WPARAM>(shown), 0);
+    return shown;
+}
+
+}  // namespace
+
 TEST_CASE("the values set before the window exists are those the control starts with") {
     HostObject object;
     object.Call(Export::rtc_attrWordWrapSet, 0);
@@ -165,18 +176,13 @@ TEST_CASE("the values set before the window exists are those the control starts 
     CHECK(object.Call(Export::rtc_attrMarginLeftGet).Number == 1500);
     CHECK((object.Call(Export::rtc_attrDocumentNameGet).Text == L"Minutes"));
     CHECK((object.Call(Export::rtc_attrPointerGet).Text == L"ARROW!"));
+
+    HostObject named;
+    named.Call(Export::rtc_attrPointerSet, L"cross!");
+    REQUIRE(named.Create(parent.Handle(), HostControl::kBounds));
+    CHECK((named.Call(Export::rtc_attrPointerGet).Text == L"CROSS!"));
+    CHECK(ShownCursor(GetDlgItem(named.Window, IDC_ENGINE)) == LoadCursorW(nullptr, IDC_CROSS));
 }
-
-namespace {
-
-// The engine answers the cursor it showed when it is given another.
-HCURSOR ShownCursor(HWND engine) {
-    const auto shown = reinterpret_cast<HCURSOR>(SendMessageW(engine, WLM_SETMOUSECURSOR, 0, 0));
-    SendMessageW(engine, WLM_SETMOUSECURSOR, reinterpret_cast<WPARAM>(shown), 0);
-    return shown;
-}
-
-}  // namespace
 
 TEST_CASE("a pointer name is kept upper-cased and shows its cursor; one the table lacks shows the arrow") {
     struct Case {

@@ -3,6 +3,7 @@
 
 #include "include/control_messages.h"
 #include "include/engine/option_messages.h"
+#include "include/engine/styles.h"
 #include "tests/host/control/host_control.h"
 
 namespace {
@@ -120,16 +121,31 @@ TEST_CASE("exported colour setters do not map system colours; creation and 3070 
     CHECK(control.Call(Export::rtc_attrBackColorGet).Number == static_cast<i32>(face));
 }
 
-TEST_CASE("setting a scroll bar keeps the other bar and the header and footer style") {
-    HostControl control([](RtcCreateBlock& block) {
-        block.VScrollBar = TRUE;
-        block.HeaderFooter = TRUE;
-    });
-    const HWND engine = control.Engine();
-    const auto before = GetWindowLongPtrW(engine, GWL_STYLE);
-    control.Call(Export::rtc_attrHScrollBarSet, 1);
-    CHECK(GetWindowLongPtrW(engine, GWL_STYLE) == (before | WS_HSCROLL));
-    control.Call(Export::rtc_attrVScrollBarSet, 0);
-    CHECK(GetWindowLongPtrW(engine, GWL_STYLE) == ((before | WS_HSCROLL) & ~WS_VSCROLL));
-    CHECK(control.Call(Export::rtc_attrHeaderFooterGet).Number == 1);
+TEST_CASE("setting a scroll bar gives the engine its whole style again, keeping the other bar and the panes") {
+    constexpr DWORD kBase = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WLS_INPUTNOTIFY | WLS_UNDO;
+    struct Case {
+        BOOL Vertical, HeaderFooter;
+        Export Set;
+        i32 Value;
+        DWORD Style;
+    };
+    constexpr Case kCases[] = {
+        {TRUE, TRUE, Export::rtc_attrHScrollBarSet, 1, kBase | WS_HSCROLL | WS_VSCROLL | WLS_BROADCAST},
+        {TRUE, TRUE, Export::rtc_attrVScrollBarSet, 0, kBase | WLS_BROADCAST},
+        {FALSE, FALSE, Export::rtc_attrVScrollBarSet, 1, kBase | WS_VSCROLL},
+        {TRUE, FALSE, Export::rtc_attrHScrollBarSet, 0, kBase | WS_VSCROLL},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(row.Style);
+        HostControl control([&](RtcCreateBlock& block) {
+            block.VScrollBar = row.Vertical;
+            block.HeaderFooter = row.HeaderFooter;
+        });
+        const HWND engine = control.Engine();
+        // A border put on from outside does not outlast the next change of a bar.
+        SetWindowLongPtrW(engine, GWL_STYLE, GetWindowLongPtrW(engine, GWL_STYLE) | WS_BORDER);
+        CHECK(control.Call(row.Set, row.Value).Number == 0);
+        CHECK(static_cast<DWORD>(GetWindowLongPtrW(engine, GWL_STYLE)) == row.Style);
+        CHECK(control.Call(Export::rtc_attrHeaderFooterGet).Number == row.HeaderFooter);
+    }
 }
