@@ -1,10 +1,11 @@
-// The host's operations on text, selection and format that take no argument and answer what their wrapper answers,
-// one row each.
+// The host's operations that take no argument and answer what their wrapper answers, one row each.
 #include "host/exports/call_frame.h"
 #include "host/wrappers/editing.h"
+#include "host/wrappers/fields.h"
 #include "host/wrappers/find.h"
 #include "host/wrappers/format.h"
 #include "host/wrappers/pages.h"
+#include "host/wrappers/rows.h"
 #include "host/wrappers/selection.h"
 
 namespace {
@@ -38,5 +39,17 @@ int WINAPI rtcLineLength(VmCallFrame* f, int n) { return Plain<kIntegerResult, R
 
 int WINAPI rtcGetSpacing(VmCallFrame* f, int n) { return Plain<kSpacingResult, RtcGetSpacing>(f, n); }
 int WINAPI rtcGetTextColor(VmCallFrame* f, int n) { return Plain<kLongResult, RtcGetTextColor>(f, n); }
+
+int WINAPI rtcInputFieldDeleteCurrent(VmCallFrame* f, int n) {
+    return Plain<kIntegerResult, RtcFieldDeleteCurrent>(f, n);
+}
+
+int WINAPI rtcScrollNextPage(VmCallFrame* f, int n) { return Plain<kLongResult, RtcScrollNextPage>(f, n); }
+int WINAPI rtcScrollPriorPage(VmCallFrame* f, int n) { return Plain<kLongResult, RtcScrollPriorPage>(f, n); }
+int WINAPI rtcScrollNextRow(VmCallFrame* f, int n) { return Plain<kLongResult, RtcScrollNextRow>(f, n); }
+int WINAPI rtcScrollPriorRow(VmCallFrame* f, int n) { return Plain<kLongResult, RtcScrollPriorRow>(f, n); }
+
+int WINAPI rtcPageCount(VmCallFrame* f, int n) { return Plain<kIntegerResult, RtcPageCount>(f, n); }
+int WINAPI rtcIsPreview(VmCallFrame* f, int n) { return Plain<kBooleanResult, RtcIsPreview>(f, n); }
 }
 // clang-format on

@@ -1,35 +1,201 @@
 #include "host/wrappers/pages.h"
 
-// Not built yet: every request is refused.
+#include <algorithm>
+#include <new>
+#include <optional>
 
-int RtcSelectedPage(HWND /*control*/) {
-    return -1;
+#include "host/control/control.h"
+#include "host/properties/properties.h"
+#include "host/wrappers/engine_request.h"
+#include "include/engine/caret_messages.h"
+#include "include/engine/page_messages.h"
+#include "include/engine/pane_messages.h"
+#include "include/engine/view_messages.h"
+
+namespace {
+
+constexpr int kDone = 1;
+constexpr int kRefused = -1;
+
+struct PagePosition {
+    int CaretPage = 0;  // from 0
+    int PageCount = 0;
+};
+
+// Where the caret is once the whole document is in pages; nothing when the host took the control down meanwhile.
+std::optional<PagePosition> Paginated(const RtcControl& control) {
+    SendEngine(control, WLM_PAGINATEALL);
+    if (control.Gone()) return std::nullopt;
+    const LRESULT position = SendEngine(control, WLM_GETPAGEPOS);
+    return PagePosition{LOWORD(position), HIWORD(position)};
 }
 
-int RtcCurrentPage(HWND /*control*/) {
-    return -1;
+// The engine takes margins as words.
+WORD MarginWord(i32 margin) {
+    return static_cast<WORD>(std::clamp<i32>(margin, 0, 0xFFFF));
 }
 
-int RtcPageCount(HWND /*control*/) {
-    return -1;
+PageMargins PrintMargins(const RtcControl& control) {
+    const RtcPrintSpec& print = control.Print;
+    return {print.MarginLeft, print.MarginRight, print.MarginTop, print.MarginBottom};
 }
 
-PageMargins RtcGetPageMargins(HWND /*control*/) {
-    return {};
+// The margins in force become those that the control prints with.
+void KeepPrintMargins(RtcControl& control) {
+    const PageMargins margins = RtcGetPageMargins(control.Window);
+    RtcPrintSpec& print = control.Print;
+    print.MarginLeft = margins.Left;
+    print.MarginRight = margins.Right;
+    print.MarginTop = margins.Top;
+    print.MarginBottom = margins.Bottom;
 }
 
-LRESULT RtcSetPageMargins(HWND /*control*/, const PageMargins& /*margins*/) {
-    return 0;
+// The tool windows that a preview hides, and the flags that remember which were shown.
+struct ToolWindowRow {
+    ControlFlag Saved;
+    PropertyRoutine Routine;
+};
+constexpr ToolWindowRow kToolWindows[] = {
+    {ControlFlag::SavedTabBar, RtcAttrTabBar},
+    {ControlFlag::SavedIconBar, RtcAttrToolBar},
+    {ControlFlag::SavedRuler, RtcAttrRulerBar},
+};
+
+void HideToolWindows(RtcControl& control) {
+    for (const ToolWindowRow& row : kToolWindows) {
+        control.Options.Set(row.Saved, RtcPropertyValue(control.Window, row.Routine) != 0);
+        RtcSetPropertyValue(control.Window, row.Routine, FALSE);
+        if (control.Gone()) return;
+    }
 }
 
-int RtcIsPreview(HWND /*control*/) {
-    return -1;
+void ShowToolWindows(RtcControl& control) {
+    for (const ToolWindowRow& row : kToolWindows) {
+        if (control.Options.Has(row.Saved)) RtcSetPropertyValue(control.Window, row.Routine, TRUE);
+        if (control.Gone()) return;
+    }
 }
 
-int RtcPreview(HWND /*control*/, int /*on*/) {
-    return -1;
+// The editing margins that waited in the preview save block come back, and the block goes.
+void RestoreEditingMargins(RtcControl& control) {
+    auto* editing = static_cast<PageMargins*>(control.PreviewSave);
+    if (!editing) return;
+    control.PreviewSave = nullptr;
+    RtcSetPageMargins(control.Window, *editing);
+    if (!control.Gone()) HostShrFree(control.Context, editing);
 }
 
-int RtcShowHeadFoot(HWND /*control*/, BOOL /*on*/) {
-    return -1;
+// The preview shows the pages with the margins they print with; the editing margins wait in the preview save block
+// until it closes. A preview that the engine does not open leaves everything as it was. False then, and when there is
+// no memory to keep the editing margins in.
+bool OpenPreview(RtcControl& control) {
+    if (!control.PreviewSave) {
+        void* memory = HostShrAlloc(control.Context, sizeof(PageMargins), control.Pool);
+        if (!memory) return false;
+        control.PreviewSave = new (memory) PageMargins(RtcGetPageMargins(control.Window));
+    }
+    const bool panesShown = SendEngine(control, WLM_ISHEADERFOOTERACTIVE) != 0;
+    RtcSetPageMargins(control.Window, PrintMargins(control));
+    if (control.Gone()) return true;
+    HideToolWindows(control);
+    for (const UINT message : {WLM_PAGINATEALL, WLM_SHOWHEADERFOOTER, WLM_TOGGLEPREVIEW}) {
+        if (control.Gone()) return true;
+        SendEngine(control, message, message == WLM_SHOWHEADERFOOTER ? TRUE : 0);
+    }
+    if (control.Gone() || SendEngine(control, WLM_ISPREVIEW) != 0) return true;
+    if (!panesShown) SendEngine(control, WLM_SHOWHEADERFOOTER, FALSE);
+    if (!control.Gone()) ShowToolWindows(control);
+    if (!control.Gone()) RestoreEditingMargins(control);
+    return false;
+}
+
+// Margins changed in the preview are kept for printing, and the editing margins come back.
+void ClosePreview(RtcControl& control) {
+    if (control.Options.Has(ControlFlag::HeaderFooter)) {
+        SendEngine(control, WLM_SHOWHEADERFOOTER, FALSE);
+    } else {
+        SendEngine(control, WLM_TOGGLEPREVIEW);
+    }
+    if (control.Gone()) return;
+    KeepPrintMargins(control);
+    ShowToolWindows(control);
+    if (!control.Gone()) RestoreEditingMargins(control);
+}
+
+}  // namespace
+
+int RtcSelectedPage(HWND window) {
+    const ControlHold control(window);
+    if (!control) return kRefused;
+    const std::optional<PagePosition> position = Paginated(*control);
+    return position ? position->CaretPage + 1 : kRefused;
+}
+
+int RtcCurrentPage(HWND window) {
+    return RtcSelectedPage(window);
+}
+
+int RtcPageCount(HWND window) {
+    const ControlHold control(window);
+    if (!control) return kRefused;
+    const std::optional<PagePosition> position = Paginated(*control);
+    return position ? position->PageCount : kRefused;
+}
+
+PageMargins RtcGetPageMargins(HWND window) {
+    const ControlHold control(window);
+    if (!control) return {};
+    const LRESULT leftTop = SendEngine(*control, WLM_GETLEFTTOPMARGINS);
+    const LRESULT rightBottom = SendEngine(*control, WLM_GETRIGHTBOTTOMMARGINS);
+    return {LOWORD(leftTop), LOWORD(rightBottom), HIWORD(leftTop), HIWORD(rightBottom)};
+}
+
+LRESULT RtcSetPageMargins(HWND window, const PageMargins& margins) {
+    const ControlHold control(window);
+    if (!control) return kRefused;
+    // The printer cannot print closer to the paper's edge than its printing offset.
+    const LRESULT offset = SendEngine(*control, WLM_GETPRINTINGOFFSET);
+    const WORD left = std::max(LOWORD(offset), MarginWord(margins.Left));
+    const WORD top = std::max(HIWORD(offset), MarginWord(margins.Top));
+    SendEngine(*control, WLM_SETLEFTTOPMARGINS, 0, MAKELONG(left, top));
+    if (control->Gone()) return 0;
+    return SendEngine(*control, WLM_SETRIGHTBOTTOMMARGINS, 0,
+                      MAKELONG(MarginWord(margins.Right), MarginWord(margins.Bottom)));
+}
+
+int RtcIsPreview(HWND window) {
+    const ControlHold control(window);
+    if (!control) return kRefused;
+    return SendEngine(*control, WLM_ISPREVIEW) != 0 ? 1 : 0;
+}
+
+int RtcPreview(HWND window, int on) {
+    const ControlHold control(window);
+    if (!control) return kRefused;
+    if (on != 0 && on != 1) return kDone;
+    if ((SendEngine(*control, WLM_ISPREVIEW) != 0) == (on != 0) || control->Gone()) return kDone;
+    if (on == 0) {
+        ClosePreview(*control);
+        return kDone;
+    }
+    return OpenPreview(*control) ? kDone : kRefused;
+}
+
+int RtcShowHeadFoot(HWND window, BOOL on) {
+    const ControlHold control(window);
+    if (!control) return kRefused;
+    const bool previewWasOpen = SendEngine(*control, WLM_ISPREVIEW) != 0;
+    SendEngine(*control, WLM_SHOWHEADERFOOTER, on);
+    if (control->Gone()) return kDone;
+    // The panes' text width follows their windows.
+    const ControlPaneWindows panes = ControlPanes(*control);
+    for (const HWND pane : {panes.Header, panes.Footer}) {
+        if (pane && !control->Gone()) SendMessageW(pane, WLM_SETTEXTWIDTH, 0, 0);
+    }
+    // Showing the panes closed the preview.
+    if (on && previewWasOpen && !control->Gone()) {
+        KeepPrintMargins(*control);
+        ShowToolWindows(*control);
+    }
+    return kDone;
 }

@@ -19,10 +19,20 @@ struct PageMargins {
     i32 Top = 0;
     i32 Bottom = 0;
 };
+// Zero without a control.
 PageMargins RtcGetPageMargins(HWND control);
-// Left and top are kept off the printer's unprintable edge. The engine's last answer.
+// Left and top are kept off the printer's unprintable edge, and every margin within what the engine's word holds. The
+// engine's last answer.
 LRESULT RtcSetPageMargins(HWND control, const PageMargins& margins);
 
-int RtcIsPreview(HWND control);              // 0 or 1
-int RtcPreview(HWND control, int on);        // 1
-int RtcShowHeadFoot(HWND control, BOOL on);  // 1
+int RtcIsPreview(HWND control);  // 0 or 1
+
+// Opens (1) or closes (0) the print preview, which shows the margins of the control's print settings and hides the
+// tool windows; closing keeps the margins it leaves for printing and brings back the editing margins and the tool
+// windows. Nothing when the preview already is as asked, or for another value. 1; -1 when the engine does not open
+// the preview, which leaves all as it was, or when there is no memory to keep the editing margins in.
+int RtcPreview(HWND control, int on);
+
+// Switches header and footer editing on or off: 1. Switching it on closes an open preview, whose margins are then
+// kept for printing.
+int RtcShowHeadFoot(HWND control, BOOL on);
