@@ -6,6 +6,7 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -99,4 +100,31 @@ private:
     RtcControl* control_ = nullptr;
     std::function<LRESULT(Notification)> answer_;
     std::vector<EventArgs> arguments_;
+};
+
+// Puts itself in front of an engine window's procedure for its scope and keeps the private messages it is sent.
+class EngineSpy {
+public:
+    explicit EngineSpy(HWND engine) : engine_(engine) {
+        seen_.clear();
+        original_ =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrW(engine, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Record)));
+    }
+    ~EngineSpy() {
+        if (IsWindow(engine_)) SetWindowLongPtrW(engine_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+    }
+    EngineSpy(const EngineSpy&) = delete;
+    EngineSpy& operator=(const EngineSpy&) = delete;
+
+    bool Saw(UINT message) const { return std::ranges::find(seen_, message) != seen_.end(); }
+
+private:
+    static LRESULT CALLBACK Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message >= WM_USER) seen_.push_back(message);
+        return CallWindowProcW(original_, window, message, wParam, lParam);
+    }
+
+    static inline WNDPROC original_ = nullptr;
+    static inline std::vector<UINT> seen_;
+    HWND engine_;
 };

@@ -10,7 +10,10 @@
 #include "host/control/file_dialog.h"
 #include "host/control/popup_menu.h"
 #include "include/control_events.h"
+#include "include/engine/caret_messages.h"
+#include "include/engine/document_messages.h"
 #include "include/engine/format_messages.h"
+#include "include/engine/pane_messages.h"
 #include "include/engine/text_messages.h"
 #include "include/engine_notifications.h"
 #include "standin/shared/testing.h"
@@ -176,4 +179,65 @@ TEST_CASE("the file chooser hands over the chosen path, cut to fit, and leaves t
     CHECK(RtcFileDialog(control.Control().LibraryInstance, control.Window(), path) == 1);
     CHECK(std::wstring(path.data()) == L"C:\\letters\\");
     SharedStandin().Reset();
+}
+
+TEST_CASE("Insert File puts the chosen file at the caret, as RTF only when its extension says rtf") {
+    struct Case {
+        const wchar_t* Name;
+        UINT Message;
+    };
+    constexpr Case kCases[] = {
+        {L"offer.RTF", WLM_INSERTRTFFILE},
+        {L"offer.rtf.bak", WLM_INSERTTEXTFILE},
+        {L"offer", WLM_INSERTTEXTFILE},
+    };
+    const ScratchFolder folder;
+    for (const Case& row : kCases) {
+        CAPTURE(std::wstring(row.Name));
+        EventControl control;
+        const EngineSpy spy(control.Engine());
+        SharedStandin().PresetFileDialog(folder.Write(row.Name, "{\\rtf1 hello}").c_str());
+        CHECK(SendMessageW(control.Window(), WM_COMMAND, IDM_CONTROL_INSERT_FILE, 0) == 1);
+        SharedStandin().Reset();
+        CHECK(spy.Saw(row.Message));
+        CHECK_FALSE(spy.Saw(row.Message == WLM_INSERTRTFFILE ? WLM_INSERTTEXTFILE : WLM_INSERTRTFFILE));
+    }
+    // RTF goes in as its text.
+    EventControl control;
+    SharedStandin().PresetFileDialog(folder.Write(L"letter.rtf", "{\\rtf1 hello}").c_str());
+    SendMessageW(control.Window(), WM_COMMAND, IDM_CONTROL_INSERT_FILE, 0);
+    SharedStandin().Reset();
+    control.ToEngine(WLM_SELECTALL);
+    wchar_t text[8]{};
+    SendMessageW(control.Window(), WM_GETTEXT, 5, reinterpret_cast<LPARAM>(text));
+    CHECK(std::wstring(text) == L"hello");
+}
+
+TEST_CASE("Delete takes the whole field at the caret and answers 0") {
+    EventControl control;
+    control.FieldWithCaret(L"City");
+    CHECK(RtcCommand(control.Control(), IDM_CONTROL_DELETE) == 0);
+    CHECK_FALSE(RtcCaretObject(control.Control()).InField());
+    CHECK(SendMessageW(control.Engine(), WM_GETTEXTLENGTH, 0, 0) <= 3);
+}
+
+TEST_CASE("command 306 switches header and footer editing off, as the menu holds no item to carry its check mark") {
+    RtcCreateBlock block{.HeaderFooter = TRUE};
+    EventControl control(block);
+    control.ToEngine(WLM_SHOWHEADERFOOTER, TRUE);
+    REQUIRE(control.ToEngine(WLM_ISHEADERFOOTERACTIVE) == 1);
+    CHECK(SendMessageW(control.Window(), WM_COMMAND, IDM_CONTROL_HEADER_FOOTER, 0) == 1);
+    CHECK(control.ToEngine(WLM_ISHEADERFOOTERACTIVE) == 0);
+}
+
+TEST_CASE("command 308 scrolls the view ten lines down") {
+    RtcCreateBlock block{.VScrollBar = TRUE};
+    EventControl control(block);
+    std::wstring text;
+    for (int line = 0; line < 60; ++line) text += L"line\r";
+    control.Write(text);
+    control.ToEngine(WLM_GOTODOCSTART);
+    const int before = GetScrollPos(control.Engine(), SB_VERT);
+    CHECK(SendMessageW(control.Window(), WM_COMMAND, IDM_CONTROL_SCROLL_LINES, 0) == 1);
+    CHECK(GetScrollPos(control.Engine(), SB_VERT) > before);
 }

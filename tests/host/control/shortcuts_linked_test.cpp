@@ -7,6 +7,7 @@
 
 #include "include/engine/format_messages.h"
 #include "include/engine/option_messages.h"
+#include "include/engine/page_messages.h"
 #include "include/reply_cell.h"
 #include "tests/edit/held_keys.h"
 #include "tests/host/control/event_control.h"
@@ -147,5 +148,18 @@ TEST_CASE("Ctrl+C copies through the shortcut, but not in the designer, which ha
         CloseClipboard();
         Press(control, 'C', {VK_CONTROL});
         CHECK(IsClipboardFormatAvailable(CF_UNICODETEXT) == !designer);
+    }
+}
+
+TEST_CASE("Ctrl+F2 asks for the print preview, also over a display-only document, and F2 alone does not") {
+    for (const bool displayOnly : {false, true}) {
+        CAPTURE(displayOnly);
+        EventControl control;
+        control.SetProperty(RCP_DISPLAYONLY, displayOnly);
+        const EngineSpy spy(control.Engine());
+        Press(control, VK_F2, {});
+        CHECK_FALSE(spy.Saw(WLM_ISPREVIEW));
+        Press(control, VK_F2, {VK_CONTROL});
+        CHECK(spy.Saw(WLM_ISPREVIEW));
     }
 }
