@@ -13,3 +13,7 @@
 #define IDM_CONTROL_FIND_NEXT 313
 #define IDM_CONTROL_FIND_PREVIOUS 314
 #define IDM_CONTROL_REPLACE 315
+
+// The chooser of the pop-up menu's Insert File. The filter's fields are separated by tabs.
+#define IDS_CONTROL_FILE_TITLE 520
+#define IDS_CONTROL_FILE_FILTER 521

@@ -1,0 +1,96 @@
+#include "host/control/commands.h"
+
+#include <algorithm>
+#include <array>
+#include <cwctype>
+
+#include "host/control/caret_object.h"
+#include "host/control/control.h"
+#include "host/control/file_dialog.h"
+#include "host/wrappers/documents.h"
+#include "host/wrappers/fields.h"
+#include "host/wrappers/pages.h"
+#include "host/wrappers/rows.h"
+
+namespace {
+
+using Command = LRESULT (*)(RtcControl& control);
+
+constexpr int kScrolledLines = 10;
+
+LRESULT ToEngine(const RtcControl& control, UINT message) {
+    return SendMessageW(control.Engine, message, 0, 0);
+}
+
+// The field at the caret goes as a whole; anything else is the selection.
+LRESULT Delete(RtcControl& control) {
+    if (!RtcCaretObject(control).InField()) return ToEngine(control, WM_CLEAR);
+    RtcFieldDeleteCurrent(control.Window);
+    return 0;
+}
+
+template <UINT Message>
+LRESULT Forward(RtcControl& control) {
+    return ToEngine(control, Message);
+}
+
+// The check mark of the menu's item, where there is one, says whether header and footer editing is on.
+LRESULT SwitchHeaderFooter(RtcControl& control) {
+    const DWORD before = CheckMenuItem(control.PopupMenu, IDM_CONTROL_HEADER_FOOTER, MF_BYCOMMAND | MF_CHECKED);
+    const bool wasOn = before == MF_CHECKED || before == static_cast<DWORD>(-1);
+    return RtcShowHeadFoot(control.Window, wasOn ? FALSE : TRUE);
+}
+
+LRESULT ScrollLines(RtcControl& control) {
+    return RtcScrollLines(control.Window, kScrolledLines);
+}
+
+LRESULT NextPage(RtcControl& control) {
+    return RtcScrollNextPage(control.Window);
+}
+
+LRESULT NextRow(RtcControl& control) {
+    return RtcScrollNextRow(control.Window);
+}
+
+// A file whose extension is "rtf", in any case, goes in as RTF; any other as ANSI text.
+DocFileType InsertedType(std::wstring_view path) {
+    std::array<wchar_t, kFileExtLength> extension{};
+    RtcFileExt(path, extension);
+    std::ranges::transform(extension, extension.begin(), [](wchar_t c) { return std::towlower(c); });
+    return std::wstring_view(extension.data()) == L"rtf" ? DocFileType::Rtf : DocFileType::Text;
+}
+
+LRESULT InsertFile(RtcControl& control) {
+    ReleaseCapture();
+    std::array<wchar_t, kFileDialogPathLength> path{};
+    const int chosen = RtcFileDialog(control.LibraryInstance, control.Window, path);
+    if (!chosen || control.Gone()) return chosen;
+    RtcOpenDocument(control.Window, path.data(), OpenMode::Insert, InsertedType(path.data()));
+    return chosen;
+}
+
+struct CommandRow {
+    WORD Id;
+    Command Run;
+};
+
+// The property sheets and the find and replace dialogs are not among them yet.
+constexpr CommandRow kCommands[] = {
+    {IDM_CONTROL_DELETE, Delete},
+    {IDM_CONTROL_CUT, Forward<WM_CUT>},
+    {IDM_CONTROL_COPY, Forward<WM_COPY>},
+    {IDM_CONTROL_PASTE, Forward<WM_PASTE>},
+    {IDM_CONTROL_HEADER_FOOTER, SwitchHeaderFooter},
+    {IDM_CONTROL_SCROLL_LINES, ScrollLines},
+    {IDM_CONTROL_NEXT_PAGE, NextPage},
+    {IDM_CONTROL_NEXT_ROW, NextRow},
+    {IDM_CONTROL_INSERT_FILE, InsertFile},
+};
+
+}  // namespace
+
+LRESULT RtcCommand(RtcControl& control, WORD id) {
+    const auto row = std::ranges::find(kCommands, id, &CommandRow::Id);
+    return row == std::end(kCommands) ? 0 : row->Run(control);
+}
