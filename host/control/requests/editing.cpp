@@ -1,4 +1,5 @@
 // Requests that edit at the caret: the clipboard, undo, a whole file or a picture inserted, and an empty document.
+#include "host/control/commands.h"
 #include "host/control/requests/requests.h"
 #include "host/wrappers/documents.h"
 #include "host/wrappers/fields.h"
@@ -9,11 +10,9 @@
 
 namespace {
 
-// An input field at the caret goes whole; anything else is what WM_CLEAR deletes.
+// As the menu's Delete: an input field at the caret goes whole, anything else as WM_CLEAR deletes it.
 LRESULT OnDelete(RtcControl& control, const ControlMessage&) {
-    if (!RunAtCaret(control).IsField()) return SendEngine(control, WM_CLEAR);
-    RtcFieldDeleteCurrent(control.Window);
-    return 0;
+    return RtcCommand(control, IDM_CONTROL_DELETE);
 }
 
 LRESULT OnInsertDocument(RtcControl& control, const ControlMessage& message) {

@@ -46,9 +46,9 @@ auto WithFieldData(const RtcControl& control, u16 id, Use use) {
 // The field's name as the host writes it, lower-case and without braces; on a picture or in text a word for what is
 // there.
 LRESULT OnFieldName(RtcControl& control, const ControlMessage&) {
-    const CaretRun run = RunAtCaret(control);
+    const CaretObject run = RtcCaretObject(control);
     if (run.IsPicture()) return StringAnswer(NewString(control, kPictureName));
-    if (!run.IsField()) return StringAnswer(NewString(control, kTextName));
+    if (!run.InField()) return StringAnswer(NewString(control, kTextName));
     const std::span<wchar_t> name(control.NameBuffer, kNameBufferLength);
     name.front() = L'\0';
     RtcFieldCopyCurrentName(control.Window, name);
@@ -56,8 +56,8 @@ LRESULT OnFieldName(RtcControl& control, const ControlMessage&) {
 }
 
 LRESULT OnFieldData(RtcControl& control, const ControlMessage&) {
-    const CaretRun run = RunAtCaret(control);
-    if (!run.IsField()) return StringAnswer(NewString(control, L""));
+    const CaretObject run = RtcCaretObject(control);
+    if (!run.InField()) return StringAnswer(NewString(control, L""));
     return StringAnswer(WithFieldData(
         control, run.FieldId(), [&control](const wchar_t* data) { return NewString(control, data ? data : L""); }));
 }
@@ -65,15 +65,15 @@ LRESULT OnFieldData(RtcControl& control, const ControlMessage&) {
 // Only while a row of bound data is current.
 LRESULT OnFieldDataLength(RtcControl& control, const ControlMessage&) {
     if (control.CurrentRow <= 0) return -1;
-    const CaretRun run = RunAtCaret(control);
-    if (!run.IsField()) return 0;
+    const CaretObject run = RtcCaretObject(control);
+    if (!run.InField()) return 0;
     return WithFieldData(control, run.FieldId(),
                          [](const wchar_t* data) { return data ? static_cast<LRESULT>(std::wcslen(data)) : 0; });
 }
 
 LRESULT OnSetFieldData(RtcControl& control, const ControlMessage& message) {
-    const CaretRun run = RunAtCaret(control);
-    if (!run.IsField()) return -1;
+    const CaretObject run = RtcCaretObject(control);
+    if (!run.InField()) return -1;
     if (!SendEngine(control, WLM_SETFIELDDATA, run.FieldId(), message.LParam)) return -1;
     if (!control.Gone()) SendEngine(control, WM_SETREDRAW, TRUE);
     return 1;

@@ -7,10 +7,10 @@
 
 #include <windows.h>
 
-#include "core/document/records.h"
-#include "core/fields/field_table.h"
+#include "host/control/caret_object.h"
 #include "host/control/control.h"
 #include "host/control/window_proc.h"
+#include "host/wrappers/engine_request.h"
 #include "include/engine/format_messages.h"
 #include "include/integers.h"
 
@@ -22,10 +22,6 @@ ControlFamily RtfRequests();           // RTF text of the document or the select
 ControlFamily HeaderFooterRequests();  // header and footer editing and the edit target
 ControlFamily FieldRequests();         // input fields at the caret and by name
 ControlFamily RowRequests();           // scrolling through pages and rows, the current row
-
-inline LRESULT SendEngine(const RtcControl& control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return SendMessageW(control.Engine, message, wParam, lParam);
-}
 
 inline LRESULT SendEngine(const RtcControl& control, UINT message, WPARAM wParam, const void* argument) {
     return SendEngine(control, message, wParam, reinterpret_cast<LPARAM>(argument));
@@ -65,17 +61,4 @@ LRESULT TellWrapper(RtcControl& control, const ControlMessage&) {
 template <typename T>
 T* PointerArgument(LPARAM lParam) {
     return reinterpret_cast<T*>(lParam);
-}
-
-// What the run at the caret is: an input field, a picture, or anything else.
-struct CaretRun {
-    u16 Type = 0;
-
-    bool IsField() const { return Type >= kFirstFieldId; }
-    bool IsPicture() const { return Type == static_cast<u16>(RunType::Picture); }
-    u16 FieldId() const { return IsField() ? Type : 0; }
-};
-
-inline CaretRun RunAtCaret(const RtcControl& control) {
-    return {static_cast<u16>(SendEngine(control, WLM_GETRUNTYPE))};
 }
