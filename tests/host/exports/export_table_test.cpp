@@ -160,6 +160,7 @@ VmExport* EntryOf(Export ordinal) {
 class Arguments {
 public:
     Arguments(const std::vector<Arg>& kinds, std::optional<size_t> nullAt) {
+        cells_.fill(kUntouched);
         for (size_t index = 0; index < kinds.size(); ++index) {
             values_.push_back(index == nullAt ? HostArgument{kNull} : ValueOf(kinds[index], index));
         }
