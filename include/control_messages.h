@@ -49,8 +49,8 @@ constexpr UINT RCM_SETTEXTWIDTH = 3104;     // w: as WLM_SETTEXTWIDTH
 constexpr UINT RCM_SETOBJECTFORMAT = 3105;  // w: attributes for the object at the caret
 constexpr UINT RCM_SETPOINTER = 3094;       // l: name of the mouse pointer
 
-// The caret's character format, as RCM_GETFONTNAME fills it. The host gives its size; only the fields after it are
-// written.
+// The caret's character format, as RCM_GETFONTNAME fills it. The host gives its size; the fields from Style on are
+// written, the spare word never.
 #pragma pack(push, 2)
 struct RtcFontQuery {
     u32 Size;  // in bytes, at least kRtcFontQueryMinimum

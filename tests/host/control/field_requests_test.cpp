@@ -99,6 +99,21 @@ TEST_CASE("the data length answers -1 while no row of bound data is current, in 
     }
 }
 
+TEST_CASE("deleting takes the whole field at the caret, and elsewhere what is selected") {
+    const RequestControl control;
+    TextAroundField(control, L"7");
+    control.PlaceCaret(kInText);
+    REQUIRE(control.SendEngine(WLM_SELECTFROMCARET, 1, 0));
+    control.Send(RCM_DELETE);
+    CHECK(control.SendEngine(WLM_GETLINELENGTH, 0, 0) == 4);
+    control.PlaceCaret(kInField);
+    CHECK(control.Send(RCM_DELETE) == 0);
+    CHECK(control.SendEngine(WLM_GETLINELENGTH, 0, 0) == 3);
+    control.PlaceCaret({0, 0});
+    REQUIRE(control.SendEngine(WLM_SELECTALL));
+    CHECK(control.Selected() == L"abc");
+}
+
 TEST_CASE("a field inserted by name answers its name in lower case, and goes when it is deleted by name") {
     const RequestControl control;
     control.Type(L"ab");

@@ -3,7 +3,10 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "include/control_messages.h"
 #include "include/engine/format_messages.h"
@@ -12,6 +15,7 @@
 #include "include/font_param.h"
 #include "include/window_classes.h"
 #include "tests/host/control/request_control.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -202,6 +206,88 @@ TEST_CASE("the alignment request sets the caret paragraph's alignment") {
         CHECK(control.Send(RCM_SETALIGNMENT, alignment) == 0);
         CHECK(control.SendEngine(WLM_GETALIGNMENT) == static_cast<LRESULT>(alignment));
     }
+}
+
+TEST_CASE("a document inserted by request goes in at the caret, and only as text or RTF") {
+    const ScratchFolder folder;
+    const std::wstring rtf = folder.Write(L"part.rtf", "{\\rtf1 RT}");
+    struct Case {
+        WPARAM Type;
+        const wchar_t* Text;
+    };
+    // Type 2 is a text format that only saving knows.
+    constexpr Case kCases[] = {{3, L"abRTcd"}, {2, L"abcd"}, {0, L"abcd"}};
+    for (const Case& row : kCases) {
+        CAPTURE(row.Type);
+        const RequestControl control;
+        control.Type(L"abcd");
+        control.PlaceCaret({2, 0});
+        CHECK(control.Send(RCM_INSERTDOCUMENT, row.Type, rtf.c_str()) == 0);
+        REQUIRE(control.SendEngine(WLM_SELECTALL));
+        CHECK(control.Selected() == row.Text);
+    }
+}
+
+TEST_CASE("RTF pasted by request goes into the part that wParam names, 0 and 1 both the body") {
+    struct Case {
+        WPARAM Part;
+        int Pane;  // -1 the body, 0 the header, 1 the footer
+    };
+    constexpr Case kCases[] = {{0, -1}, {1, -1}, {2, 0}, {3, 1}};
+    for (const Case& row : kCases) {
+        CAPTURE(row.Part);
+        const RequestControl control(TRUE);
+        std::array<HWND, 2> panes{};
+        REQUIRE(control.SendEngine(WLM_GETPANEWINDOWS, 0, reinterpret_cast<LPARAM>(panes.data())));
+        REQUIRE((panes[0] && panes[1]));
+        const HWND target = row.Pane < 0 ? control.Engine() : panes[static_cast<size_t>(row.Pane)];
+        const std::array parts{control.Engine(), panes[0], panes[1]};
+        std::array<LRESULT, 3> before{};
+        std::ranges::transform(parts, before.begin(),
+                               [](HWND part) { return SendMessageW(part, WM_GETTEXTLENGTH, 0, 0); });
+        CHECK(control.Send(RCM_PASTERTF, row.Part, L"{\\rtf1 pasted}") == 6);
+        for (size_t index = 0; index < parts.size(); ++index) {
+            const LRESULT grown = parts[index] == target ? 6 : 0;
+            CHECK(SendMessageW(parts[index], WM_GETTEXTLENGTH, 0, 0) == before[index] + grown);
+        }
+        CHECK(control.Send(RCM_GETPART) == 1);
+    }
+}
+
+namespace {
+
+// Counts the messages that the control's engine is sent.
+HWND countedEngine = nullptr;
+int engineMessages = 0;
+
+LRESULT CALLBACK CountEngineMessages(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.hwnd == countedEngine) ++engineMessages;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_CASE("the numbers of the control's range that name no request are left to the default procedure") {
+    const RequestControl control;
+    control.Type(kThreeLines);
+    REQUIRE(control.SendEngine(WLM_SELECTALL));
+    std::vector<UINT> unnamed = {3005, 3015, 3026, 3039, 3042, 3099, 3118, 3120};
+    for (const auto& [first, last] :
+         {std::pair{3017u, 3021u}, {3029u, 3037u}, {3061u, 3063u}, {3066u, 3069u}, {3072u, 3089u}}) {
+        for (UINT number = first; number <= last; ++number) unnamed.push_back(number);
+    }
+    countedEngine = control.Engine();
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountEngineMessages, nullptr, GetCurrentThreadId());
+    REQUIRE(hook);
+    for (const UINT number : unnamed) {
+        CAPTURE(number);
+        engineMessages = 0;
+        CHECK(control.Send(number, 1, 1) == 0);
+        CHECK(engineMessages == 0);
+    }
+    UnhookWindowsHookEx(hook);
+    CHECK(control.Selected() == L"first\r\nsecond\r\nthird");
 }
 
 namespace {
