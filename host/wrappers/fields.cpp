@@ -38,8 +38,8 @@ constexpr WPARAM kEachFieldOfId = 1;
 
 constexpr LPARAM kLockData = 0;
 
-// The engine takes a field search's list as a count followed by that many ids. A count of 0 would let every field of
-// the document pass, so a list that names no field is never sent.
+// The engine takes a field search's list as a count followed by that many ids. A list that names no field finds none,
+// so it is never sent.
 class FieldIdList {
 public:
     static FieldIdList Of(u32 id) {
@@ -210,20 +210,11 @@ int RtcFieldLocate(HWND window, FieldLocateMode mode, const wchar_t* name) {
     if (!control) return kRefused;
     const FieldIdList list =
         name && *name ? FieldIdList::Of(FieldIdOf(*control, name, FieldLookup::Add)) : FieldIdList::OfTable(*control);
-    if (!list.Usable()) return kNotFound;
-    bool found = false;
-    switch (mode) {
-    case FieldLocateMode::Next: found = MovedToField(*control, list, kNextField, false); break;
-    case FieldLocateMode::Previous: found = MovedToField(*control, list, kPriorField, false); break;
-    // At the document's start or end the caret may stand on the very field sought, which the search passes over.
-    case FieldLocateMode::First:
-        SendEngine(*control, WLM_GOTODOCSTART);
-        found = !control->Gone() && MovedToField(*control, list, kNextField, true);
-        break;
-    case FieldLocateMode::Last:
-        SendEngine(*control, WLM_GOTODOCEND);
-        found = !control->Gone() && MovedToField(*control, list, kPriorField, true);
-        break;
-    }
-    return found ? kFound : kNotFound;
+    // First and last start at the document's start or end, where the caret goes also when there is nothing to find.
+    // There it may stand on the very field sought, which the search passes over.
+    const bool fromEdge = mode == FieldLocateMode::First || mode == FieldLocateMode::Last;
+    if (fromEdge) SendEngine(*control, mode == FieldLocateMode::First ? WLM_GOTODOCSTART : WLM_GOTODOCEND);
+    if (!list.Usable() || control->Gone()) return kNotFound;
+    const bool forward = mode == FieldLocateMode::Next || mode == FieldLocateMode::First;
+    return MovedToField(*control, list, forward ? kNextField : kPriorField, fromEdge) ? kFound : kNotFound;
 }

@@ -36,6 +36,6 @@ int RtcFieldDeleteByName(HWND control, wchar_t* name);
 
 // Moves the caret to a field of that name or, without a name, to any field of the table.
 enum class FieldLocateMode { Next = 1, Previous = 2, First = 3, Last = 4 };
-// -1 when the caret came to a field, 1 when none was found. First and Last also take a field that the caret stands on
-// at the document's start or end.
+// -1 when the caret came to a field, 1 when none was found. First and Last take the caret to the document's start or
+// end, found or not, and also take a field that it stands on there.
 int RtcFieldLocate(HWND control, FieldLocateMode mode, const wchar_t* name);

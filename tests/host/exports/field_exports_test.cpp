@@ -108,6 +108,34 @@ TEST_CASE("locating the first field finds it where the caret already stands, at 
     CHECK(editor.Call(Export::rtcInputFieldLocate, 0, L"Name").Text == L"name");
 }
 
+TEST_CASE("locating a field of any name passes over a field of the document that the control's table lacks") {
+    HostEditor editor;
+    const FieldInsertBlock stray{.Id = 50, .Attributes = 0x24, .Name = L"{STRAY}"};
+    REQUIRE(editor.SendEngine(WLM_INSERTFIELDEX, 0, reinterpret_cast<LPARAM>(&stray)) == 1);
+    editor.Type(L"x");
+    REQUIRE(editor.Call(Export::rtcInputFieldInsert, L"Name").Number == 1);
+    CHECK(editor.Call(Export::rtcInputFieldLocate, 0).Text == L"name");
+    const auto* caret = reinterpret_cast<const ReplyCell*>(editor.SendEngine(WLM_GETCARETPOS));
+    CHECK(caret->First != 0);
+}
+
+TEST_CASE("locating the first or last field takes the caret to the document's start or end when there is none") {
+    struct Case {
+        int Where;
+        u32 Column;  // of the caret afterwards, in "abc"
+    };
+    for (const Case row : {Case{0, 0}, Case{1, 3}}) {
+        CAPTURE(row.Where);
+        HostEditor editor;
+        editor.Type(L"abc");
+        REQUIRE(editor.SendEngine(WLM_SETCARETPOS, row.Where == 0 ? 2 : 1, 0));
+        CHECK(editor.Call(Export::rtcInputFieldLocate, row.Where).Text == L"");
+        const auto* caret = reinterpret_cast<const ReplyCell*>(editor.SendEngine(WLM_GETCARETPOS));
+        CHECK(caret->First == row.Column);
+        CHECK(caret->Second == 0);
+    }
+}
+
 TEST_CASE("the field at the caret is deleted, and outside a field nothing is") {
     HostEditor editor;
     InsertNameAndOther(editor);
