@@ -64,6 +64,18 @@ TEST_CASE("the engine's input and document notifications become the host's event
     }
 }
 
+TEST_CASE("a control that the host made a top-level window tells its owner") {
+    ParentWindow owner;
+    const HWND window = CreateWindowExW(0, kControlClass, L"", WS_OVERLAPPED, 0, 0, 400, 300, owner.Handle(), nullptr,
+                                        LibraryModule(), nullptr);
+    REQUIRE(window);
+    const HWND engine = GetDlgItem(window, IDC_ENGINE);
+    owner.TakeNotifications();
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_ENGINE, WLN_MODIFIED), reinterpret_cast<LPARAM>(engine));
+    CHECK(owner.TakeNotifications() == Notifications{{0, RCN_MODIFIED}});
+    DestroyWindow(window);
+}
+
 TEST_CASE("notifications without an event for the host answer as the engine expects, and tell the parent nothing") {
     struct Case {
         WORD EngineCode;
