@@ -26,7 +26,9 @@ constexpr ErrorRow kErrorNumbers[] = {
 LRESULT RtcRaiseEvent(RtcControl& control, WORD code, std::initializer_list<LPARAM> arguments) {
     // An embedded control's events go to the report engine; its parent hears none of them.
     if (control.Options.Has(ControlFlag::Embedded)) return 0;
-    const HWND parent = GetParent(control.Window);
+    // The window's parent, or its owner when the host made it a top-level window: GetParent names no owner of an
+    // overlapped window.
+    const auto parent = reinterpret_cast<HWND>(GetWindowLongPtrW(control.Window, GWLP_HWNDPARENT));
     if (!parent) return 0;
     std::ranges::copy_n(arguments.begin(), std::min(arguments.size(), kEventArgCount), control.EventArgs.begin());
     const auto id = static_cast<WORD>(GetWindowLongPtrW(control.Window, GWLP_ID));

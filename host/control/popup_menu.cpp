@@ -52,7 +52,8 @@ void RtcPreparePopupMenu(const RtcControl& control) {
 }
 
 LRESULT RtcShowPopupMenu(RtcControl& control) {
-    RtcPreparePopupMenu(control);
+    // The click is the notification's, so it is read before anything else is asked of the engine.
     const POINT point = ClickPoint(control);
+    RtcPreparePopupMenu(control);
     return TrackPopupMenu(control.PopupMenu, TPM_RIGHTBUTTON, point.x, point.y, 0, control.Window, nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "include/control_events.h"
 #include "include/engine/format_messages.h"
+#include "include/engine/page_messages.h"
 #include "include/engine/text_messages.h"
 #include "include/engine_notifications.h"
 #include "include/tool_messages.h"
@@ -62,6 +63,18 @@ TEST_CASE("the engine's input and document notifications become the host's event
         CHECK(control.Notify(row.EngineCode) == 7);
         CHECK(control.Parent().TakeNotifications() == Notifications{{EventControl::kId, row.Event}});
     }
+}
+
+TEST_CASE("a control that the host made a top-level window tells its owner") {
+    ParentWindow owner;
+    const HWND window = CreateWindowExW(0, kControlClass, L"", WS_OVERLAPPED, 0, 0, 400, 300, owner.Handle(), nullptr,
+                                        LibraryModule(), nullptr);
+    REQUIRE(window);
+    const HWND engine = GetDlgItem(window, IDC_ENGINE);
+    owner.TakeNotifications();
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_ENGINE, WLN_MODIFIED), reinterpret_cast<LPARAM>(engine));
+    CHECK(owner.TakeNotifications() == Notifications{{0, RCN_MODIFIED}});
+    DestroyWindow(window);
 }
 
 TEST_CASE("notifications without an event for the host answer as the engine expects, and tell the parent nothing") {
@@ -191,16 +204,20 @@ LRESULT CALLBACK RecordTool(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// A hidden child of a class of the test's own, registered at its first use.
+HWND FakeWindow(HWND parent, const wchar_t* className, WNDPROC procedure) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW known{};
+    if (!GetClassInfoW(instance, className, &known)) {
+        const WNDCLASSW windowClass{.lpfnWndProc = procedure, .hInstance = instance, .lpszClassName = className};
+        REQUIRE(RegisterClassW(&windowClass));
+    }
+    return CreateWindowExW(0, className, L"", WS_CHILD, 0, 0, 0, 0, parent, nullptr, instance, nullptr);
+}
+
 // A window in the place of a tool window, which keeps the messages the control sends it.
 HWND FakeTool(HWND parent) {
-    static const ATOM kClass = [] {
-        WNDCLASSW windowClass{
-            .lpfnWndProc = RecordTool, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = L"EventsFakeTool"};
-        return RegisterClassW(&windowClass);
-    }();
-    REQUIRE(kClass);
-    return CreateWindowExW(0, L"EventsFakeTool", L"", WS_CHILD, 0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr),
-                           nullptr);
+    return FakeWindow(parent, L"EventsFakeTool", RecordTool);
 }
 
 }  // namespace
@@ -247,6 +264,63 @@ TEST_CASE("a page's header and footer events carry the page and page count over 
     const Notifications expected{{EventControl::kId, RCN_PRINTHEADER}, {EventControl::kId, RCN_PRINTFOOTER}};
     CHECK(control.Parent().TakeNotifications() == expected);
     CHECK(control.Arguments() == std::vector<EventArgs>{{8, 12, 3}, {8, 12, 3}});
+}
+
+namespace {
+
+// The engine's answers while its preview shows a page, and the row count of a bound grid.
+LRESULT previewPagePosition = 0;
+LRESULT gridRows = 0;
+WNDPROC engineProcedure = nullptr;
+
+LRESULT CALLBACK PreviewingEngine(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WLM_ISPREVIEW) return 1;
+    if (message == WLM_GETPAGEPOS) return previewPagePosition;
+    return CallWindowProcW(engineProcedure, window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FakeGridProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == RCM_GRID_ROWCOUNT) return gridRows;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND FakeGrid(HWND parent) {
+    return FakeWindow(parent, L"EventsFakeGrid", FakeGridProcedure);
+}
+
+}  // namespace
+
+TEST_CASE("during the preview a page's header and footer events count the page over all rows of a bound grid") {
+    struct Case {
+        const char* Name;
+        bool Bound;
+        LRESULT Rows;
+        i32 Row;
+        EventArgs Heard;  // page, page count, row
+    };
+    // The preview shows the second of three pages.
+    const Case kCases[] = {
+        {"row 3 of 4", true, 4, 3, {8, 12, 3}},
+        {"no grid and no row", false, 0, 0, {2, 3, 0}},
+        {"a grid without rows", true, 0, 2, {5, 3, 2}},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(row.Name);
+        EventControl control;
+        RtcControl& record = control.Control();
+        record.BoundGrid = row.Bound ? FakeGrid(control.Window()) : nullptr;
+        record.CurrentRow = row.Row;
+        gridRows = row.Rows;
+        previewPagePosition = MAKELONG(1, 3);
+        engineProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(control.Engine(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PreviewingEngine)));
+        control.Notify(WLN_PRINTHEADER);
+        control.Notify(WLN_PRINTFOOTER);
+        SetWindowLongPtrW(control.Engine(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(engineProcedure));
+        CHECK(control.Arguments() == std::vector<EventArgs>{row.Heard, row.Heard});
+        CHECK(record.PrintPage == row.Heard[0]);
+        CHECK(record.PrintPageCount == row.Heard[1]);
+    }
 }
 
 namespace {

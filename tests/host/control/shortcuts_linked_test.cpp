@@ -9,6 +9,7 @@
 #include "include/engine/option_messages.h"
 #include "include/engine/page_messages.h"
 #include "include/reply_cell.h"
+#include "resources/font_ids.h"
 #include "tests/edit/held_keys.h"
 #include "tests/host/control/event_control.h"
 #include "tests/support/modal_dialog.h"
@@ -120,6 +121,25 @@ TEST_CASE("Ctrl+D opens the font dialog and Ctrl+Shift+S the paragraph dialog, b
             CHECK(control.ToEngine(WLM_GETCHARSTYLE) == 0);
         }
     }
+}
+
+TEST_CASE("the font dialog's choice goes to the selection, and the engine shows screen fonts as the dialog left it") {
+    EventControl control;
+    control.Write(L"word");
+    control.Select(0, 4);
+    const bool shown = control.ToEngine(WLM_GETSCREENFONTS) != 0;
+    ModalDialog::Run(
+        [&] {
+            Press(control, 'D', {VK_CONTROL});
+            return INT_PTR{0};
+        },
+        [](const ModalDialog& dialog) {
+            dialog.Click(IDC_FONT_BOLD);
+            dialog.Click(IDC_FONT_SCREEN);
+            dialog.Click(IDOK);
+        });
+    CHECK((control.ToEngine(WLM_GETCHARSTYLE) & 1) == 1);
+    CHECK((control.ToEngine(WLM_GETSCREENFONTS) != 0) == !shown);
 }
 
 TEST_CASE("Ctrl+Shift+8 inverts the three marks, each on its own, and Ctrl+8 alone does nothing") {
