@@ -104,7 +104,8 @@ int SelectedLength(const RtcControl& control) {
     return std::max(RtcGetSelLength(control.Window), 0);
 }
 
-// The characters that the RTF text put into the edit target, or nothing when the engine refused it.
+// The characters that the RTF text put into the edit target, or nothing when the engine refused it. A selection that
+// the text did not replace means that the paste did not take.
 std::optional<LRESULT> InsertRtf(RtcControl& control, const wchar_t* rtf) {
     const LRESULT before = TextLength(control);
     const int selected = SelectedLength(control);
@@ -120,7 +121,7 @@ std::optional<LRESULT> InsertRtf(RtcControl& control, const wchar_t* rtf) {
     const LRESULT after = TextLength(control);
     if (control.Gone()) return std::nullopt;
     RtcFieldsReload(control.Window, FieldReload::Merge);
-    if (control.Gone()) return std::nullopt;
+    if (control.Gone() || SelectedLength(control) > 0) return std::nullopt;
     return after - before + selected;
 }
 
@@ -172,7 +173,5 @@ int RtcPasteRTF(HWND window, const wchar_t* rtf, DocPart part) {
     const std::optional<LRESULT> inserted = rtf && !control->Gone() ? InsertRtf(*control, rtf) : LRESULT{0};
     if (control->Gone()) return kRefused;
     SendEngine(*control, WLM_SETEDITTARGET, static_cast<WPARAM>(EditTarget::Body));
-    // Whether a selection is left is asked of the body, the target once more.
-    if (!inserted || *inserted <= 0 || control->Gone() || SelectedLength(*control) > 0) return kRefused;
-    return static_cast<int>(*inserted);
+    return inserted && *inserted > 0 ? static_cast<int>(*inserted) : kRefused;
 }

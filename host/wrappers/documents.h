@@ -31,6 +31,6 @@ int RtcInsertPicture(HWND control, const wchar_t* fileName);
 enum class DocPart { Body = 1, Header = 2, Footer = 3 };
 
 // Inserts RTF text at the caret of the part and leaves the body as the edit target: the characters inserted, or -1
-// when nothing went in or, once the body is the target again, a selection is left there. Header and footer are refused
-// without panes, which leaves the edit target alone. 0 without a control.
+// when nothing went in or a selection of the part is left. Header and footer are refused without panes, which leaves
+// the edit target alone. 0 without a control.
 int RtcPasteRTF(HWND control, const wchar_t* rtf, DocPart part);

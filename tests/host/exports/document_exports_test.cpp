@@ -247,18 +247,6 @@ TEST_CASE("RTF text that replaces the selection counts the characters it put in"
     CHECK(TextLength(editor.Engine()) == typed - 3 + 5);
 }
 
-TEST_CASE("RTF text for the header answers -1 while the body keeps a selection, though it went in") {
-    HostEditor editor([](RtcCreateBlock& block) { block.HeaderFooter = TRUE; });
-    const HWND header = Panes(editor)[0];
-    REQUIRE(header);
-    editor.Type(L"abc");
-    REQUIRE(editor.SendEngine(WLM_SELECTALL));
-    const LRESULT before = TextLength(header);
-    CHECK(editor.Call(Export::rtcPasteRTF, kHello, 1).Number == -1);
-    CHECK(TextLength(header) == before + 5);
-    CHECK(editor.SendEngine(WLM_GETEDITTARGET) == 0);
-}
-
 TEST_CASE("RTF text for a band that the control lacks inserts nothing") {
     struct Case {
         BOOL HeaderFooter;
