@@ -284,3 +284,16 @@ TEST_CASE("a document and RTF text reach the control through the host's other wa
     CHECK(host.Call(Export::rtcInsertDocument, path, 0).Number == 1);
     CHECK(TextLength(editor.Engine()) == empty + 9);
 }
+
+// A selection left in the body says nothing about a paste into the header, which counts what it put in.
+TEST_CASE("RTF text for the header counts its characters while the body keeps a selection") {
+    HostEditor editor([](RtcCreateBlock& block) { block.HeaderFooter = TRUE; });
+    const HWND header = Panes(editor)[0];
+    REQUIRE(header);
+    editor.Type(L"abc");
+    REQUIRE(editor.SendEngine(WLM_SELECTALL));
+    const LRESULT before = TextLength(header);
+    CHECK(editor.Call(Export::rtcPasteRTF, kHello, 1).Number == 5);
+    CHECK(TextLength(header) == before + 5);
+    CHECK(editor.SendEngine(WLM_GETEDITTARGET) == 0);
+}
