@@ -1,5 +1,5 @@
 # Each target installs the Debian packages it lacks, and keeps all else that it makes under build/.
-.PHONY: build test test32 bench fuzz lint clean
+.PHONY: build test test32 bench fuzz lint run clean
 
 FUZZ_COUNT ?= 2000
 FUZZ_SEED ?= 1
@@ -22,6 +22,10 @@ fuzz:
 
 lint:
 	@scripts/lint
+
+# The demo, on the document FILE or on a fresh copy of its sample letter.
+run:
+	@scripts/demo $(FILE)
 
 clean:
 	@for bits in 32 64; do [ ! -d build/wine$$bits ] || scripts/wine --$$bits --stop; done

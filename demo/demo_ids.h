@@ -1,0 +1,35 @@
+// The demo's menu commands, accelerators and dialog, shared by its resource script and its code.
+#pragma once
+
+#define IDR_DEMO_MENU 100
+#define IDR_DEMO_KEYS 101
+#define IDD_DEMO_FIELD 102
+#define IDC_FIELD_NAME 103
+#define IDC_FIELD_DATA 104
+
+#define IDM_OPEN 200
+#define IDM_SAVE 201
+#define IDM_SAVE_AS 202
+#define IDM_EXIT 203
+
+#define IDM_UNDO 210
+#define IDM_CUT 211
+#define IDM_COPY 212
+#define IDM_PASTE 213
+
+#define IDM_FIELD_INSERT 220
+#define IDM_FIELD_FIRST 221
+#define IDM_FIELD_NEXT 222
+#define IDM_FIELD_DATA 223
+
+#define IDM_PICTURE_INSERT 230
+
+// The view menu's items are toggled properties, in the order of the demo's table of them.
+#define IDM_VIEW_FIRST 240
+#define IDM_VIEW_RETURNS 240
+#define IDM_VIEW_SPACES 241
+#define IDM_VIEW_TABS 242
+#define IDM_VIEW_FIELD_NAMES 243
+#define IDM_VIEW_WORD_WRAP 244
+#define IDM_VIEW_PICTURE_FRAME 245
+#define IDM_VIEW_DISPLAY_ONLY 246
