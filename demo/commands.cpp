@@ -152,6 +152,7 @@ void CheckViewItems(Demo& demo, HMENU menu) {
         EnableMenuItem(menu, item.Command, MF_BYCOMMAND | (known ? MF_ENABLED : MF_GRAYED));
         CheckMenuItem(menu, item.Command, MF_BYCOMMAND | (known && shown.Number ? MF_CHECKED : MF_UNCHECKED));
     }
+    CheckMenuItem(menu, IDM_VIEW_HEADER_FOOTER, MF_BYCOMMAND | (demo.HeaderFooterShown ? MF_CHECKED : MF_UNCHECKED));
 }
 
 bool MayClose(Demo& demo) {
@@ -185,6 +186,11 @@ bool RunCommand(Demo& demo, WORD command) {
     case IDM_FIELD_NEXT: demo.Run(L"rtcInputFieldLocate", Export::rtcInputFieldLocate, FieldStep::Next); return true;
     case IDM_FIELD_DATA: ChangeFieldData(demo); return true;
     case IDM_PICTURE_INSERT: InsertPicture(demo); return true;
+    case IDM_VIEW_HEADER_FOOTER: {
+        const bool show = !demo.HeaderFooterShown;
+        if (demo.Run(L"rtcShowHeadFoot", Export::rtcShowHeadFoot, show).Number == 1) demo.HeaderFooterShown = show;
+        return true;
+    }
     default: break;
     }
     for (const ViewItem& item : kViewItems) {

@@ -16,6 +16,7 @@ struct Demo {
     HWND Status = nullptr;  // the last event on the left, the answer of the last export on the right
     HostObject Editor;
     std::wstring File;  // where Save writes, empty before the first Open or Save As
+    bool HeaderFooterShown = false;
 
     // Calls an export and shows what it answered.
     template <typename... Arguments>

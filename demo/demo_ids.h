@@ -33,3 +33,6 @@
 #define IDM_VIEW_WORD_WRAP 244
 #define IDM_VIEW_PICTURE_FRAME 245
 #define IDM_VIEW_DISPLAY_ONLY 246
+
+// Not a property: the layout that shows the header and the footer above and below the text.
+#define IDM_VIEW_HEADER_FOOTER 250
