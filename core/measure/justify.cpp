@@ -14,8 +14,8 @@ struct Blanks {
 };
 
 // `natural` of `sum` scaled to `total`, half up.
-u32 Share(u32 natural, u32 total, u32 sum) {
-    return static_cast<u32>((u64{natural} * total * 10 / sum + 5) / 10);
+u32 Share(u64 natural, u32 total, u32 sum) {
+    return static_cast<u32>((natural * total * 10 / sum + 5) / 10);
 }
 
 // The text of a run, its blanks appended to the table. False when the table cannot grow.
@@ -41,7 +41,9 @@ bool CollectTextRun(Engine& engine, const LineContext& line, const RunRec& run, 
     return true;
 }
 
-// Shares out `total` among the blanks in proportion to their natural widths; the last takes what rounding left.
+// Shares out `total` among the blanks in proportion to their natural widths. Each blank ends where its share of the
+// widths so far ends, rounded, so the rounding never gathers: rounding each share alone could give the blanks more
+// than the total, and the last one, which took what was left, then less than its own width or none.
 template <auto Natural, auto Justified>
 void Distribute(std::span<JustifySpace> spaces, u32 total, u32 sum) {
     if (sum == 0) {
@@ -49,9 +51,14 @@ void Distribute(std::span<JustifySpace> spaces, u32 total, u32 sum) {
         for (JustifySpace& blank : spaces) blank.*Justified = blank.*Natural;
         return;
     }
+    u64 natural = 0;
     u32 given = 0;
-    for (JustifySpace& blank : spaces) given += blank.*Justified = Share(blank.*Natural, total, sum);
-    spaces.back().*Justified += total - given;
+    for (JustifySpace& blank : spaces) {
+        natural += blank.*Natural;
+        const u32 end = Share(natural, total, sum);
+        blank.*Justified = end - given;
+        given = end;
+    }
 }
 
 }  // namespace

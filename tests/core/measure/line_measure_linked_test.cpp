@@ -136,6 +136,34 @@ TEST_CASE_FIXTURE(MeasureFixture, "Justification takes any number of blanks, and
     CHECK(Doc.Justify.Spaces[0].DeviceJustified == 0);
 }
 
+TEST_CASE_FIXTURE(MeasureFixture,
+                  "Every blank of a justified line keeps at least its own width, and together they fill it") {
+    std::wstring text = L"ab";
+    for (int words = 2; words <= 60; ++words) {
+        text += L" ab";
+        CAPTURE(words);
+        const LineAddr at = AddParagraph(text);
+        {
+            LineRef line = LineAt(engine, at);
+            line->SetAlign(Alignment::Justify);
+            line->Set(LineFlag::ParagraphEnd, false);
+        }
+        LineJustifySpaces(engine, LineAt(engine, at));
+        const JustifyTable& table = Doc.Justify;
+        REQUIRE(table.Spaces.size() == static_cast<size_t>(words - 1));
+        u64 screen = 0;
+        u64 device = 0;
+        for (const JustifySpace& blank : table.Spaces) {
+            CHECK(blank.ScreenJustified >= blank.ScreenNatural);
+            CHECK(blank.DeviceJustified >= blank.DeviceNatural);
+            screen += blank.ScreenJustified;
+            device += blank.DeviceJustified;
+        }
+        CHECK(screen == u64{table.ScreenBlanks} + table.ScreenExtra);
+        CHECK(device == u64{table.DeviceBlanks} + table.DeviceExtra);
+    }
+}
+
 TEST_CASE_FIXTURE(MeasureFixture, "A line's width leaves out the blank of a soft wrap, and the widest line is found") {
     const LineAddr wrapped = AddParagraph(L"ab ");
     LineAt(engine, wrapped)->Set(LineFlag::ParagraphEnd, false);
