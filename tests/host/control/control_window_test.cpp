@@ -9,6 +9,7 @@
 #include "include/engine/styles.h"
 #include "include/window_classes.h"
 #include "standin/shared/testing.h"
+#include "tests/host/control/destroy_on_child.h"
 #include "tests/support/library.h"
 #include "tests/support/parent_window.h"
 
@@ -114,27 +115,6 @@ TEST_CASE("a destroyed control leaves no property, child or menu behind, and its
 }
 
 namespace {
-
-// Destroys the control, from inside whatever message is being sent, when a window of this id below it is made.
-int destroyOnChild = 0;
-
-HWND ControlAbove(HWND window) {
-    wchar_t className[64]{};
-    for (; window; window = GetParent(window)) {
-        GetClassNameW(window, className, 64);
-        if (std::wstring(className) == kControlClass) return window;
-    }
-    return nullptr;
-}
-
-LRESULT CALLBACK DestroyOnNotice(int code, WPARAM wParam, LPARAM lParam) {
-    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    const bool notice = sent.message == WM_PARENTNOTIFY && LOWORD(sent.wParam) == WM_CREATE;
-    if (code == HC_ACTION && notice && HIWORD(sent.wParam) == destroyOnChild) {
-        if (const HWND control = ControlAbove(reinterpret_cast<HWND>(sent.lParam))) DestroyWindow(control);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
 
 constexpr WORD kControlId = 77;
 

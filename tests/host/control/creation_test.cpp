@@ -5,6 +5,7 @@
 #include <string>
 
 #include "include/control_messages.h"
+#include "tests/host/control/destroy_on_child.h"
 #include "tests/host/control/host_control.h"
 #include "tests/support/scratch_folder.h"
 
@@ -122,27 +123,6 @@ TEST_CASE("a designer library in a folder of the library search is loaded while 
 }
 
 namespace {
-
-// Destroys the control, from inside whatever message is being sent, when a child of this id is made below it.
-WORD destroyOnChild = 0;
-
-HWND ControlAbove(HWND window) {
-    wchar_t className[64]{};
-    for (; window; window = GetParent(window)) {
-        GetClassNameW(window, className, 64);
-        if (std::wstring(className) == kControlClass) return window;
-    }
-    return nullptr;
-}
-
-LRESULT CALLBACK DestroyOnNotice(int code, WPARAM wParam, LPARAM lParam) {
-    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    const bool notice = sent.message == WM_PARENTNOTIFY && LOWORD(sent.wParam) == WM_CREATE;
-    if (code == HC_ACTION && notice && HIWORD(sent.wParam) == destroyOnChild) {
-        if (const HWND control = ControlAbove(reinterpret_cast<HWND>(sent.lParam))) DestroyWindow(control);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
 
 class DestroyingHost {
 public:
