@@ -210,6 +210,7 @@ struct EngineView {
     bool OweSpareGone = false;
     std::array<wchar_t, kNotifyTextCapacity> NotifyText{};
     DocumentInfo DocInfo;
+    u32 SavedImageSize = 0;  // bytes of the last native image written into memory; 0 after a file
     RtfExchange Rtf;
 
     PaginationState Pages;

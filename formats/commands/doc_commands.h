@@ -21,3 +21,5 @@ LRESULT DocInsertCmd(Engine& engine, const DocCommand& command);
 // Save. 1 when saved; 0 when the writer failed, the parent cancelled, or the document is locked. `options` go to the
 // native writer.
 LRESULT DocSaveCmd(Engine& engine, const DocCommand& command, u32 options);
+// Reads the input-field records of a native file again. 1 on success, else 0.
+LRESULT DocReloadFormat(Engine& engine, const DocCommand& command);

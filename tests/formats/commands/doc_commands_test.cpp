@@ -246,33 +246,6 @@ TEST_CASE("a load brings a view scrolled sideways back to the left edge and tell
     }
 }
 
-TEST_CASE("the file messages of formats the engine cannot read or write yet are refused and change nothing") {
-    FileWindow window;
-    const std::wstring path = window.folder.Write(L"source.txt", "some text");
-    for (const UINT message :
-         {WLM_INSERTTEXTFILE, WLM_INSERTNATIVEFILE, WLM_INSERTOEMFILE, WLM_LOADTEXTFILE, WLM_LOADNATIVEFILE,
-          WLM_LOADOEMFILE, WLM_SAVETEXTFILE, WLM_SAVENATIVEFILE, WLM_SAVETEXTFILE2, WLM_SAVETEXTMODE4,
-          WLM_SAVETEXTMODE8, WLM_SAVETEXTMODE9, WLM_SAVENATIVEFILEEX, WLM_RELOADFORMAT}) {
-        CAPTURE(message);
-        CHECK(window.engine.Send(message, kSaveMode, NameOf(path)) == 0);
-        CHECK(window.engine.TakeCodes().empty());
-    }
-    // The native image in memory: a part made into the caller's variable, and a block read in place or at the caret.
-    HGLOBAL part = nullptr;
-    CHECK(window.engine.Send(WLM_SAVEPART, 0, reinterpret_cast<LPARAM>(&part)) == 0);
-    CHECK(part == nullptr);
-    const HGLOBAL image = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 64);
-    for (const UINT message : {WLM_LOADPART, WLM_INSERTDOCEX}) {
-        CAPTURE(message);
-        CHECK(window.engine.Send(message, 0, reinterpret_cast<LPARAM>(image)) == 0);
-        CHECK(window.engine.TakeCodes().empty());
-    }
-    GlobalFree(image);
-    CHECK(window.Text() == L"kept text");
-    CHECK(FileContents(path) == "some text");
-    CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
-}
-
 // Each notification that a load, an insertion and a save send is, in one run, the one in which the parent destroys
 // the window. The file that a save would replace is touched only by a save that answers it was made.
 TEST_CASE("a parent may destroy the window in any notification of a file command") {
