@@ -213,6 +213,16 @@ TEST_CASE("a long document saved as UTF-16 has one mark, at the start, and reads
     CHECK(editor.Text() == shown);
 }
 
+// The host's writer takes the text in pieces and encodes each on its own, so no piece may end inside a pair.
+TEST_CASE("a character of two units where the text is cut into pieces is saved as UTF-8 whole") {
+    TextEditor editor;
+    const std::wstring text = std::wstring(4095, L'a') + L"\U0001F600" + std::wstring(5000, L'b');
+    editor.Type(text);
+    const std::wstring path = editor.folder.PathOf(L"pair.txt");
+    REQUIRE(editor.Save(WLM_SAVETEXTMODE4, path) == 1);
+    CHECK(FileContents(path) == "\xEF\xBB\xBF" + Utf8(text));
+}
+
 TEST_CASE("a text file cannot be read or written by an engine outside a control") {
     ScratchFolder folder;
     EngineWindow engine;
