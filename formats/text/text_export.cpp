@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::wstring_view kLineEnd = L"\r\n";
 constexpr std::wstring_view kFormFeed = L"\f";
+constexpr size_t kGatheredUnits = 4096;
 
 // Where the pieces of the text go, in document order.
 class PieceSink {
@@ -36,11 +37,13 @@ std::wstring_view FieldValue(const FieldText& field) {
     return field.Head().Width != 0 ? field.Own() : std::wstring_view();
 }
 
+// A text or a field record that cannot be read fails the line: a file with less than the line holds would lose text.
 bool PutRuns(Engine& engine, const LineRec& line, bool closing, PieceSink& sink) {
     const VMemView<wchar_t> text = LineTextOf(engine, line);
     const std::span<const wchar_t> chars = text.Span();
+    if (chars.size() < line.Count) return false;
     // The closing line's last character is the end mark.
-    size_t end = std::min<size_t>(line.Count, chars.size());
+    size_t end = line.Count;
     if (closing && end > 0) --end;
     size_t index = 0;
     for (const RunRef& run : RunsOf(engine, line)) {
@@ -48,7 +51,7 @@ bool PutRuns(Engine& engine, const LineRec& line, bool closing, PieceSink& sink)
         index += run->Length;
         if (IsFieldRun(run->Type)) {
             const FieldText field(engine, *run);
-            if (field && !sink.Put(FieldValue(field))) return false;
+            if (!field || !sink.Put(FieldValue(field))) return false;
         } else if (!run->IsObject() && start < end) {
             if (!sink.Put({chars.data() + start, std::min(index, end) - start})) return false;
         }
@@ -119,7 +122,7 @@ private:
     const ControlMemory& memory_;
     HFILE file_;
     HostTextEncoding encoding_;
-    std::array<wchar_t, 4096> buffer_{};
+    std::array<wchar_t, kGatheredUnits> buffer_{};
     size_t used_ = 0;
 };
 
