@@ -303,4 +303,8 @@ TEST_CASE("the host saves a text file and opens it again through its operations"
     CHECK(editor.Text() == text);
     CHECK(editor.Call(Export::rtcInsertDocument, path, 0).Number == 1);
     CHECK(editor.Text() == text + text);
+    // By its extension alone a file is saved as ANSI text.
+    const std::wstring ansi = editor.folder.PathOf(L"ansi.txt");
+    CHECK(editor.Call(Export::rtcSaveDocument, ansi).Number == 1);
+    CHECK(FileContents(ansi) == "first\tline\r\n?\r\nfirst\tline\r\n?\r\n");
 }
