@@ -11,8 +11,10 @@
 
 enum class TextCharset : bool { Ansi, Oem };
 
-// Inserts the file at the caret. Code 0xFFFF without a control or when the file cannot be opened; Partial when
-// memory ran out with part of the file in place.
+// Inserts the file at the caret: the caret's line ends its paragraph there, and the file's last line takes the rest of
+// it. Code 0xFFFF without a control, when the file cannot be opened or when the caret's line refuses to be cut;
+// Partial when memory ran out with part of the file in place. A line longer than an insertion may make goes on in
+// the next line of its paragraph.
 [[nodiscard]] ReadResult TextLoadFile(Engine& engine, const wchar_t* file, TextCharset charset);
 
 // The document as text in the host's encoding. InUse when another process holds the file; Failed otherwise,

@@ -130,6 +130,17 @@ TEST_CASE("a file inserted in the middle of a line splits it at the caret, and i
     }
 }
 
+TEST_CASE("a protected line that refuses to be cut at the caret takes no file") {
+    TextEditor editor;
+    editor.Type(L"xy");
+    REQUIRE(editor.SendEngine(WLM_SETCARETPOS, 1, 0));
+    editor.SendEngine(WLM_SETLINEEDITABLE, 0);
+    editor.TakeCodes();
+    CHECK(editor.Insert("a\nb") == 0);
+    CHECK(editor.Text() == L"xy");
+    CHECK(Contains(editor.TakeCodes(), WLN_LOADERROR1));
+}
+
 // With word wrap on, the layout that follows the import wraps those lines again.
 TEST_CASE("a line of 20,000 characters loads whole, in lines that a line can hold") {
     std::string line(20000, ' ');
