@@ -7,12 +7,14 @@
 #include "core/document/line_storage.h"
 #include "core/document/record_ref.h"
 #include "core/fields/field_data.h"
+#include "core/memory/vmem_heap.h"
 #include "formats/text/text_file.h"
 #include "include/engine/document_messages.h"
 #include "include/engine/field_messages.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/text_messages.h"
 #include "standin/shared/testing.h"
+#include "tests/support/check_document.h"
 #include "tests/support/dib_samples.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/view/engine_window.h"
@@ -79,4 +81,22 @@ TEST_CASE("a stream export that cannot write its file leaves the old one as it w
     CHECK(FileContents(path) == "old text");
     CHECK(folder.FileCount() == 1);
     CHECK(engine.Send(WLM_GETMODIFIED) == 1);
+}
+
+// The document's heap keeps its swapped blocks in a file of its own, which no save may replace while it is in use.
+TEST_CASE("a save onto the file that the document's heap swaps to is refused and the document stays whole") {
+    EngineWindow engine;
+    Insert(engine, L"kept text");
+    std::wstring swap;
+    {
+        HeldRow row(engine.Window());
+        swap = row->Heap.Swap.Name.data();
+    }
+    REQUIRE_FALSE(swap.empty());
+    CHECK(Save(engine, swap) == SaveStatus::InUse);
+    HeldRow row(engine.Window());
+    CHECK(CheckDocument(*row) == "");
+    wchar_t text[32]{};
+    SendMessageW(engine.Window(), WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+    CHECK(std::wstring(text) == L"kept text");
 }
