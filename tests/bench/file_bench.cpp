@@ -105,8 +105,9 @@ std::array<Times, kFormats.size()> SaveAndLoad(const Host& host, int paragraphs)
         const std::wstring file = TemporaryName(kFormats[index].File);
         for (int round = 0; round < kRounds; ++round) {
             times[index].Load = std::min(times[index].Load, Timed(engine, kFormats[index].Load, 0, file));
-            if (SendMessageW(engine, WM_GETTEXTLENGTH, 0, 0) < length) {
-                std::printf("the %s load lost text\n", kFormats[index].Name);
+            if (const LRESULT loaded = SendMessageW(engine, WM_GETTEXTLENGTH, 0, 0); loaded < length) {
+                std::printf("the %s load lost text: %lld characters of %lld\n", kFormats[index].Name,
+                            static_cast<long long>(loaded), static_cast<long long>(length));
                 ++failures;
             }
         }
