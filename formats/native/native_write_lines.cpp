@@ -1,0 +1,196 @@
+// The lines of the document in chain order, each as its paragraph kind, its text, its runs and objects, its tab table
+// when it starts one, and the record that ends it.
+#include <algorithm>
+
+#include "base/byte_reader.h"
+#include "core/document/line_storage.h"
+#include "core/document/record_ref.h"
+#include "core/measure/line_indents.h"
+#include "core/progress_display.h"
+#include "edit/fragment/object_data.h"
+#include "formats/native/native_format.h"
+#include "formats/native/native_write_parts.h"
+#include "resources/progress_ids.h"
+
+namespace {
+
+constexpr u32 kPercent = 100;
+
+// Lines of these kinds say so in a record of their own; plain ones need none.
+bool HasParaInfo(const LineRec& line) {
+    return line.Kind != ParaKind::Plain && line.Kind != ParaKind::PlainFixed;
+}
+
+// The line that a save from the marked line starts with: a heading of level 0.
+bool IsMarkedLine(const LineRec& line) {
+    return line.Level == 0 && line.Kind == ParaKind::Heading;
+}
+
+// The paragraph data begins with its own size, which the record carries whole.
+bool WriteParaInfo(Engine& engine, NativeOut& out, const LineRec& line) {
+    VMemView<const u8> extra;
+    std::span<const u8> bytes;
+    if (line.Has(LineFlag::HasExtra) && line.Extra != VHandle::None) {
+        extra = VMemView<const u8>(engine.Heap, line.Extra);
+        const std::span<const u8> held = extra.Span();
+        const u32 size = held.size() >= sizeof(u32) ? ByteReader(held).U32() : 0;
+        if (size < sizeof(u32) || size > held.size()) return false;
+        bytes = held.first(size);
+    }
+    if (!out.Record(WLF_TAG_PARAINFO, 2 + bytes.size())) return false;
+    out.U8(line.Level);
+    out.U8(line.Kind);
+    out.Bytes(bytes);
+    return out.Ok();
+}
+
+// The closing line's last character is the end mark, which is not document text.
+bool WriteText(Engine& engine, NativeOut& out, const LineRec& line, bool closing) {
+    const VMemView<wchar_t> text = LineTextOf(engine, line);
+    if (text.Span().size() < line.Count) return false;
+    const size_t count = closing && line.Count > 0 ? line.Count - 1u : line.Count;
+    if (!out.Record(WLF_TAG_LINE, sizeof(u16) + count)) return false;
+    out.U16(line.FlagWord);
+    out.Text({text.Span().data(), count});
+    return out.Ok();
+}
+
+bool WriteTextRun(Engine& engine, NativeOut& out, const RunRec& run, bool holdsEndMark) {
+    const u16 length = holdsEndMark && run.Length > 0 ? static_cast<u16>(run.Length - 1) : run.Length;
+    if (!out.Record(WLF_TAG_TEXTRUN, kTextRunRecordSize)) return false;
+    out.U16(static_cast<u16>(run.Type));
+    out.U16(length);
+    out.U8(run.Format.Style);
+    out.U8(NativeStoredColor(engine, run.Format.Color));
+    out.U16(run.Format.Font);
+    return out.Ok();
+}
+
+// The object record's first eleven bytes, with the length of the text that the record really holds.
+bool WriteObjectRun(Engine& engine, NativeOut& out, const RunRec& run) {
+    const FieldObjView field = FieldObjOf(engine, run);
+    if (!field.Head) return false;
+    const FieldObj& head = *field.Head;
+    if (!out.Record(WLF_TAG_OBJECTRUN, kObjectRunHeadSize + field.Text.size())) return false;
+    out.U16(static_cast<u16>(run.Type));
+    out.U8(head.Format.Style);
+    out.U8(NativeStoredColor(engine, head.Format.Color));
+    out.U16(head.Format.Font);
+    out.U16(head.Width);
+    out.U16(static_cast<u16>(field.Text.size()));
+    out.U16(head.FlagWord);
+    out.U8(head.Lines);
+    out.Text({field.Text.data(), field.Text.size()});
+    return out.Ok();
+}
+
+// Objects of run type 7 have no record in the format.
+bool WriteRun(Engine& engine, NativeOut& out, const RunRec& run, bool holdsEndMark) {
+    if (static_cast<u16>(run.Type) < static_cast<u16>(RunType::ObjectRecord))
+        return WriteTextRun(engine, out, run, holdsEndMark);
+    if (run.Type == RunType::Picture) return NativeWritePicture(engine, out, run.Object());
+    return run.Type == RunType::Object || WriteObjectRun(engine, out, run);
+}
+
+bool WriteTabs(Engine& engine, NativeOut& out, VHandle table) {
+    const TabTableView view(engine.Heap, table);
+    const std::span<const TabStop> stops = view.Stops();
+    if (!out.Record(WLF_TAG_TABS, 2 + stops.size() * kTabStopRecordSize)) return false;
+    out.U8(static_cast<u8>(stops.size()));
+    out.U8(0);
+    for (const TabStop& stop : stops) {
+        out.U32(static_cast<u32>(stop.Pixels));
+        out.U32(static_cast<u32>(stop.Units));
+        out.U8(static_cast<u8>(stop.Kind));
+        out.U8(stop.Spare);
+    }
+    return out.Ok();
+}
+
+class LineWriter {
+public:
+    LineWriter(Engine& engine, NativeOut& out) : engine_(engine), out_(out) {}
+
+    bool Write(const LineRec& line, bool closing) {
+        if (HasParaInfo(line) && !WriteParaInfo(engine_, out_, line)) return false;
+        if (!WriteText(engine_, out_, line, closing)) return false;
+        for (RunRef& run : RunsOf(engine_, line)) {
+            if (!WriteRun(engine_, out_, *run, closing && run->Next.IsNone())) return false;
+        }
+        if (!WriteTable(line)) return false;
+        return out_.Record(WLF_TAG_LINEEND, 0) && out_.Ok();
+    }
+
+private:
+    // The lines of a paragraph share its table, which is written after its first line.
+    bool WriteTable(const LineRec& line) {
+        if (!line.Has(LineFlag::HasTabTable)) {
+            lastTable_.reset();
+            return true;
+        }
+        // The record is packed, so the handle is read out whole.
+        const VHandle table = line.TabTable;
+        if (lastTable_ == table) return true;
+        lastTable_ = table;
+        return WriteTabs(engine_, out_, table);
+    }
+
+    Engine& engine_;
+    NativeOut& out_;
+    std::optional<VHandle> lastTable_;
+};
+
+// Shows the share of the document's lines done at every hundredth of the lines to go.
+class SaveProgress {
+public:
+    SaveProgress(Engine& engine, u32 lines)
+        : engine_(engine), display_(engine, IDS_SAVE_LABEL), step_(std::max<u32>(1, lines / kPercent)) {}
+
+    // False once the parent, told of the progress, has destroyed the window.
+    bool LineDone() {
+        if (++done_ % step_ == 0) {
+            const u32 all = std::max<u32>(1, engine_.View.LineCount);
+            display_.Show(static_cast<unsigned>(std::min<u64>(u64{done_} * kPercent / all, kPercent)));
+        }
+        return !EngineGone(engine_);
+    }
+
+    u32 Done() const { return done_; }
+
+private:
+    Engine& engine_;
+    ProgressDisplay display_;
+    u32 step_;
+    u32 done_ = 0;
+};
+
+struct LineStep {
+    bool Written = false;
+    std::optional<LineAddr> Next;  // none after the closing line
+};
+
+}  // namespace
+
+std::optional<u32> NativeWriteLines(Engine& engine, NativeOut& out, const NativeLineSpan& span) {
+    SaveProgress progress(engine, span.Limit.value_or(engine.View.LineCount));
+    if (EngineGone(engine)) return std::nullopt;
+    LineWriter writer(engine, out);
+    bool started = !span.FromMarkedLine;
+    u32 written = 0;
+    LineAddr at = span.First;
+    while (true) {
+        LineStep step;
+        {
+            // The line is let go before the progress is shown, since its parent may change the document meanwhile.
+            const LineRef line = LineAt(engine, at);
+            if (!line) return std::nullopt;
+            started = started || IsMarkedLine(*line);
+            if (started && !writer.Write(*line, at.IsClosing())) return std::nullopt;
+            step = {started, at.IsClosing() ? std::nullopt : std::optional(line->Next)};
+        }
+        written += step.Written ? 1 : 0;
+        if (!progress.LineDone()) return std::nullopt;
+        if (!step.Next || (span.Limit && progress.Done() >= std::max<u32>(1, *span.Limit))) return written;
+        at = *step.Next;
+    }
+}
