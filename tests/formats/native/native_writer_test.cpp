@@ -187,3 +187,226 @@ TEST_CASE("an empty document is its opening, its tables and one empty line") {
     CHECK(RecordsTagged(records, WLF_TAG_LINE).front().Payload.size() == 2);
     CHECK(RecordsTagged(records, WLF_TAG_TEXTRUN).front().U16At(2) == 0);
 }
+
+namespace {
+
+// Ten paragraphs, "line 1" to "line 10", with the caret on the first.
+void InsertTenLines(const Saver& saver) {
+    saver.Insert(L"line 1\rline 2\rline 3\rline 4\rline 5\rline 6\rline 7\rline 8\rline 9\rline 10");
+    REQUIRE(saver.engine.Send(WLM_SETCARETPOS, 0, 0) == 1);
+}
+
+std::vector<std::string> LineTexts(const std::vector<WalkedRecord>& records) {
+    std::vector<std::string> texts;
+    for (const WalkedRecord& line : RecordsTagged(records, WLF_TAG_LINE)) texts.push_back(line.Payload.substr(2));
+    return texts;
+}
+
+constexpr WPARAM kSelectionOnly = 0x10;
+
+// A file that this process holds open without sharing it.
+struct HeldFile {
+    HeldFile() = default;
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    ~HeldFile() {
+        if (Handle != INVALID_HANDLE_VALUE) CloseHandle(Handle);
+    }
+    HANDLE Handle = INVALID_HANDLE_VALUE;
+};
+
+}  // namespace
+
+TEST_CASE("a selection is saved from its first line up to the line before its last, or as its one line") {
+    struct Case {
+        const char* Name;
+        u32 CaretLine;
+        WPARAM Column;  // on the caret line, a distance
+        LPARAM Lines;
+        std::vector<std::string> Written;
+    };
+    const Case cases[] = {
+        {"lines 5 to 8", 4, 2, 3, {"line 5", "line 6", "line 7"}},
+        {"the same, selected upwards", 7, 2, -3, {"line 5", "line 6", "line 7"}},
+        {"within one line", 2, 3, 0, {"line 3"}},
+    };
+    for (const Case& each : cases) {
+        CAPTURE(each.Name);
+        Saver saver;
+        InsertTenLines(saver);
+        REQUIRE(saver.engine.Send(WLM_SETCARETPOS, 0, each.CaretLine) == 1);
+        REQUIRE(saver.engine.Send(WLM_SELECTFROMCARET, each.Column, each.Lines) == 1);
+        REQUIRE(saver.Save(WLM_SAVENATIVEFILEEX, kSelectionOnly) == 1);
+        const std::vector<WalkedRecord> records = saver.Records();
+        CHECK(LineTexts(records) == each.Written);
+        CHECK(records.front().U32At(0) == each.Written.size());
+        CHECK(RecordsTagged(records, WLF_TAG_LINEEND).size() == each.Written.size());
+    }
+}
+
+TEST_CASE("the lines of a paragraph share its tab table, which follows the runs of its first line") {
+    Saver saver;
+    saver.Insert(L"first paragraph\r");
+    saver.Insert(L"a paragraph long enough to be wrapped into several lines of an inch each");
+    REQUIRE(saver.engine.Send(WLM_SETTEXTAREA, 0, MAKELONG(2540, 0)) == 0);
+    REQUIRE(saver.engine.Send(WLM_ADDTABSTOP, static_cast<WPARAM>(TabKind::Right), 1000) != kNoTabPosition);
+    REQUIRE(saver.Save() == 1);
+    const std::vector<WalkedRecord> records = saver.Records();
+    const std::vector<WalkedRecord> lines = RecordsTagged(records, WLF_TAG_LINE);
+    REQUIRE(lines.size() > 3);
+    const std::vector<WalkedRecord> tables = RecordsTagged(records, WLF_TAG_TABS);
+    REQUIRE(tables.size() == 1);
+    // Between the wrapped paragraph's first line and its line end, after its runs.
+    CHECK(tables[0].Offset > lines[1].Offset);
+    CHECK(tables[0].Offset < RecordsTagged(records, WLF_TAG_LINEEND)[1].Offset);
+    CHECK(tables[0].Payload == NativeBytes().U8(1).U8(0).I32(236).I32(1000).U8(1).U8(0).Text());
+    for (const WalkedRecord& line : lines) CHECK(((line.U16At(0) & 0x80) != 0) == (line.Offset > lines[0].Offset));
+}
+
+TEST_CASE("the field table is saved from its second entry on, each entry as its data and then its name") {
+    Saver saver;
+    InsertField(saver.engine, 11, L"First");
+    InsertField(saver.engine, 12, L"Second");
+    InsertField(saver.engine, 13, L"Third");
+    REQUIRE(saver.engine.Send(WLM_SETFIELDDATA, 12, Saver::Param(L"Berlin")) == 1);
+    REQUIRE(saver.engine.Send(WLM_GETLASTFIELDINDEX) == 3);
+    REQUIRE(saver.Save() == 1);
+    std::vector<std::string> fields;
+    for (const WalkedRecord& record : saver.Records()) {
+        if (record.Tag == WLF_TAG_FIELDDATA || record.Tag == WLF_TAG_FIELDNAME) fields.push_back(record.Payload);
+    }
+    const auto data = [](u16 id, std::wstring_view text) {
+        return NativeBytes().U16(id).U32(0).U32(0).Text(text).U8(0).Text();
+    };
+    const auto name = [](u16 id, std::wstring_view text) { return NativeBytes().U16(id).Text(text).U8(0).Text(); };
+    CHECK(fields == std::vector{data(11, L"??"), name(11, L"First"), data(12, L"Berlin"), name(12, L"Second"),
+                                data(13, L"??"), name(13, L"Third")});
+}
+
+TEST_CASE("a character beyond Latin-1 is saved as a question mark, in the text and in the tables") {
+    Saver saver;
+    saver.Insert(L"a\u0416b\u00E9");
+    InsertField(saver.engine, 11, L"N\u0100me");
+    DocInfoBlock info{};
+    info.Texts[0] = const_cast<wchar_t*>(L"T\u20ACtle");
+    REQUIRE(saver.engine.Send(WLM_SETDOCINFO, 0, Saver::Param(&info)) == 1);
+    REQUIRE(saver.Save() == 1);
+    const std::vector<WalkedRecord> records = saver.Records();
+    CHECK(LineTexts(records).front() == "a?b\xE9\x01");
+    CHECK(RecordsTagged(records, WLF_TAG_DOCINFO_TITLE).front().Payload == "T?tle");
+    CHECK(RecordsTagged(records, WLF_TAG_FIELDNAME).front().Payload.substr(2) == std::string("N?me\0", 5));
+}
+
+TEST_CASE("a save that cannot be completed answers 0, tells the parent and leaves the old file as it was") {
+    struct Case {
+        const char* Name;
+        void (*Arrange)(const std::wstring& path, HeldFile& holder);
+        int Code;
+    };
+    const Case cases[] = {
+        {"every write fails", [](const std::wstring&, HeldFile&) { SharedStandin().FailFileWrites(1); },
+         WLN_SAVEERROR2},
+        // Whether the file is there, whether it may be written, then the new file beside it.
+        {"the new file cannot be opened", [](const std::wstring&, HeldFile&) { SharedStandin().FailFileOpen(3); },
+         WLN_SAVEERROR2},
+        {"another program holds the file",
+         [](const std::wstring& path, HeldFile& holder) {
+             holder.Handle = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+         },
+         WLN_SAVEERROR6},
+    };
+    for (const Case& each : cases) {
+        CAPTURE(each.Name);
+        Saver saver;
+        saver.Insert(L"new text");
+        saver.folder.Write(L"doc.wld", kOldBytes);
+        saver.engine.TakeCodes();
+        {
+            HeldFile holder;
+            each.Arrange(saver.Path(), holder);
+            CHECK(saver.Save() == 0);
+            SharedStandin().Reset();
+        }
+        const Codes codes = saver.engine.TakeCodes();
+        REQUIRE_FALSE(codes.empty());
+        CHECK(codes.back() == each.Code);
+        CHECK(saver.Saved() == kOldBytes);
+        CHECK(saver.folder.FileCount() == 1);
+        CHECK(saver.engine.Send(WLM_GETMODIFIED) == 1);
+    }
+}
+
+TEST_CASE("a document image in memory is measured by WLM_GETSAVEINFO until a file is saved") {
+    Saver saver;
+    saver.Insert(L"in memory");
+    HGLOBAL received = nullptr;
+    REQUIRE(saver.engine.Send(WLM_SAVEPART, 0, Saver::Param(&received)) == 1);
+    const UniqueGlobal image(received);
+    const auto size = static_cast<size_t>(saver.engine.Send(WLM_GETSAVEINFO));
+    const GlobalView<const char> bytes(image.Get());
+    REQUIRE(size <= bytes.Span().size());
+    const std::vector<WalkedRecord> records = WalkRecords({bytes.Span().data(), size});
+    CHECK(records.front().Tag == WLF_TAG_HEADER);
+    CHECK(records.back().Tag == WLF_TAG_END);
+    CHECK(LineTexts(records) == std::vector<std::string>{"in memory"});
+    REQUIRE(saver.Save() == 1);
+    CHECK(saver.engine.Send(WLM_GETSAVEINFO) == 0);
+}
+
+TEST_CASE("the header and footer panes' documents are saved as native images of their own") {
+    Saver saver(WLS_BROADCAST);
+    saver.Insert(L"body");
+    for (const auto& [target, text] : {std::pair{1, L"head"}, std::pair{2, L"foot"}}) {
+        saver.engine.Send(WLM_SETEDITTARGET, target);
+        saver.Insert(text);
+    }
+    saver.engine.Send(WLM_SETEDITTARGET, 0);
+    REQUIRE(saver.Save() == 1);
+    const std::vector<WalkedRecord> records = saver.Records();
+    const std::vector<u16> tags = TagsOf(records);
+    const auto header = std::ranges::find(tags, WLF_TAG_HEADERDOC);
+    REQUIRE(header != tags.end());
+    CHECK(*std::next(header) == WLF_TAG_FOOTERDOC);
+    CHECK(*std::next(header, 2) == WLF_TAG_LINE);
+    for (const auto& [tag, text] : {std::pair{WLF_TAG_HEADERDOC, "head"}, std::pair{WLF_TAG_FOOTERDOC, "foot"}}) {
+        const WalkedRecord pane = RecordsTagged(records, tag).front();
+        CHECK(pane.U32At(0) == pane.Payload.size() - 4);
+        const std::vector<WalkedRecord> image = WalkRecords(std::string_view(pane.Payload).substr(4));
+        CHECK(image.front().Tag == WLF_TAG_HEADER);
+        CHECK(LineTexts(image) == std::vector<std::string>{text});
+    }
+    CHECK(LineTexts(records) == std::vector<std::string>{"body"});
+}
+
+TEST_CASE("a picture larger than a record goes in pieces that put its bitmap back together") {
+    Saver saver;
+    constexpr int kWidth = 200;
+    constexpr int kHeight = 150;
+    const std::wstring bmp = WriteBmp(saver.folder, kWidth, kHeight);
+    REQUIRE(saver.engine.Send(WLM_INSERTPICTURE, 0, Saver::Param(bmp.c_str())) != 0);
+    REQUIRE(saver.Save() == 1);
+    const std::vector<WalkedRecord> pieces = RecordsTagged(saver.Records(), WLF_TAG_DIBX);
+    REQUIRE(pieces.size() == 2);
+    CHECK(pieces[0].Payload.size() == 65535);
+    CHECK(pieces[0].U32At(48) == sizeof(BITMAPINFOHEADER));
+    const std::string dib = pieces[0].Payload.substr(kPictureHeadSize) + pieces[1].Payload;
+    constexpr size_t kPixels = kWidth * 3 * kHeight;
+    REQUIRE(dib.size() == sizeof(BITMAPINFOHEADER) + kPixels);
+    CHECK(dib.substr(sizeof(BITMAPINFOHEADER)) == std::string(kPixels, '\x7F'));
+    CHECK(RecordsTagged(saver.Records(), WLF_TAG_DIB).empty());
+}
+
+TEST_CASE("a window that its parent destroys while it hears of the progress ends the save, and the file stays") {
+    Saver saver;
+    saver.Insert(L"new text");
+    saver.folder.Write(L"doc.wld", kOldBytes);
+    const HWND window = saver.engine.Window();
+    saver.engine.Parent().Answer([window](Notification notification) {
+        if (notification.Code == WLN_STATUSTEXT) DestroyWindow(window);
+        return 0;
+    });
+    CHECK(saver.Save() == 0);
+    CHECK_FALSE(IsWindow(window));
+    CHECK(saver.Saved() == kOldBytes);
+    CHECK(saver.folder.FileCount() == 1);
+}
