@@ -6,7 +6,6 @@
 #include "core/document/line_storage.h"
 #include "core/document/record_ref.h"
 #include "core/measure/line_indents.h"
-#include "core/progress_display.h"
 #include "edit/fragment/object_data.h"
 #include "formats/native/native_format.h"
 #include "formats/native/native_write_parts.h"
@@ -140,30 +139,6 @@ private:
     std::optional<VHandle> lastTable_;
 };
 
-// Shows the share of the document's lines done at every hundredth of the lines to go.
-class SaveProgress {
-public:
-    SaveProgress(Engine& engine, u32 lines)
-        : engine_(engine), display_(engine, IDS_SAVE_LABEL), step_(std::max<u32>(1, lines / kPercent)) {}
-
-    // False once the parent, told of the progress, has destroyed the window.
-    bool LineDone() {
-        if (++done_ % step_ == 0) {
-            const u32 all = std::max<u32>(1, engine_.View.LineCount);
-            display_.Show(static_cast<unsigned>(std::min<u64>(u64{done_} * kPercent / all, kPercent)));
-        }
-        return !EngineGone(engine_);
-    }
-
-    u32 Done() const { return done_; }
-
-private:
-    Engine& engine_;
-    ProgressDisplay display_;
-    u32 step_;
-    u32 done_ = 0;
-};
-
 struct LineStep {
     bool Written = false;
     std::optional<LineAddr> Next;  // none after the closing line
@@ -171,9 +146,19 @@ struct LineStep {
 
 }  // namespace
 
-std::optional<u32> NativeWriteLines(Engine& engine, NativeOut& out, const NativeLineSpan& span) {
-    SaveProgress progress(engine, span.Limit.value_or(engine.View.LineCount));
-    if (EngineGone(engine)) return std::nullopt;
+NativeSaveProgress::NativeSaveProgress(Engine& engine, u32 lines)
+    : engine_(engine), display_(engine, IDS_SAVE_LABEL), step_(std::max<u32>(1, lines / kPercent)) {}
+
+bool NativeSaveProgress::LineDone() {
+    if (++done_ % step_ == 0) {
+        const u32 all = std::max<u32>(1, engine_.View.LineCount);
+        display_.Show(static_cast<unsigned>(std::min<u64>(u64{done_} * kPercent / all, kPercent)));
+    }
+    return !EngineGone(engine_);
+}
+
+std::optional<u32> NativeWriteLines(Engine& engine, NativeOut& out, const NativeLineSpan& span,
+                                    NativeSaveProgress& progress) {
     LineWriter writer(engine, out);
     bool started = !span.FromMarkedLine;
     u32 written = 0;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/engine/engine.h"
+#include "core/progress_display.h"
 #include "formats/native/native_write_out.h"
 
 // The header, the two resolutions, the unit and the page values. The line count may be patched at the end.
@@ -27,9 +28,27 @@ struct NativeLineSpan {
     bool FromMarkedLine = false;
 };
 
-// The lines and their runs, objects and tab tables, with the progress shown on the way. Answers the number of lines
-// written; nothing when a record failed or the window went while its parent heard of the progress.
-[[nodiscard]] std::optional<u32> NativeWriteLines(Engine& engine, NativeOut& out, const NativeLineSpan& span);
+// The progress of a save, shown from its start: the share of the document's lines done, at every hundredth of the
+// lines to go.
+class NativeSaveProgress {
+public:
+    NativeSaveProgress(Engine& engine, u32 lines);
+
+    // A line is done, written or passed over. False once the parent, told of the progress, destroyed the window.
+    [[nodiscard]] bool LineDone();
+    u32 Done() const { return done_; }
+
+private:
+    Engine& engine_;
+    ProgressDisplay display_;
+    u32 step_;
+    u32 done_ = 0;
+};
+
+// The lines and their runs, objects and tab tables. Answers the number of lines written; nothing when a record failed
+// or the window went while its parent heard of the progress.
+[[nodiscard]] std::optional<u32> NativeWriteLines(Engine& engine, NativeOut& out, const NativeLineSpan& span,
+                                                  NativeSaveProgress& progress);
 
 // A colour index as files keep it: one that the document's colour table lacks becomes 0, the table's first entry.
 inline u8 NativeStoredColor(const Engine& engine, u8 index) {

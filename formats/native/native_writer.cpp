@@ -54,22 +54,29 @@ bool PatchLineCount(FileStream& stream, u32 headerAt, u32 written) {
     return out.Ok();
 }
 
+// The records in front of the lines. Fonts may be realised meanwhile and the panes are asked for their documents,
+// and either may let the parent destroy the window.
+bool WriteFront(Engine& engine, NativeOut& out, u16 headerTag, u32 counted) {
+    return NativeWriteOpening(engine, out, headerTag, counted) && NativeWriteTables(engine, out) &&
+           !EngineGone(engine) && NativeWritePanes(engine, out);
+}
+
 // Everything from the header to the end record. Answers the length of what was written.
 std::optional<u32> WriteDocument(Engine& engine, FileStream& stream, Flags<NativeWriteOption> options) {
     const std::optional<NativeLineSpan> span = SpanOf(engine, options);
     if (!span) return std::nullopt;
+    // The header counts the lines to be written, and is put right at the end when other lines were.
+    const u32 counted = span->Limit.value_or(engine.View.LineCount);
+    NativeSaveProgress progress(engine, counted);
+    if (EngineGone(engine)) return std::nullopt;
     NativeOut out(stream);
     const u32 headerAt = StreamPosition(stream);
     const u16 headerTag = options.Has(NativeWriteOption::AppendHeader) ? WLF_TAG_APPENDHEADER : WLF_TAG_HEADER;
-    const u32 counted = span->Limit.value_or(engine.View.LineCount);
-    if (!NativeWriteOpening(engine, out, headerTag, counted) || !NativeWriteTables(engine, out) ||
-        !NativeWritePanes(engine, out)) {
-        return std::nullopt;
-    }
-    const std::optional<u32> written = NativeWriteLines(engine, out, *span);
+    if (!WriteFront(engine, out, headerTag, counted)) return std::nullopt;
+    const std::optional<u32> written = NativeWriteLines(engine, out, *span, progress);
     if (!written || !out.Record(WLF_TAG_END, 0) || !out.Ok()) return std::nullopt;
     const u32 end = StreamPosition(stream);
-    if (*written != engine.View.LineCount && !PatchLineCount(stream, headerAt, *written)) return std::nullopt;
+    if (*written != counted && !PatchLineCount(stream, headerAt, *written)) return std::nullopt;
     return end - headerAt;
 }
 

@@ -1,9 +1,12 @@
 #include <doctest/doctest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/document/record_ref.h"
+#include "core/fonts/font_description.h"
+#include "core/fonts/font_realise.h"
 #include "core/picture/picture_obj.h"
 #include "edit/fragment/object_data.h"
 #include "edit/picture_insert.h"
@@ -196,4 +199,31 @@ TEST_CASE("a save from the marked line skips the lines before it, and lines of o
     CHECK(lines == std::vector<std::string>{std::string("kind \0\x01", 7), "b",
                                             std::string("kind \x02\x03\x08\0\0\0WXYZ", 15), "c", "d"});
     CHECK(records.front().U32At(0) == 3);
+}
+
+TEST_CASE("a font given for the screen as such is saved with its screen description in front of it") {
+    LinkedSaver saver;
+    std::array<u8, kFontRecordSize> screen{};
+    {
+        HeldRow row(saver.engine.Window());
+        REQUIRE(row->Doc.Fonts->Count() == 1);
+        const VMemView<FontRec> record = FontTableLockRecord(*row, 0);
+        REQUIRE(record);
+        record->ExplicitScreen = 1;
+        record->Screen().Font.lfHeight = -13;
+        FontParam font{.Size = row->Doc.Fonts->At(0)->Size};
+        SetDescription(font, record->Screen().Font);
+        screen = FontRecordBytes(font, 0);
+    }
+    REQUIRE(saver.Save() == 1);
+    const std::vector<WalkedRecord> records = saver.Records();
+    const std::vector<u16> tags = TagsOf(records);
+    const auto count = std::ranges::find(tags, WLF_TAG_FONTCOUNT);
+    REQUIRE(std::distance(count, tags.end()) > 2);
+    CHECK(*std::next(count) == WLF_TAG_SCREENFONT);
+    CHECK(*std::next(count, 2) == WLF_TAG_FONT);
+    const WalkedRecord saved = RecordsTagged(records, WLF_TAG_SCREENFONT).front();
+    CHECK(saved.Payload == AsString(std::span(screen).first(kScreenFontRecordSize)));
+    CHECK(saved.U16At(2) == static_cast<u16>(-13));
+    CHECK(RecordsTagged(records, WLF_TAG_FONT).front().U16At(2) != static_cast<u16>(-13));
 }

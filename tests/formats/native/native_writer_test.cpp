@@ -190,11 +190,7 @@ TEST_CASE("an empty document is its opening, its tables and one empty line") {
 
 namespace {
 
-// Ten paragraphs, "line 1" to "line 10", with the caret on the first.
-void InsertTenLines(const Saver& saver) {
-    saver.Insert(L"line 1\rline 2\rline 3\rline 4\rline 5\rline 6\rline 7\rline 8\rline 9\rline 10");
-    REQUIRE(saver.engine.Send(WLM_SETCARETPOS, 0, 0) == 1);
-}
+constexpr const wchar_t* kTenLines = L"line 1\rline 2\rline 3\rline 4\rline 5\rline 6\rline 7\rline 8\rline 9\rline 10";
 
 std::vector<std::string> LineTexts(const std::vector<WalkedRecord>& records) {
     std::vector<std::string> texts;
@@ -220,20 +216,23 @@ struct HeldFile {
 TEST_CASE("a selection is saved from its first line up to the line before its last, or as its one line") {
     struct Case {
         const char* Name;
+        const wchar_t* Text;
         u32 CaretLine;
         WPARAM Column;  // on the caret line, a distance
         LPARAM Lines;
         std::vector<std::string> Written;
     };
     const Case cases[] = {
-        {"lines 5 to 8", 4, 2, 3, {"line 5", "line 6", "line 7"}},
-        {"the same, selected upwards", 7, 2, -3, {"line 5", "line 6", "line 7"}},
-        {"within one line", 2, 3, 0, {"line 3"}},
+        {"lines 5 to 8", kTenLines, 4, 2, 3, {"line 5", "line 6", "line 7"}},
+        {"the same, selected upwards", kTenLines, 7, 2, -3, {"line 5", "line 6", "line 7"}},
+        {"within one line", kTenLines, 2, 3, 0, {"line 3"}},
+        // The header's count of 0 lines must be put right though the document has only the line written.
+        {"within the only line", L"only line", 0, 3, 0, {"only line"}},
     };
     for (const Case& each : cases) {
         CAPTURE(each.Name);
         Saver saver;
-        InsertTenLines(saver);
+        saver.Insert(each.Text);
         REQUIRE(saver.engine.Send(WLM_SETCARETPOS, 0, each.CaretLine) == 1);
         REQUIRE(saver.engine.Send(WLM_SELECTFROMCARET, each.Column, each.Lines) == 1);
         REQUIRE(saver.Save(WLM_SAVENATIVEFILEEX, kSelectionOnly) == 1);
@@ -242,6 +241,22 @@ TEST_CASE("a selection is saved from its first line up to the line before its la
         CHECK(records.front().U32At(0) == each.Written.size());
         CHECK(RecordsTagged(records, WLF_TAG_LINEEND).size() == each.Written.size());
     }
+}
+
+// The file's closing record is written over, so that the second document follows the first.
+TEST_CASE("a save that appends to a native file writes its document over the file's end record") {
+    Saver saver;
+    saver.Insert(L"first");
+    REQUIRE(saver.Save() == 1);
+    const std::string first = saver.Saved();
+    saver.Insert(L" and more");
+    REQUIRE(saver.Save(WLM_SAVENATIVEFILE, static_cast<WPARAM>(OF_SHARE_DENY_NONE | 4)) == 1);
+    const std::string both = saver.Saved();
+    CHECK(both.starts_with(first.substr(0, first.size() - 4)));
+    const std::vector<WalkedRecord> records = WalkRecords(both);
+    CHECK(RecordsTagged(records, WLF_TAG_HEADER).size() == 2);
+    CHECK(RecordsTagged(records, WLF_TAG_END).size() == 1);
+    CHECK(LineTexts(records) == std::vector<std::string>{"first", "first and more"});
 }
 
 TEST_CASE("the lines of a paragraph share its tab table, which follows the runs of its first line") {
