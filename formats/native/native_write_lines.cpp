@@ -124,19 +124,21 @@ private:
     // The lines of a paragraph share its table, which is written after its first line.
     bool WriteTable(const LineRec& line) {
         if (!line.Has(LineFlag::HasTabTable)) {
-            lastTable_.reset();
+            tableWritten_ = false;
             return true;
         }
         // The record is packed, so the handle is read out whole.
         const VHandle table = line.TabTable;
-        if (lastTable_ == table) return true;
+        if (tableWritten_ && lastTable_ == table) return true;
+        tableWritten_ = true;
         lastTable_ = table;
         return WriteTabs(engine_, out_, table);
     }
 
     Engine& engine_;
     NativeOut& out_;
-    std::optional<VHandle> lastTable_;
+    bool tableWritten_ = false;  // by the line before, which had lastTable_
+    VHandle lastTable_ = VHandle::None;
 };
 
 struct LineStep {

@@ -368,6 +368,7 @@ TEST_CASE("a document image in memory is measured by WLM_GETSAVEINFO until a fil
     CHECK(saver.engine.Send(WLM_GETSAVEINFO) == 0);
 }
 
+// In the normal layout too, where the panes are hidden but keep their documents.
 TEST_CASE("the header and footer panes' documents are saved as native images of their own") {
     Saver saver(WLS_BROADCAST);
     saver.Insert(L"body");
