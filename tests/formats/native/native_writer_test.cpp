@@ -412,17 +412,49 @@ TEST_CASE("a picture larger than a record goes in pieces that put its bitmap bac
     CHECK(RecordsTagged(saver.Records(), WLF_TAG_DIB).empty());
 }
 
-TEST_CASE("a window that its parent destroys while it hears of the progress ends the save, and the file stays") {
-    Saver saver;
-    saver.Insert(L"new text");
+TEST_CASE("a window that its parent destroys while it hears of the progress ends the save, and leaves nothing") {
+    for (const bool memory : {false, true}) {
+        CAPTURE(memory);
+        Saver saver;
+        saver.Insert(L"new text");
+        saver.folder.Write(L"doc.wld", kOldBytes);
+        const HWND window = saver.engine.Window();
+        saver.engine.Parent().Answer([window](Notification notification) {
+            if (notification.Code == WLN_STATUSTEXT) DestroyWindow(window);
+            return 0;
+        });
+        HGLOBAL received = nullptr;
+        CHECK((memory ? saver.engine.Send(WLM_SAVEPART, 0, Saver::Param(&received)) : saver.Save()) == 0);
+        CHECK_FALSE(IsWindow(window));
+        CHECK(received == nullptr);
+        CHECK(saver.Saved() == kOldBytes);
+        CHECK(saver.folder.FileCount() == 1);
+    }
+}
+
+namespace {
+
+WNDPROC paneProcedure = nullptr;
+
+LRESULT CALLBACK RefusingPane(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WLM_SAVEPART) return 0;
+    return CallWindowProcW(paneProcedure, window, message, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_CASE("a pane that does not give its document fails the save, which leaves the old file") {
+    Saver saver(WLS_BROADCAST);
+    saver.Insert(L"body");
     saver.folder.Write(L"doc.wld", kOldBytes);
-    const HWND window = saver.engine.Window();
-    saver.engine.Parent().Answer([window](Notification notification) {
-        if (notification.Code == WLN_STATUSTEXT) DestroyWindow(window);
-        return 0;
-    });
+    std::array<HWND, 2> panes{};
+    saver.engine.Send(WLM_GETPANEWINDOWS, 0, Saver::Param(panes.data()));
+    REQUIRE(panes[1]);
+    paneProcedure =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(panes[1], GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RefusingPane)));
+    saver.engine.TakeCodes();
     CHECK(saver.Save() == 0);
-    CHECK_FALSE(IsWindow(window));
+    CHECK(saver.engine.TakeCodes().back() == WLN_SAVEERROR2);
     CHECK(saver.Saved() == kOldBytes);
-    CHECK(saver.folder.FileCount() == 1);
+    SetWindowLongPtrW(panes[1], GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(paneProcedure));
 }
