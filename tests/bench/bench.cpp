@@ -14,5 +14,6 @@ int main() {
     const Host host;
     bool kept = BenchTyping(host);
     kept &= BenchRtf(host);
+    kept &= BenchFiles(host);
     return kept ? 0 : 1;
 }
