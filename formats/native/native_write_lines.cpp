@@ -1,6 +1,7 @@
 // The lines of the document in chain order, each as its paragraph kind, its text, its runs and objects, its tab table
 // when it starts one, and the record that ends it.
 #include <algorithm>
+#include <type_traits>
 
 #include "base/byte_reader.h"
 #include "core/document/line_storage.h"
@@ -106,6 +107,19 @@ bool WriteTabs(Engine& engine, NativeOut& out, VHandle table) {
     return out.Ok();
 }
 
+// A reference moved along from record to record keeps its block locked while the walk stays in it, so that the
+// heap need not bring a block back for every line.
+template <typename Record>
+bool Reach(Engine& engine, RecordRef<Record>& ref, typename RecordRef<Record>::Addr at) {
+    if (ref) return ref.MoveTo(at);
+    if constexpr (std::is_same_v<Record, LineRec>) {
+        ref = LineAt(engine, at);
+    } else {
+        ref = RunAt(engine, at);
+    }
+    return static_cast<bool>(ref);
+}
+
 class LineWriter {
 public:
     LineWriter(Engine& engine, NativeOut& out) : engine_(engine), out_(out) {}
@@ -113,12 +127,17 @@ public:
     bool Write(const LineRec& line, bool closing) {
         if (HasParaInfo(line) && !WriteParaInfo(engine_, out_, line)) return false;
         if (!WriteText(engine_, out_, line, closing)) return false;
-        for (RunRef& run : RunsOf(engine_, line)) {
-            if (!WriteRun(engine_, out_, *run, closing && run->Next.IsNone())) return false;
+        for (RunAddr at = line.FirstRun(); at; at = run_->Next) {
+            if (!Reach(engine_, run_, at) || !WriteRun(engine_, out_, *run_, closing && run_->Next.IsNone())) {
+                return false;
+            }
         }
         if (!WriteTable(line)) return false;
         return out_.Record(WLF_TAG_LINEEND, 0) && out_.Ok();
     }
+
+    // Before the parent hears of anything.
+    void LetGo() { run_.Reset(); }
 
 private:
     // The lines of a paragraph share its table, which is written after its first line.
@@ -137,19 +156,19 @@ private:
 
     Engine& engine_;
     NativeOut& out_;
+    RunRef run_;
     bool tableWritten_ = false;  // by the line before, which had lastTable_
     VHandle lastTable_ = VHandle::None;
-};
-
-struct LineStep {
-    bool Written = false;
-    std::optional<LineAddr> Next;  // none after the closing line
 };
 
 }  // namespace
 
 NativeSaveProgress::NativeSaveProgress(Engine& engine, u32 lines)
     : engine_(engine), display_(engine, IDS_SAVE_LABEL), step_(std::max<u32>(1, lines / kPercent)) {}
+
+bool NativeSaveProgress::ShowsNext() const {
+    return (done_ + 1) % step_ == 0;
+}
 
 bool NativeSaveProgress::LineDone() {
     if (++done_ % step_ == 0) {
@@ -162,22 +181,23 @@ bool NativeSaveProgress::LineDone() {
 std::optional<u32> NativeWriteLines(Engine& engine, NativeOut& out, const NativeLineSpan& span,
                                     NativeSaveProgress& progress) {
     LineWriter writer(engine, out);
+    LineRef line;
     bool started = !span.FromMarkedLine;
     u32 written = 0;
-    LineAddr at = span.First;
-    while (true) {
-        LineStep step;
-        {
-            // The line is let go before the progress is shown, since its parent may change the document meanwhile.
-            const LineRef line = LineAt(engine, at);
-            if (!line) return std::nullopt;
-            started = started || IsMarkedLine(*line);
-            if (started && !writer.Write(*line, at.IsClosing())) return std::nullopt;
-            step = {started, at.IsClosing() ? std::nullopt : std::optional(line->Next)};
+    for (LineAddr at = span.First;; at = line->Next) {
+        if (!Reach(engine, line, at)) return std::nullopt;
+        started = started || IsMarkedLine(*line);
+        if (started && !writer.Write(*line, at.IsClosing())) return std::nullopt;
+        written += started ? 1 : 0;
+        const bool last = at.IsClosing() || (span.Limit && progress.Done() + 1 >= std::max<u32>(1, *span.Limit));
+        // The parent may change the document while it hears of the progress, so no record is held meanwhile; the
+        // next line is found again from where this one was.
+        if (progress.ShowsNext()) {
+            writer.LetGo();
+            line.Reset();
         }
-        written += step.Written ? 1 : 0;
         if (!progress.LineDone()) return std::nullopt;
-        if (!step.Next || (span.Limit && progress.Done() >= std::max<u32>(1, *span.Limit))) return written;
-        at = *step.Next;
+        if (last) return written;
+        if (!Reach(engine, line, at)) return std::nullopt;
     }
 }

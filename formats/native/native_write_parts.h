@@ -36,6 +36,8 @@ public:
 
     // A line is done, written or passed over. False once the parent, told of the progress, destroyed the window.
     [[nodiscard]] bool LineDone();
+    // Whether the next LineDone shows the progress, and so tells the parent.
+    bool ShowsNext() const;
     u32 Done() const { return done_; }
 
 private:

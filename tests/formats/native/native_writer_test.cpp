@@ -416,15 +416,20 @@ TEST_CASE("a window that its parent destroys while it hears of the progress ends
     for (const bool memory : {false, true}) {
         CAPTURE(memory);
         Saver saver;
-        saver.Insert(L"new text");
+        std::wstring lines;
+        for (int line = 0; line < 300; ++line) lines += L"new text\r";
+        saver.Insert(lines.c_str());
         saver.folder.Write(L"doc.wld", kOldBytes);
         const HWND window = saver.engine.Window();
-        saver.engine.Parent().Answer([window](Notification notification) {
-            if (notification.Code == WLN_STATUSTEXT) DestroyWindow(window);
+        // The progress is told at the start and after every hundredth of the lines: the window goes in the middle.
+        int told = 0;
+        saver.engine.Parent().Answer([window, &told](Notification notification) {
+            if (notification.Code == WLN_STATUSTEXT && ++told == 50) DestroyWindow(window);
             return 0;
         });
         HGLOBAL received = nullptr;
         CHECK((memory ? saver.engine.Send(WLM_SAVEPART, 0, Saver::Param(&received)) : saver.Save()) == 0);
+        CHECK(told == 50);
         CHECK_FALSE(IsWindow(window));
         CHECK(received == nullptr);
         CHECK(saver.Saved() == kOldBytes);
