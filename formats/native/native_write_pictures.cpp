@@ -1,5 +1,7 @@
 // What the writer puts into records of the large form: pictures, with their metafile bits or their packed bitmap, and
 // the native images of the header and footer panes.
+#include <iterator>
+
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
 #include "base/global_memory.h"
@@ -34,8 +36,9 @@ bool PutHead(ByteWriter& head, const Engine& engine, const PictureObj& picture, 
     head.I16(picture.OffsetY);
     head.U16(picture.Scale);
     head.U32(0);
-    for (const i32 bound : picture.Bounds) head.I32(bound);
-    for (const u16 reserved : picture.Reserved) head.U16(reserved);
+    // The record is packed: its fields are read by name, never through a reference.
+    for (size_t side = 0; side < std::size(picture.Bounds); ++side) head.I32(picture.Bounds[side]);
+    for (size_t word = 0; word < std::size(picture.Reserved); ++word) head.U16(picture.Reserved[word]);
     head.U32(size);
     return head.Ok() && head.Position() == kPictureHeadSize;
 }
