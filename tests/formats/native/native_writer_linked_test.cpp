@@ -17,6 +17,7 @@
 #include "include/engine/text_messages.h"
 #include "include/host_shared.h"
 #include "tests/formats/native/native_records.h"
+#include "tests/support/check_document.h"
 #include "tests/support/dib_samples.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/view/engine_window.h"
@@ -226,4 +227,22 @@ TEST_CASE("a font given for the screen as such is saved with its screen descript
     CHECK(saved.Payload == AsString(std::span(screen).first(kScreenFontRecordSize)));
     CHECK(saved.U16At(2) == static_cast<u16>(-13));
     CHECK(RecordsTagged(records, WLF_TAG_FONT).front().U16At(2) != static_cast<u16>(-13));
+}
+
+// The heap keeps its swapped blocks in a file of its own, which a save may not replace while the document uses it.
+TEST_CASE("a save onto the file that the document's heap swaps to is refused and the document stays whole") {
+    LinkedSaver saver;
+    {
+        HeldRow row(saver.engine.Window());
+        saver.path = row->Heap.Swap.Name.data();
+    }
+    REQUIRE_FALSE(saver.path.empty());
+    saver.engine.TakeCodes();
+    CHECK(saver.Save() == 0);
+    CHECK(saver.engine.TakeCodes().back() == WLN_SAVEERROR6);
+    HeldRow row(saver.engine.Window());
+    CHECK(CheckDocument(*row).empty());
+    wchar_t text[32]{};
+    SendMessageW(saver.engine.Window(), WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+    CHECK(std::wstring(text) == L"abc");
 }
