@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 #include "include/control_ids.h"
@@ -58,6 +59,16 @@ double Timed(HWND engine, UINT message, WPARAM wParam, const std::wstring& file)
     return seconds;
 }
 
+// The document's characters without its line ends, which wrapping to another width moves.
+std::wstring Characters(HWND engine) {
+    std::wstring text(static_cast<size_t>(SendMessageW(engine, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    // The answer is the count's low word alone, so the end is found by its terminator.
+    SendMessageW(engine, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(std::wcslen(text.c_str()));
+    std::erase_if(text, [](wchar_t character) { return character == L'\r' || character == L'\n'; });
+    return text;
+}
+
 // A control as the host makes it, in the benchmark's 800 x 600 frame, with word wrap on.
 class Control {
 public:
@@ -81,7 +92,7 @@ private:
 };
 
 // Each time is the best of a few rounds. The source document is the RTF file loaded into the control; a load that
-// left the document without its text measured nothing.
+// did not give back its characters measured nothing.
 std::array<Times, kFormats.size()> SaveAndLoad(const Host& host, int paragraphs) {
     std::array<Times, kFormats.size()> times{};
     const std::wstring source = TemporaryName(L"wordloom-bench-source.rtf");
@@ -93,7 +104,7 @@ std::array<Times, kFormats.size()> SaveAndLoad(const Host& host, int paragraphs)
     const Control control(host.Parent());
     const HWND engine = control.Engine();
     Timed(engine, WLM_LOADRTFFILE, 0, source);
-    const LRESULT length = SendMessageW(engine, WM_GETTEXTLENGTH, 0, 0);
+    const std::wstring characters = Characters(engine);
     for (size_t index = 0; index < kFormats.size(); ++index) {
         const std::wstring file = TemporaryName(kFormats[index].File);
         for (int round = 0; round < kRounds; ++round) {
@@ -105,9 +116,9 @@ std::array<Times, kFormats.size()> SaveAndLoad(const Host& host, int paragraphs)
         const std::wstring file = TemporaryName(kFormats[index].File);
         for (int round = 0; round < kRounds; ++round) {
             times[index].Load = std::min(times[index].Load, Timed(engine, kFormats[index].Load, 0, file));
-            if (const LRESULT loaded = SendMessageW(engine, WM_GETTEXTLENGTH, 0, 0); loaded < length) {
-                std::printf("the %s load lost text: %lld characters of %lld\n", kFormats[index].Name,
-                            static_cast<long long>(loaded), static_cast<long long>(length));
+            if (const std::wstring loaded = Characters(engine); loaded != characters) {
+                std::printf("the %s load gave back %zu characters of %zu\n", kFormats[index].Name, loaded.size(),
+                            characters.size());
                 ++failures;
             }
         }
