@@ -1,0 +1,170 @@
+// The native readers driven through the engine window's messages, with the document's records read back.
+#include <doctest/doctest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/global_memory.h"
+#include "core/document/line_storage.h"
+#include "core/document/record_ref.h"
+#include "core/fields/field_table.h"
+#include "core/picture/picture_obj.h"
+#include "include/engine/caret_messages.h"
+#include "include/engine/document_messages.h"
+#include "include/engine/page_messages.h"
+#include "include/engine/text_messages.h"
+#include "tests/formats/native/native_bytes.h"
+#include "tests/fuzz/native_seeds.h"
+#include "tests/support/check_document.h"
+#include "tests/view/engine_window.h"
+#include "tests/view/held_instance.h"
+
+namespace {
+
+using Bytes = std::vector<u8>;
+using Texts = std::vector<std::wstring>;
+
+LRESULT SendImage(EngineWindow& window, UINT message, const Bytes& bytes) {
+    const UniqueGlobal image = GlobalCopyOf(std::span<const u8>(bytes), 1);
+    return window.Send(message, 0, reinterpret_cast<LPARAM>(image.Get()));
+}
+
+LRESULT Load(EngineWindow& window, const Bytes& bytes) {
+    return SendImage(window, WLM_LOADPART, bytes);
+}
+
+LRESULT Insert(EngineWindow& window, const Bytes& bytes) {
+    return SendImage(window, WLM_INSERTDOCEX, bytes);
+}
+
+// Every line's characters, the closing line's without its end mark.
+Texts LineTexts(Engine& engine) {
+    Texts texts;
+    for (LineRef& line : AllLines(engine)) {
+        const VMemView<wchar_t> text = LineTextOf(engine, *line);
+        std::wstring chars(text.Span().data(), std::min<size_t>(line->Count, text.Span().size()));
+        if (line.Address().IsClosing() && !chars.empty()) chars.pop_back();
+        texts.push_back(chars);
+    }
+    return texts;
+}
+
+Texts LinesOf(EngineWindow& window) {
+    HeldRow row(window.Window());
+    CHECK(CheckDocument(*row) == "");
+    return LineTexts(*row);
+}
+
+// The runs of a line, by type and length.
+std::vector<std::pair<u16, u16>> RunsOfLine(Engine& engine, size_t index) {
+    std::vector<std::pair<u16, u16>> runs;
+    size_t at = 0;
+    for (LineRef& line : AllLines(engine)) {
+        if (at++ != index) continue;
+        for (RunRef& run : RunsOf(engine, *line)) runs.emplace_back(static_cast<u16>(run->Type), run->Length);
+    }
+    return runs;
+}
+
+NativeBytes TwoLines(u32 version = 0x000400DF) {
+    NativeBytes bytes;
+    bytes.Opening(2, version).TextLine(L"XY").TextLine(L"Z");
+    return bytes;
+}
+
+// A window holding "abcdef" with the caret at a column of it.
+void PutText(EngineWindow& window, const wchar_t* text, WPARAM column) {
+    window.Send(WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(text));
+    window.Send(WLM_SETCARETPOS, column, 0);
+    window.TakeCodes();
+}
+
+}  // namespace
+
+TEST_CASE("a native image loads its lines and replaces the document") {
+    EngineWindow window;
+    PutText(window, L"old", 0);
+    CHECK(Load(window, TwoLines().End().Bytes()) == 1);
+    CHECK(LinesOf(window) == Texts{L"XY", L"Z"});
+    CHECK(window.Send(WLM_GETLINECOUNT) == 2);
+}
+
+TEST_CASE("an image inserted in the middle of a line splits it around the inserted lines") {
+    EngineWindow window;
+    PutText(window, L"abcdef", 3);
+    CHECK(Insert(window, TwoLines().End().Bytes()) == 1);
+    CHECK(LinesOf(window) == Texts{L"abcXY", L"Zdef"});
+
+    EngineWindow single;
+    PutText(single, L"abcdef", 3);
+    NativeBytes one;
+    CHECK(Insert(single, one.Opening(1).TextLine(L"XY").End().Bytes()) == 1);
+    CHECK(LinesOf(single) == Texts{L"abcXYdef"});
+}
+
+TEST_CASE("images that are not native documents of this engine are refused with the document as it was") {
+    struct Case {
+        const char* Name;
+        Bytes Image;
+        int Code;
+    };
+    NativeBytes text;
+    text.Raw("plain text, not a document");
+    const Case cases[] = {
+        {"a newer major version", TwoLines(Version(5, 0)).End().Bytes(), WLN_LOADERROR3},
+        {"a text", text.Bytes(), WLN_LOADERROR4},
+        {"a header cut short", Bytes{0x01, 0xC0, 0x0C, 0x00, 0x01}, WLN_LOADERROR1},
+    };
+    for (const Case& test : cases) {
+        CAPTURE(test.Name);
+        EngineWindow window;
+        PutText(window, L"kept", 2);
+        CHECK(Insert(window, test.Image) == 0);
+        CHECK(Contains(window.TakeCodes(), test.Code));
+        CHECK(LinesOf(window) == Texts{L"kept"});
+    }
+}
+
+TEST_CASE("a file of no lines loads as an empty document, whatever records follow") {
+    EngineWindow window;
+    PutText(window, L"old", 0);
+    NativeBytes bytes;
+    bytes.Opening(0).TextLine(L"ignored");
+    CHECK(Load(window, bytes.End().Bytes()) == 1);
+    CHECK(LinesOf(window) == Texts{L""});
+}
+
+TEST_CASE("a document with every kind of record loads whole") {
+    EngineWindow window;
+    CHECK(Load(window, NativeSampleDocument()) == 1);
+    HeldRow row(window.Window());
+    Engine& engine = *row;
+    CHECK(CheckDocument(engine) == "");
+    CHECK(LineTexts(engine) == Texts{L"Dear \x01 \x04\x04", L"\x01\x05\x04x", L"\x04\x04", L"last line"});
+    CHECK(RunsOfLine(engine, 0) == std::vector<std::pair<u16, u16>>{{0, 5}, {10, 1}, {0, 1}, {6, 1}, {6, 1}});
+    CHECK(RunsOfLine(engine, 1) == std::vector<std::pair<u16, u16>>{{11, 1}, {7, 1}, {6, 1}, {0, 1}});
+    CHECK(engine.Doc.Dibs.size() == 3);
+    CHECK(engine.Doc.Metafiles.size() == 2);
+    CHECK(engine.Doc.ColorCount() == 2);
+    CHECK(FieldTableFind(engine, L"name") == 10);
+    CHECK(engine.View.Unit == 2540);
+    CHECK(engine.View.PageCount == 2);
+    // The second line shares the first line's tab stops, with the first-line indent that the left indent stands for.
+    std::vector<VHandle> tables;
+    for (LineRef& line : AllLines(engine)) tables.push_back(line->TabTable);
+    CHECK(tables[0] != VHandle::None);
+    CHECK(tables[1] == tables[0]);
+    CHECK(tables[2] == VHandle::None);
+}
+
+TEST_CASE("the document with every kind of record cut off anywhere is refused or loads, and can be edited") {
+    const Bytes whole = NativeSampleDocument();
+    EngineWindow window;
+    for (size_t length = 0; length < whole.size(); ++length) {
+        CAPTURE(length);
+        Load(window, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+        window.Send(WM_CHAR, L'x', 1);
+        HeldRow row(window.Window());
+        REQUIRE(CheckDocument(*row) == "");
+    }
+}
