@@ -33,9 +33,20 @@ bool IsPlainText(const PendingRun& run) {
 // The runs cover the line's characters exactly: runs past the end are cut or dropped, an object or tab run holds one
 // character, and characters that no run covers join the last text run or get one of their own. A line that keeps no
 // run gets an empty text run, so that it has a format.
+// The first run without a length of its own takes what the others leave of the line.
+void SizeRestRuns(std::span<PendingRun> runs, size_t count) {
+    size_t claimed = 0;
+    for (const PendingRun& run : runs) claimed += run.Rest ? 0 : IsObjectRun(run.Type) ? 1 : run.Length;
+    size_t left = count > claimed ? count - claimed : 0;
+    for (PendingRun& run : runs) {
+        if (run.Rest) run.Length = static_cast<u16>(std::exchange(left, 0));
+    }
+}
+
 bool FitRuns(NativeReadState& state, bool needsRun) {
     HostVector<PendingRun>& runs = state.Line.Runs;
     const size_t count = state.Line.Text.size();
+    SizeRestRuns(runs.Span(), count);
     size_t covered = 0;
     size_t kept = 0;
     CharFormat format;

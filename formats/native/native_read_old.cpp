@@ -59,6 +59,7 @@ bool ReadOldRun(NativeReadState& state, const NativeRecord& record) {
         run.Format = {.Style = static_cast<u8>(format & kStyleBits),
                       .Color = 0,
                       .Font = state.Selector[format >> kSelectorShift]};
+        run.Rest = true;
     } else {
         run.Length = reader.U16();
         run.Format.Style = reader.U8();

@@ -39,6 +39,7 @@ struct PendingRun {
     u16 Length = 0;
     CharFormat Format;
     VHandle Object = VHandle::None;
+    bool Rest = false;  // a run of the oldest files, which kept no length: it takes the characters no run claims
 };
 
 // The line being read: its record comes first, then its runs and its tab table, and its end puts it in the document.

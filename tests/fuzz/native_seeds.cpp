@@ -112,7 +112,7 @@ std::vector<u8> NativeOldSampleDocument(u32 version) {
     NativeBytes bytes;
     bytes.Record(WLF_TAG_HEADER).U32(3).U32(version).U32(0);
     bytes.Record(WLF_TAG_REFRES).U16(300).U16(300);
-    bytes.Record(WLF_TAG_PAGE).U16(300).U16(300).U16(1950).U16(2700).U16(150);
+    bytes.Record(WLF_TAG_PAGE).U16(2540).U16(2540).U16(16510).U16(22860).U16(1270);
     AddOldFont(bytes, WLF_TAG_OLDFONT, L"Arial");
     AddOldFont(bytes, WLF_TAG_OLDFONT + 1, L"Courier New");
     bytes.Record(WLF_TAG_FONTCOUNT).U16(1);

@@ -1,82 +1,16 @@
 // The native readers driven through the engine window's messages, with the document's records read back.
 #include <doctest/doctest.h>
 
-#include <string>
-#include <vector>
-
-#include "base/global_memory.h"
-#include "core/document/line_storage.h"
-#include "core/document/record_ref.h"
 #include "core/fields/field_table.h"
-#include "core/picture/picture_obj.h"
-#include "include/engine/caret_messages.h"
-#include "include/engine/document_messages.h"
-#include "include/engine/page_messages.h"
-#include "include/engine/text_messages.h"
-#include "tests/formats/native/native_bytes.h"
+#include "tests/formats/native/native_read_fixture.h"
 #include "tests/fuzz/native_seeds.h"
-#include "tests/support/check_document.h"
-#include "tests/view/engine_window.h"
-#include "tests/view/held_instance.h"
 
 namespace {
-
-using Bytes = std::vector<u8>;
-using Texts = std::vector<std::wstring>;
-
-LRESULT SendImage(EngineWindow& window, UINT message, const Bytes& bytes) {
-    const UniqueGlobal image = GlobalCopyOf(std::span<const u8>(bytes), 1);
-    return window.Send(message, 0, reinterpret_cast<LPARAM>(image.Get()));
-}
-
-LRESULT Load(EngineWindow& window, const Bytes& bytes) {
-    return SendImage(window, WLM_LOADPART, bytes);
-}
-
-LRESULT Insert(EngineWindow& window, const Bytes& bytes) {
-    return SendImage(window, WLM_INSERTDOCEX, bytes);
-}
-
-// Every line's characters, the closing line's without its end mark.
-Texts LineTexts(Engine& engine) {
-    Texts texts;
-    for (LineRef& line : AllLines(engine)) {
-        const VMemView<wchar_t> text = LineTextOf(engine, *line);
-        std::wstring chars(text.Span().data(), std::min<size_t>(line->Count, text.Span().size()));
-        if (line.Address().IsClosing() && !chars.empty()) chars.pop_back();
-        texts.push_back(chars);
-    }
-    return texts;
-}
-
-Texts LinesOf(EngineWindow& window) {
-    HeldRow row(window.Window());
-    CHECK(CheckDocument(*row) == "");
-    return LineTexts(*row);
-}
-
-// The runs of a line, by type and length.
-std::vector<std::pair<u16, u16>> RunsOfLine(Engine& engine, size_t index) {
-    std::vector<std::pair<u16, u16>> runs;
-    size_t at = 0;
-    for (LineRef& line : AllLines(engine)) {
-        if (at++ != index) continue;
-        for (RunRef& run : RunsOf(engine, *line)) runs.emplace_back(static_cast<u16>(run->Type), run->Length);
-    }
-    return runs;
-}
 
 NativeBytes TwoLines(u32 version = 0x000400DF) {
     NativeBytes bytes;
     bytes.Opening(2, version).TextLine(L"XY").TextLine(L"Z");
     return bytes;
-}
-
-// A window holding "abcdef" with the caret at a column of it.
-void PutText(EngineWindow& window, const wchar_t* text, WPARAM column) {
-    window.Send(WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(text));
-    window.Send(WLM_SETCARETPOS, column, 0);
-    window.TakeCodes();
 }
 
 }  // namespace
@@ -141,8 +75,8 @@ TEST_CASE("a document with every kind of record loads whole") {
     Engine& engine = *row;
     CHECK(CheckDocument(engine) == "");
     CHECK(LineTexts(engine) == Texts{L"Dear \x01 \x04\x04", L"\x01\x05\x04x", L"\x04\x04", L"last line"});
-    CHECK(RunsOfLine(engine, 0) == std::vector<std::pair<u16, u16>>{{0, 5}, {10, 1}, {0, 1}, {6, 1}, {6, 1}});
-    CHECK(RunsOfLine(engine, 1) == std::vector<std::pair<u16, u16>>{{11, 1}, {7, 1}, {6, 1}, {0, 1}});
+    CHECK(RunsOfLine(engine, 0) == RunList{{0, 5}, {10, 1}, {0, 1}, {6, 1}, {6, 1}});
+    CHECK(RunsOfLine(engine, 1) == RunList{{11, 1}, {7, 1}, {6, 1}, {0, 1}});
     CHECK(engine.Doc.Dibs.size() == 3);
     CHECK(engine.Doc.Metafiles.size() == 2);
     CHECK(engine.Doc.ColorCount() == 2);
