@@ -20,6 +20,17 @@ using Bytes = std::vector<u8>;
 using Texts = std::vector<std::wstring>;
 using RunList = std::vector<std::pair<u16, u16>>;
 
+namespace doctest {
+template <>
+struct StringMaker<RunList> {
+    static String convert(const RunList& runs) {
+        std::string text;
+        for (const auto& [type, length] : runs) text += "{" + std::to_string(type) + "," + std::to_string(length) + "}";
+        return text.c_str();
+    }
+};
+}  // namespace doctest
+
 inline LRESULT SendImage(EngineWindow& window, UINT message, const Bytes& bytes) {
     const UniqueGlobal image = GlobalCopyOf(std::span<const u8>(bytes), 1);
     return window.Send(message, 0, reinterpret_cast<LPARAM>(image.Get()));
