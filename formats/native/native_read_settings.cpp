@@ -145,7 +145,7 @@ bool ReadPaneDocument(NativeReadState& state, const NativeRecord& record) {
     Engine& engine = state.Row;
     const EngineView& view = engine.View;
     const HWND pane = PaneOf(view, record.Tag);
-    const bool wanted = state.Loading() && view.PaneFlags.Has(PaneFlag::PaneLayout) && pane;
+    const bool wanted = state.Loading() && view.PaneFlags.Has(PaneFlag::Broadcast) && pane;
     ByteReader reader(record.Payload);
     const u32 size = reader.U32();
     HostVector<u8> image;
