@@ -1,6 +1,8 @@
 #include "tests/fuzz/native_seeds.h"
 
 #include "include/engine/document_messages.h"
+#include "include/engine/pane_messages.h"
+#include "include/engine/styles.h"
 #include "include/engine/text_messages.h"
 #include "tests/fuzz/fuzz_document.h"
 #include "tests/support/dib_samples.h"
@@ -80,8 +82,10 @@ std::vector<u8> NativeSampleDocument() {
     bytes.Record(WLF_TAG_DOCTABLE).U8(0).U8(0);
     bytes.Record(WLF_TAG_FIELDDATA).U16(10).U32(0).U32(0).Text(L"Ann").U8(0);
     bytes.Record(WLF_TAG_FIELDNAME).U16(10).Text(L"NAME").U8(0);
-    bytes.Record(WLF_TAG_HEADERDOC).U32(0);
-    bytes.Record(WLF_TAG_FOOTERDOCX).U32(0);
+    NativeBytes head;
+    const std::vector<u8> image = head.Opening(1).TextLine(L"Page head").End().Bytes();
+    bytes.Record(WLF_TAG_HEADERDOC).U32(static_cast<u32>(image.size())).Raw(image);
+    bytes.Record(WLF_TAG_FOOTERDOCX).U32(static_cast<u32>(image.size())).Raw(image);
     bytes.Record(WLF_TAG_PARAINFO).U8(0).U8(0);
     // A line of text, a field, a packed bitmap and a metafile, with its tab stops.
     bytes.Record(WLF_TAG_LINE).U16(kLineFlags | 0x0080).Text(L"Dear \x01 \x04\x04");
@@ -154,7 +158,9 @@ std::vector<FuzzSeed> NativeOldSeeds() {
             {"version 1.3", {{}, NativeOldSampleDocument(Version(1, 3))}, {}}};
 }
 
-FeedResult FeedNative(EngineWindow& window, const FuzzInput& input, u32 index) {
+namespace {
+
+FeedResult FeedInto(EngineWindow& window, const FuzzInput& input, u32 index) {
     PutStartingDocument(window.Window(), index);
     const UniqueGlobal image = GlobalCopyOf(std::span<const u8>(input.Scrap), 1);
     const UINT message = index % 2 == 0 ? WLM_INSERTDOCEX : WLM_LOADPART;
@@ -163,4 +169,23 @@ FeedResult FeedNative(EngineWindow& window, const FuzzInput& input, u32 index) {
     window.Send(WM_CHAR, L'x', 1);
     if (std::string fault = DocumentFault(window.Window()); !fault.empty()) return {taken, "after typing: " + fault};
     return {taken, {}};
+}
+
+// Some inputs go to a window with header and footer panes, which take the documents meant for them.
+constexpr u32 kPaneEvery = 8;
+
+}  // namespace
+
+FeedResult FeedNative(EngineWindow& window, const FuzzInput& input, u32 index) {
+    if (index % kPaneEvery != kPaneEvery - 1) return FeedInto(window, input, index);
+    EngineWindow panes(WLS_BROADCAST);
+    FeedResult result = FeedInto(panes, input, index);
+    if (!result.Fault.empty()) return result;
+    HWND pane[2]{};
+    panes.Send(WLM_GETPANEWINDOWS, 0, reinterpret_cast<LPARAM>(pane));
+    for (HWND one : pane) {
+        if (std::string fault = one ? DocumentFault(one) : ""; !fault.empty())
+            return {result.Taken, "in a pane: " + fault};
+    }
+    return result;
 }

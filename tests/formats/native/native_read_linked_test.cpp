@@ -4,6 +4,7 @@
 #include "core/fields/field_table.h"
 #include "tests/formats/native/native_read_fixture.h"
 #include "tests/fuzz/native_seeds.h"
+#include "tests/support/dib_samples.h"
 
 namespace {
 
@@ -100,5 +101,28 @@ TEST_CASE("the document with every kind of record cut off anywhere is refused or
         window.Send(WM_CHAR, L'x', 1);
         HeldRow row(window.Window());
         REQUIRE(CheckDocument(*row) == "");
+    }
+}
+
+TEST_CASE("a picture in the large form is read from its continuation records, which must carry its tag") {
+    std::string dib = BytesOf(DibHeader(150, 150, 24));
+    dib.append(452 * 150, '\x30');
+    const std::vector<u8> data(dib.begin(), dib.end());
+    const size_t first = kLargestPayload - kPictureHeadSize;
+    for (const u16 continuation : {WLF_TAG_DIBX, WLF_TAG_DIB}) {
+        CAPTURE(continuation);
+        NativeBytes bytes;
+        bytes.Opening(1).Record(WLF_TAG_LINE).U16(0x0014).Text(L"\x04");
+        bytes.Record(WLF_TAG_DIBX).U8(0).U8(0).U16(0).U16(150).U16(150).U16(0).Zeros(38);
+        bytes.U32(sizeof(BITMAPINFOHEADER)).Raw(std::vector<u8>(data.begin(), data.begin() + first));
+        bytes.Record(continuation).Raw(std::vector<u8>(data.begin() + first, data.end()));
+        bytes.Record(WLF_TAG_LINEEND);
+        EngineWindow window;
+        const bool whole = continuation == WLF_TAG_DIBX;
+        CHECK(Load(window, bytes.End().Bytes()) == (whole ? 1 : 0));
+        CHECK(Contains(window.TakeCodes(), WLN_LOADERROR1) == !whole);
+        HeldRow row(window.Window());
+        CHECK(CheckDocument(*row) == "");
+        CHECK(row->Doc.Dibs.size() == (whole ? 1U : 0U));
     }
 }
