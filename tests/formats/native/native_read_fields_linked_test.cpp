@@ -89,7 +89,8 @@ TEST_CASE("the header and footer documents of a file go to the panes, which keep
     NativeBytes head;
     const Bytes image = head.Opening(1).TextLine(L"Top").End().Bytes();
     NativeBytes bytes;
-    bytes.Opening(1).Record(WLF_TAG_HEADERDOC).U32(static_cast<u32>(image.size())).Raw(image);
+    // The size that the record gives is more than it holds.
+    bytes.Opening(1).Record(WLF_TAG_HEADERDOC).U32(static_cast<u32>(image.size() + 100)).Raw(image);
     CHECK(Load(window, bytes.TextLine(L"body").End().Bytes()) == 1);
     CHECK(LinesOf(window) == Texts{L"body"});
     // A document set up anew has panes of its own.

@@ -5,6 +5,7 @@
 #include "tests/formats/native/native_read_fixture.h"
 #include "tests/fuzz/native_seeds.h"
 #include "tests/support/dib_samples.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -57,6 +58,26 @@ TEST_CASE("images that are not native documents of this engine are refused with 
         CHECK(Insert(window, test.Image) == 0);
         CHECK(Contains(window.TakeCodes(), test.Code));
         CHECK(LinesOf(window) == Texts{L"kept"});
+    }
+}
+
+TEST_CASE("a file that is not a native document loads as an empty document and tells the parent") {
+    const ScratchFolder folder;
+    NativeBytes newer = TwoLines(Version(5, 0));
+    const std::vector<u8>& bytes = newer.End().Bytes();
+    struct Case {
+        const wchar_t* Name;
+        std::string Contents;
+        int Code;
+    };
+    for (const Case& test : {Case{L"newer.wld", std::string(bytes.begin(), bytes.end()), WLN_LOADERROR3},
+                             Case{L"letter.txt", "Dear reader", WLN_LOADERROR4}}) {
+        const std::wstring path = folder.Write(test.Name, test.Contents);
+        EngineWindow window;
+        PutText(window, L"old", 0);
+        CHECK(window.Send(WLM_LOADNATIVEFILE, 0, reinterpret_cast<LPARAM>(path.c_str())) == 0);
+        CHECK(Contains(window.TakeCodes(), test.Code));
+        CHECK(LinesOf(window) == Texts{L""});
     }
 }
 

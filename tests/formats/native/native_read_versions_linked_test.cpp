@@ -48,7 +48,8 @@ std::wstring FaceOfRun(Engine& engine, size_t line, size_t run) {
 Bytes ShortPicture(u32 version) {
     NativeBytes bytes;
     bytes.Opening(1, version).Record(WLF_TAG_LINE).U16(0x0014).Text(L"\x04");
-    bytes.Record(WLF_TAG_DIB).U8(0).U8(0).U16(0).U16(20).U16(15).U16(5).Zeros(12).U16(1);
+    // The bitmap's place in the record holds a handle of the writer's, which means nothing here.
+    bytes.Record(WLF_TAG_DIB).U8(0).U8(0).U16(0).U16(20).U16(15).U16(5).U32(0x7FFF0001).Zeros(8).U16(1);
     bytes.U32(sizeof(BITMAPINFOHEADER)).Raw(SampleDib());
     return bytes.Record(WLF_TAG_LINEEND).End().Bytes();
 }
