@@ -158,6 +158,9 @@ bool PutLine(NativeReadState& state, const LinePiece& piece, RunCursor& cursor) 
     const LineAddr caret = view.CaretLineAddr();
     const std::optional<LineAddr> at = LineRecInsertBefore(engine, caret, caret);
     if (!at) return false;
+    ++view.LineCount;
+    ++view.CaretLine;
+    ++state.LinesRead;
     {
         LineRef line = LineAt(engine, *at);
         if (!line) return false;
@@ -169,9 +172,6 @@ bool PutLine(NativeReadState& state, const LinePiece& piece, RunCursor& cursor) 
         line->TabTable = piece.Tabs;
         line->Set(LineFlag::HasTabTable, piece.Tabs != VHandle::None);
     }
-    ++view.LineCount;
-    ++view.CaretLine;
-    ++state.LinesRead;
     const bool linked = LinkRuns(state, *at, cursor, count, {}, RunPlace::First);
     if (!linked) CutToRuns(engine, *at);
     AddHeight(engine, *at);
@@ -235,12 +235,15 @@ bool PutMerged(NativeReadState& state) {
     const u32 lines = view.LineCount;
     if (!TextInsertBreak(engine, {})) return false;
     if (EngineGone(engine)) return false;
-    const LineRef caret = CaretLineOf(engine);
-    if (!caret) return false;
     // A line that refused the split takes the text at its start.
     RunCursor cursor;
     if (view.LineCount == lines) return PutPieces(state, 0, kInsertFill, cursor, PieceOf(state));
-    const LineAddr first = caret->Prev;
+    LineAddr first;
+    {
+        const LineRef caret = CaretLineOf(engine);
+        if (!caret) return false;
+        first = caret->Prev;
+    }
     ++state.LinesRead;
     u16 length = 0;
     if (const LineRef line = LineAt(engine, first)) length = line->Count;
@@ -352,7 +355,8 @@ bool OpenLine(NativeReadState& state, u16 flagWord, std::span<const u8> chars) {
 bool AddRun(NativeReadState& state, PendingRun run) {
     if (state.Line.Open && state.Line.Runs.Append(run)) return true;
     RunFreeObject(state.Row, run.Type, run.Object);
-    return state.Line.Open ? false : true;
+    // A run that comes before any line is passed over.
+    return !state.Line.Open;
 }
 
 bool ReadTextRun(NativeReadState& state, const NativeRecord& record) {
