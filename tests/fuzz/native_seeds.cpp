@@ -104,9 +104,10 @@ std::vector<u8> NativeSampleDocument() {
     bytes.Record(WLF_TAG_TEXTRUN).U16(0).U16(1).U8(0).U8(0).U16(0);
     bytes.Record(WLF_TAG_LINEEND);
     // Pictures in the large form that ends in its first record.
-    bytes.Record(WLF_TAG_LINE).U16(kLineFlags | 0x0020).Text(L"\x04\x04");
+    bytes.Record(WLF_TAG_LINE).U16(kLineFlags | 0x0020).Text(L"\x04\x04\x04");
     Picture(bytes, WLF_TAG_DIBX, 48, SampleDib());
     Picture(bytes, WLF_TAG_METAFILEX, 48, SampleMetafile());
+    bytes.Record(WLF_TAG_BITMAPX).U8(0).U8(0).U16(0).U16(8).U16(2).U16(0).Zeros(14).Raw(OldBitmap());
     bytes.Record(WLF_TAG_LINEEND);
     bytes.TextLine(L"last line");
     return bytes.End().Bytes();

@@ -81,13 +81,25 @@ TEST_CASE("a file that is not a native document loads as an empty document and t
     }
 }
 
-TEST_CASE("a file of no lines loads as an empty document, whatever records follow") {
-    EngineWindow window;
-    PutText(window, L"old", 0);
+TEST_CASE("a file of no lines, or with the oldest header, loads as an empty document, whatever records follow") {
+    NativeBytes none;
+    none.Opening(0).TextLine(L"ignored");
+    NativeBytes oldest;
+    oldest.Record(WLF_TAG_OLDHEADER).U32(3).TextLine(L"ignored");
+    for (NativeBytes* bytes : {&none, &oldest}) {
+        EngineWindow window;
+        PutText(window, L"old", 0);
+        CHECK(Load(window, bytes->End().Bytes()) == 1);
+        CHECK(LinesOf(window) == Texts{L""});
+    }
+}
+
+TEST_CASE("a document written to be appended to loads as any other") {
     NativeBytes bytes;
-    bytes.Opening(0).TextLine(L"ignored");
+    bytes.Record(WLF_TAG_APPENDHEADER).U32(1).U32(0x000400DF).U32(0).TextLine(L"appended");
+    EngineWindow window;
     CHECK(Load(window, bytes.End().Bytes()) == 1);
-    CHECK(LinesOf(window) == Texts{L""});
+    CHECK(LinesOf(window) == Texts{L"appended"});
 }
 
 TEST_CASE("a document with every kind of record loads whole") {
@@ -96,10 +108,10 @@ TEST_CASE("a document with every kind of record loads whole") {
     HeldRow row(window.Window());
     Engine& engine = *row;
     CHECK(CheckDocument(engine) == "");
-    CHECK(LineTexts(engine) == Texts{L"Dear \x01 \x04\x04", L"\x01\x05\x04x", L"\x04\x04", L"last line"});
+    CHECK(LineTexts(engine) == Texts{L"Dear \x01 \x04\x04", L"\x01\x05\x04x", L"\x04\x04\x04", L"last line"});
     CHECK(RunsOfLine(engine, 0) == RunList{{0, 5}, {10, 1}, {0, 1}, {6, 1}, {6, 1}});
     CHECK(RunsOfLine(engine, 1) == RunList{{11, 1}, {7, 1}, {6, 1}, {0, 1}});
-    CHECK(engine.Doc.Dibs.size() == 3);
+    CHECK(engine.Doc.Dibs.size() == 4);
     CHECK(engine.Doc.Metafiles.size() == 2);
     CHECK(engine.Doc.ColorCount() == 2);
     CHECK(FieldTableFind(engine, L"name") == 10);
