@@ -97,7 +97,7 @@ set_source_files_properties(tests/fuzz/fixtures_linked_test.cpp PROPERTIES
 file(GLOB bench_sources CONFIGURE_DEPENDS tests/bench/*.cpp)
 add_executable(bench EXCLUDE_FROM_ALL ${bench_sources})
 target_link_libraries(bench PRIVATE psapi ${SYSTEM_LIBRARIES})
-add_dependencies(bench wordloom)
+add_dependencies(bench wordloom qxvm100)
 
 # The fuzzer, which holds the library's code as the linked tests do; scripts/fuzz runs it.
 add_executable(fuzzer EXCLUDE_FROM_ALL tests/fuzz/fuzzer.cpp)

@@ -1,11 +1,16 @@
 // What editing and the document formats ask of the engine window above them. Declared here, defined in view/.
 #pragma once
 
+#include <windows.h>
+
 #include <optional>
 
 #include "include/integers.h"
 
 struct Engine;
+struct HostContext;
+struct HostPool;
+struct RtcControl;
 
 // An empty document in the window: the heap, the tables, the closing line, the caret and the page values. False
 // when something could not be had; the document is then not ready, and what was made waits for the next release.
@@ -26,3 +31,21 @@ void ViewScrollCaretUp(Engine& engine, CaretSnapshot& before, u16 height, bool s
 // How far below the top of the view the caret line starts in free scrolling, where CaretY does not say it; nothing
 // when it lies above the view or below its bottom.
 std::optional<i64> ViewCaretLineInView(Engine& engine);
+
+// The memory context of the control that an engine window belongs to, found through the property "RTC" of the window
+// or, failing that, of its parent. The control is held while this lives: the host may take it down inside any
+// notification, and its context must outlast the blocks taken from it. Empty for a window outside a control.
+class ControlMemory {
+public:
+    explicit ControlMemory(HWND engine);
+    ~ControlMemory();
+    ControlMemory(const ControlMemory&) = delete;
+    ControlMemory& operator=(const ControlMemory&) = delete;
+
+    explicit operator bool() const { return control_ != nullptr; }
+    HostContext* Context() const;
+    HostPool* Pool() const;
+
+private:
+    RtcControl* control_;
+};

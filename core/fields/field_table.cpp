@@ -134,6 +134,13 @@ u16 FieldTableIdAt(Engine& engine, size_t index) {
     return index < table.Entries.size() ? table.Entries[index].Id : 0;
 }
 
+FieldTableEntry FieldTableEntryAt(Engine& engine, size_t index) {
+    const TableView table = LockTable(engine);
+    if (index >= table.Entries.size()) return {};
+    const FieldEntry& entry = table.Entries[index];
+    return {entry.Id, entry.Data, entry.Name};
+}
+
 VHandle FieldTableDataHandle(Engine& engine, u16 id) {
     if (!engine.Doc.FieldTable) return VHandle::None;
     const FieldEntry* entry = EntryOf(LockTable(engine), id);

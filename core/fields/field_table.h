@@ -19,6 +19,15 @@ u16 FieldTableIdAt(Engine& engine, size_t index);
 // The number of entries.
 size_t FieldTableCount(const Engine& engine);
 
+// The entry at `index` in table order, as a writer of the whole table walks it: its id and the heap texts of its data
+// and its name, which may be None. All zero when out of range or without a table.
+struct FieldTableEntry {
+    u16 Id = 0;
+    VHandle Data = VHandle::None;
+    VHandle Name = VHandle::None;
+};
+FieldTableEntry FieldTableEntryAt(Engine& engine, size_t index);
+
 // The id of the first entry whose name is `name` regardless of case; otherwise one more than the largest id in the
 // table and at least 11. Without a table: 10.
 u16 FieldTableFind(Engine& engine, std::wstring_view name);

@@ -8,6 +8,7 @@
 #include "core/layout/line_shift.h"
 #include "core/layout/word_down.h"
 #include "core/measure/line_indents.h"
+#include "core/memory/vmem.h"
 #include "resources/progress_ids.h"
 
 namespace {
@@ -44,6 +45,15 @@ LineFacts FactsOf(Engine& engine, LineAddr at) {
             .Wrapped = line->Has(LineFlag::Wrapped),
             .Open = !line->LineFlags().HasAny(kLineEnds),
             .Next = line->Next};
+}
+
+// Whether the next line can take the overflow in front of its own text, which must stay within one heap piece.
+bool HasRoomFor(Engine& engine, LineAddr fitted, u16 offset, LineAddr next) {
+    const LineRef line = LineAt(engine, fitted);
+    const LineRef following = LineAt(engine, next);
+    if (!line || !following) return false;
+    const size_t moved = line->Count - std::min(offset, line->Count);
+    return (moved + following->Count) * sizeof(wchar_t) < kVMemMaxPayload;
 }
 
 class Pass {
@@ -122,8 +132,9 @@ Pass::Step Pass::Overflow(const LineFacts& line) {
     LineAddr next = line.Next;
     Exchange swap = Exchange::No;
     // A hard end stays with the text after it, on a line of its own; a long overflow gets one too, rather than
-    // pushing all the lines below.
-    if (line.HardEnd || param_.State.Has(BreakFlag::LongerMoved)) {
+    // pushing all the lines below, and so does one that the next line has no room for.
+    if (line.HardEnd || param_.State.Has(BreakFlag::LongerMoved) ||
+        !HasRoomFor(engine_, at_.Line, param_.Offset, next)) {
         const std::optional<Continuation> made = LineInsertContinuation(engine_, at_.Line);
         if (!made) return Step::Failed;
         next = made->Line;

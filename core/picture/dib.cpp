@@ -189,3 +189,12 @@ bool DibIsStandard(std::span<const u8> bytes, const DibParts& parts) {
     const u32 imageSize = reader.U32();
     return reader.Ok() && size == sizeof(BITMAPINFOHEADER) && height > 0 && imageSize == parts.Header.biSizeImage;
 }
+
+std::span<const u8> DibPackedBytes(std::span<const u8> block) {
+    const std::optional<DibParts> parts = DescribePackedDib(block);
+    if (!parts) return {};
+    const BITMAPINFOHEADER& header = parts->Header;
+    const u64 length = u64{header.biSize} + DibPaletteSize(header) + header.biSizeImage;
+    if (length > block.size() || length > UINT32_MAX) return {};
+    return block.first(static_cast<size_t>(length));
+}

@@ -31,6 +31,10 @@ UniqueGlobal DibFromBytes(std::span<const u8> bytes);
 // Whether `bytes`, which `parts` describes, already have the standard form, so that their header tells their length.
 bool DibIsStandard(std::span<const u8> bytes, const DibParts& parts);
 
+// The header, the colour table and the bits of a packed bitmap, as long as its header says and `block` holds that
+// much; empty otherwise.
+std::span<const u8> DibPackedBytes(std::span<const u8> block);
+
 // The header of DescribePackedDib for the bitmap in a block.
 std::optional<BITMAPINFOHEADER> DibInfo(HGLOBAL dib);
 

@@ -78,17 +78,6 @@ std::vector<u8> MetafileBitsOf(HMETAFILE metafile) {
     return bits;
 }
 
-// The header, the colour table and the bits of a packed bitmap, as long as its header says and the block holds that
-// much; empty otherwise.
-std::span<const u8> PackedDibBytes(std::span<const u8> block) {
-    const std::optional<DibParts> parts = DescribePackedDib(block);
-    if (!parts) return {};
-    const BITMAPINFOHEADER& header = parts->Header;
-    const u64 length = u64{header.biSize} + DibPaletteSize(header) + header.biSizeImage;
-    if (length > block.size() || length > UINT32_MAX) return {};
-    return block.first(static_cast<size_t>(length));
-}
-
 // The record, then the size of the data and the data: a metafile's bits, or the packed bitmap. A picture whose data
 // cannot be read is carried with size 0 and no data.
 bool PictureWrite(Engine& engine, VHandle object, ScrapWriter& scrap) {
@@ -104,7 +93,7 @@ bool PictureWrite(Engine& engine, VHandle object, ScrapWriter& scrap) {
         return true;
     }
     const GlobalView<const u8> dib(engine.Doc.Dibs.Find(picture.Dib));
-    const std::span<const u8> bytes = dib ? PackedDibBytes(dib.Span()) : std::span<const u8>();
+    const std::span<const u8> bytes = dib ? DibPackedBytes(dib.Span()) : std::span<const u8>();
     scrap.U32(static_cast<u32>(bytes.size()));
     scrap.Put(bytes);
     return true;

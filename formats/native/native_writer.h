@@ -18,7 +18,8 @@ enum class NativeWriteOption : u32 {
 
 struct NativeTarget {
     const wchar_t* File = nullptr;  // for a file target
-    HGLOBAL* Block = nullptr;       // with NativeWriteOption::Memory: receives the image, which is the caller's
+    // With NativeWriteOption::Memory: receives the image, which is the caller's; null after a failure, which frees it.
+    HGLOBAL* Block = nullptr;
 };
 
 // A file is written through SafeSave, so a failure leaves what was there. After success the view's image size is set

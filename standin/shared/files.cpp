@@ -33,9 +33,10 @@ HFILE Open(const wchar_t* name, u32 mode) {
     if (mode & OF_PARSE) return kDoneWithoutHandle;
     if (mode & OF_DELETE) return DeleteFileW(name) ? kDoneWithoutHandle : HFILE_ERROR;
     if (mode & OF_EXIST) return GetFileAttributesW(name) != INVALID_FILE_ATTRIBUTES ? kDoneWithoutHandle : HFILE_ERROR;
-    const DWORD disposition = (mode & OF_CREATE) ? CREATE_ALWAYS : OPEN_EXISTING;
-    return HandleToLong(
-        CreateFileW(name, AccessOf(mode), SharingOf(mode), nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const bool creates = (mode & OF_CREATE) != 0;
+    const DWORD access = creates && cues.CreatedFileUnwritable.Strikes() ? GENERIC_READ : AccessOf(mode);
+    return HandleToLong(CreateFileW(name, access, SharingOf(mode), nullptr, creates ? CREATE_ALWAYS : OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct SharedCues {
     Countdown FileOpenFailure;
     WORD FileOpenError = 0;
     Countdown TextWriteFailure;
+    Countdown CreatedFileUnwritable;
     std::optional<std::wstring> DefaultPrinter;    // Empty for none.
     std::optional<std::wstring> FileDialogAnswer;  // Empty to cancel.
 };

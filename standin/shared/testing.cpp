@@ -13,6 +13,7 @@ public:
         cues.FileOpenError = error;
     }
     void FailTextWrite(int nth) override { cues.TextWriteFailure.Arm(nth); }
+    void FailFileWrites(int nth) override { cues.CreatedFileUnwritable.Arm(nth); }
     int LiveBlocks() const override { return liveBlocks; }
     int LiveContexts() const override { return liveContexts; }
     void OverrideDefaultPrinter(const wchar_t* device) override { cues.DefaultPrinter = device ? device : L""; }

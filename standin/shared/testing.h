@@ -14,6 +14,9 @@ public:
     virtual void FailFileOpen(int nth, WORD error = ERROR_ACCESS_DENIED) = 0;
     // Fails one call of HostShrFileWriteText, likewise.
     virtual void FailTextWrite(int nth) = 0;
+    // Gives one file that HostShrFileOpen creates a handle that cannot write, so that every write to it fails: 1 is
+    // the next such open, 0 is none.
+    virtual void FailFileWrites(int nth) = 0;
 
     // Blocks of the heap and of all contexts.
     virtual int LiveBlocks() const = 0;

@@ -55,3 +55,4 @@ private:
 // The figures of each subject; each answers whether all of them kept their floors.
 bool BenchTyping(const Host& host);
 bool BenchRtf(const Host& host);
+bool BenchFiles(const Host& host);
