@@ -159,3 +159,25 @@ TEST_CASE("a picture in the large form is read from its continuation records, wh
         CHECK(row->Doc.Dibs.size() == (whole ? 1U : 0U));
     }
 }
+
+TEST_CASE("what the writer makes of a loaded document reads back as it was") {
+    EngineWindow first;
+    CHECK(Load(first, NativeSampleDocument()) == 1);
+    HGLOBAL saved = nullptr;
+    REQUIRE(first.Send(WLM_SAVEPART, 0, reinterpret_cast<LPARAM>(&saved)) == 1);
+    const UniqueGlobal image(saved);
+    EngineWindow second;
+    CHECK(second.Send(WLM_LOADPART, 0, reinterpret_cast<LPARAM>(image.Get())) == 1);
+    HeldRow one(first.Window());
+    HeldRow two(second.Window());
+    CHECK(CheckDocument(*two) == "");
+    CHECK(LineTexts(*two) == LineTexts(*one));
+    for (size_t line = 0; line < LineTexts(*one).size(); ++line) {
+        CAPTURE(line);
+        // An embedded object is not written; its character is read back as text.
+        const RunList expected = line == 1 ? RunList{{11, 1}, {6, 1}, {0, 2}} : RunsOfLine(*one, line);
+        CHECK(RunsOfLine(*two, line) == expected);
+    }
+    CHECK(two->Doc.Dibs.size() == one->Doc.Dibs.size());
+    CHECK(two->Doc.Metafiles.size() == one->Doc.Metafiles.size());
+}
