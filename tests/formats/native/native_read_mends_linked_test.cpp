@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/fields/field_table.h"
+#include "include/engine/option_messages.h"
 #include "include/engine/page_messages.h"
 #include "tests/formats/native/native_read_fixture.h"
 #include "tests/fuzz/native_seeds.h"
@@ -145,6 +146,28 @@ std::vector<Mend> Mends() {
                  }
              }});
     }
+    {
+        NativeBytes bytes = Opened(3);
+        bytes.Record(WLF_TAG_LINE).U16(kFlags | 0x0080).Text(L"a");
+        bytes.Record(WLF_TAG_TABS).U8(3).U8(0).I32(50).I32(50).U8(12).U8(0).I32(300).I32(300).U8(0).U8(0);
+        bytes.I32(100).I32(100).U8(1).U8(0).Record(WLF_TAG_LINEEND);
+        bytes.TextLine(L"b");
+        bytes.Record(WLF_TAG_LINE).U16(kFlags | 0x0080 | 0x0300).Text(L"c").Record(WLF_TAG_LINEEND);
+        mends.push_back({"tab stops out of order or of no kind, a table two lines back, a fourth spacing",
+                         bytes.End().Bytes(), [](Engine& engine) {
+                             const VMemView<u8> table(engine.Heap, LineNumber(engine, 0)->TabTable);
+                             ByteReader stops(table.Span());
+                             CHECK(stops.U8() == 2);
+                             stops.Skip(1);
+                             CHECK(stops.I32() == 100);
+                             stops.Skip(6);
+                             CHECK(stops.I32() == 300);
+                             // The third line would share a table that only a line not next to it holds.
+                             CHECK(LineNumber(engine, 2)->TabTable == VHandle::None);
+                             CHECK_FALSE(LineNumber(engine, 2)->Has(LineFlag::HasTabTable));
+                             CHECK(LineNumber(engine, 2)->Spacing() == LineSpacing::Single);
+                         }});
+    }
     return mends;
 }
 
@@ -201,4 +224,26 @@ TEST_CASE("a line longer than a heap block holds loads whole, cut where an inser
     CHECK(lines[0] == L"abc" + text.substr(0, 8172));
     CHECK(lines[1] == text.substr(0, 7828) + L"def");
     CHECK_FALSE(LineNumber(*row, 0)->Has(LineFlag::ParagraphEnd));
+}
+
+TEST_CASE("an insert in overwrite mode splits and joins the caret line as in insert mode") {
+    EngineWindow window;
+    PutText(window, L"abcdef", 3);
+    HeldRow(window.Window())->View.DisplayFlags.Clear(DisplayFlag::Insert);
+    NativeBytes bytes = Opened(2);
+    CHECK(Insert(window, bytes.TextLine(L"XY").TextLine(L"Z").End().Bytes()) == 1);
+    CHECK(LinesOf(window) == Texts{L"abcXY", L"Zdef"});
+    CHECK(window.Send(WLM_GETINSERTMODE) == 0);
+}
+
+TEST_CASE("an insert that fails part-way keeps what it put in and the window's unit") {
+    EngineWindow window;
+    window.Send(WLM_SETUNITS, 1000);
+    PutText(window, L"kept", 0);
+    NativeBytes bytes = Opened(2);
+    bytes.TextLine(L"first").Record(WLF_TAG_FIELDNAME).U16(10).Text(L"open").TextLine(L"never");
+    CHECK(Insert(window, bytes.End().Bytes()) == 0);
+    CHECK(Contains(window.TakeCodes(), WLN_LOADERROR1));
+    CHECK(window.Send(WLM_GETUNITS) == 1000);
+    CHECK(LinesOf(window) == Texts{L"first", L"kept"});
 }
