@@ -165,13 +165,15 @@ TEST_CASE("before 1.91 tab stops are pixel positions, and up to 2.2 a left inden
         {Version(1, 90), {{1270, 6}, {1270, 9}, {2540, 0}}},
         {Version(2, 2), {{1270, 6}, {1270, 9}, {2540, 0}}},
         {Version(2, 3), {{1270, 6}, {2540, 0}}},
+        // A header without a version is no file of 1.x.
+        {0, {{1270, 6}, {2540, 0}}},
     };
     for (const Case& test : cases) {
         CAPTURE(test.Version);
         NativeBytes bytes;
         bytes.Opening(1, test.Version).Record(WLF_TAG_LINE).U16(0x0094).Text(L"tab");
         bytes.Record(WLF_TAG_REFRES).U16(300).U16(300);
-        if (test.Version < Version(1, 91)) {
+        if (test.Version >> 16 == 1 && test.Version < Version(1, 91)) {
             bytes.Record(WLF_TAG_TABS).U8(2).U8(0).U16(300).U8(0).U8(0).U16(150).U8(6).U8(0);
         } else {
             bytes.Record(WLF_TAG_TABS).U8(2).U8(0).I32(300).I32(2540).U8(0).U8(0).I32(150).I32(1270).U8(6).U8(0);
@@ -182,4 +184,38 @@ TEST_CASE("before 1.91 tab stops are pixel positions, and up to 2.2 a left inden
         HeldRow row(window.Window());
         CHECK(StopsOfLine(*row, 0) == test.Stops);
     }
+}
+
+TEST_CASE("an old object of type 8 or 9 without width marks its line's paragraph, and its text becomes the data") {
+    NativeBytes bytes;
+    bytes.Opening(3, Version(1, 13));
+    const auto line = [&](std::wstring_view text, u16 type, std::wstring_view data) {
+        bytes.Record(WLF_TAG_OLDLINE).U16(0x0014).Text(text);
+        bytes.Record(WLF_TAG_TEXTRUN).U16(0).U16(static_cast<u16>(text.size())).U8(0).U8(0).U16(0);
+        bytes.Record(WLF_TAG_OBJECTRUN).U16(type).U8(0).U8(0).U16(0).U16(0).U16(static_cast<u16>(data.size()));
+        bytes.U8(0).Text(data).Record(WLF_TAG_LINEEND);
+    };
+    line(L"\x01Title", 8, L"note");
+    line(
+        L"\x01"
+        L"Body",
+        9, L"");
+    bytes.Record(WLF_TAG_OLDLINE).U16(0x0014).Text(L"end").Record(WLF_TAG_LINEEND);
+    EngineWindow window;
+    CHECK(Load(window, bytes.End().Bytes()) == 1);
+    HeldRow row(window.Window());
+    CHECK(CheckDocument(*row) == "");
+    CHECK(LineTexts(*row) == Texts{L"Title", L"Body", L"end"});
+    const LineRef title = LineNumber(*row, 0);
+    CHECK(title->Level == 0);
+    CHECK(title->Kind == ParaKind::Heading);
+    REQUIRE(title->Has(LineFlag::HasExtra));
+    const VMemView<u32> data(row->Heap, title->Extra);
+    REQUIRE(data);
+    CHECK(*data == sizeof(u32) + 4 * sizeof(wchar_t));
+    CHECK(std::wstring(data.Trailing<wchar_t>().data(), 4) == L"note");
+    const LineRef body = LineNumber(*row, 1);
+    CHECK(body->Kind == ParaKind::GroupEnd);
+    CHECK_FALSE(body->Has(LineFlag::HasExtra));
+    CHECK(RunsOfLine(*row, 0) == RunList{{0, 5}});
 }
