@@ -219,3 +219,40 @@ TEST_CASE("an old object of type 8 or 9 without width marks its line's paragraph
     CHECK_FALSE(body->Has(LineFlag::HasExtra));
     CHECK(RunsOfLine(*row, 0) == RunList{{0, 5}});
 }
+
+TEST_CASE("each version clears the line flags that it did not have yet or used otherwise") {
+    constexpr u16 kKept = 0x0400 | 0x1000 | 0x2000;  // hidden, protected, screen only
+    struct Case {
+        u32 Version;
+        u16 Flags;
+    };
+    const Case cases[] = {
+        {Version(1, 4, 'd'), 0x0000},  {Version(1, 4, 'e'), 0x0400}, {Version(1, 12, ' '), 0x0400},
+        {Version(1, 12, 'a'), 0x1400}, {Version(1, 13), 0x1400},     {Version(1, 24), 0x1400},
+        {Version(1, 25), 0x3400},      {Version(2, 0), 0x3400},
+    };
+    for (const Case& test : cases) {
+        CAPTURE(test.Version);
+        const u16 tag = test.Version < Version(1, 14) ? WLF_TAG_OLDLINE : WLF_TAG_LINE;
+        NativeBytes bytes;
+        bytes.Opening(2, test.Version).Record(tag).U16(0x0004 | kKept).Text(L"a").Record(WLF_TAG_LINEEND);
+        bytes.Record(tag).U16(0x0014).Text(L"b").Record(WLF_TAG_LINEEND);
+        EngineWindow window;
+        CHECK(Load(window, bytes.End().Bytes()) == 1);
+        HeldRow row(window.Window());
+        CHECK((LineNumber(*row, 0)->FlagWord & kKept) == test.Flags);
+    }
+}
+
+TEST_CASE("up to 1.27 a hard break within a paragraph is no automatic one as well") {
+    for (const auto& [version, wrapped] : {std::pair{Version(1, 27, 'z'), false}, std::pair{Version(1, 28), true}}) {
+        CAPTURE(version);
+        NativeBytes bytes;
+        bytes.Opening(2, version).Record(WLF_TAG_LINE).U16(0x001C).Text(L"a").Record(WLF_TAG_LINEEND);
+        bytes.Record(WLF_TAG_LINE).U16(0x0014).Text(L"b").Record(WLF_TAG_LINEEND);
+        EngineWindow window;
+        CHECK(Load(window, bytes.End().Bytes()) == 1);
+        HeldRow row(window.Window());
+        CHECK(LineNumber(*row, 0)->Has(LineFlag::Wrapped) == wrapped);
+    }
+}
