@@ -49,7 +49,10 @@ bool FitRuns(NativeReadState& state, bool needsRun) {
     SizeRestRuns(runs.Span(), count);
     size_t covered = 0;
     size_t kept = 0;
+    // Characters that no run covers take the format of the text run before them; a line without characters keeps the
+    // format of its first.
     CharFormat format;
+    bool formatTaken = false;
     for (PendingRun& run : runs) {
         const size_t room = count - covered;
         if (IsObjectRun(run.Type)) {
@@ -59,7 +62,8 @@ bool FitRuns(NativeReadState& state, bool needsRun) {
             }
             run.Length = 1;
         } else {
-            format = run.Format;
+            if (count > 0 || !formatTaken) format = run.Format;
+            formatTaken = true;
             if (run.Type == RunType::Tab) run.Length = std::min<u16>(run.Length, 1);
             run.Length = static_cast<u16>(std::min<size_t>(run.Length, room));
             if (run.Length == 0) continue;
