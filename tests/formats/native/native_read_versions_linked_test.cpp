@@ -1,7 +1,10 @@
 // Native files of the versions whose records the readers take apart differently, each put together by hand.
 #include <doctest/doctest.h>
 
+#include <cstdlib>
+
 #include "core/fields/field_table.h"
+#include "core/fonts/font_rec.h"
 #include "core/fonts/font_table.h"
 #include "core/picture/picture_obj.h"
 #include "tests/formats/native/native_read_fixture.h"
@@ -254,5 +257,41 @@ TEST_CASE("up to 1.27 a hard break within a paragraph is no automatic one as wel
         CHECK(Load(window, bytes.End().Bytes()) == 1);
         HeldRow row(window.Window());
         CHECK(LineNumber(*row, 0)->Has(LineFlag::Wrapped) == wrapped);
+    }
+}
+
+TEST_CASE("a font's height that disagrees with its size gives way to it, and both follow the device's resolution") {
+    struct Case {
+        int FileScale;  // the file's reference resolution, in multiples of the device's
+        i16 Height;     // in the file's pixels; 0 for the height that its size gives
+        bool Trusted;
+    };
+    for (const Case& test : {Case{1, 0, true}, Case{1, -20, false}, Case{2, 0, true}, Case{2, -20, false}}) {
+        CAPTURE(test.FileScale);
+        CAPTURE(test.Height);
+        EngineWindow window;
+        u16 device = 0;
+        {
+            HeldRow row(window.Window());
+            device = row->Device().ResolutionY;
+        }
+        const auto file = static_cast<u16>(device * test.FileScale);
+        const int sized = 40 * file / 288;  // ten points in the file's pixels
+        // A height within the rounding of the size is the file's own; the case of -20 is far from it.
+        const i16 height = test.Height != 0 ? test.Height : static_cast<i16>(-(sized - sized % 5));
+        NativeBytes bytes;
+        bytes.Record(WLF_TAG_HEADER).U32(1).U32(0x000400DF).U32(0);
+        bytes.Record(WLF_TAG_REFRES).U16(file).U16(file).Record(WLF_TAG_FONTCOUNT).U16(1);
+        AddFont(bytes, L"Arial", height);
+        bytes.TextLine(L"ab");
+        CHECK(Load(window, bytes.End().Bytes()) == 1);
+        HeldRow row(window.Window());
+        const LineRef line = LineNumber(*row, 0);
+        const RunRef run = RunAt(*row, line->FirstRun());
+        const VMemView<FontRec> record(row->Heap, row->Doc.Fonts->At(run->Format.Font)->Record);
+        REQUIRE(record);
+        const int expected = (test.Trusted ? height : -sized) / test.FileScale;
+        // The table gives a rescaled height the size of whole quarter points that comes nearest to it.
+        CHECK(std::abs(record->Device().Font.lfHeight - expected) <= (test.FileScale == 1 ? 0 : 1));
     }
 }
