@@ -351,25 +351,40 @@ Split SplitCaretLine(Engine& engine) {
     return view.LineCount == lines ? Split::Refused : Split::Done;
 }
 
+// A join drops the break after the line it removes, as Delete does. A form feed in the file's last line stands before
+// the text that followed the caret, so the joined line keeps its break.
+void KeepPageBreak(Engine& engine) {
+    EngineView& view = engine.View;
+    const LineRef line = CaretLineOf(engine);
+    if (!line) return;
+    if (!line->Has(LineFlag::ManualPageBreak)) ++view.PageCount;
+    line->Set(LineFlag::ManualPageBreak);
+    view.DocHeight += LineCalcHeight(engine, *line);
+}
+
 // The last new line takes the text that followed the caret, when the two fit into one line; the caret stands between
 // them.
 bool JoinAfterLast(Engine& engine, LineAddr last) {
     EngineView& view = engine.View;
     u16 length = 0;
     u16 following = 0;
+    bool pageBreak = false;
     {
         const LineRef line = LineAt(engine, last);
         const LineRef caret = CaretLineOf(engine);
         if (!line || !caret) return false;
         length = line->Count;
         following = caret->Count;
+        pageBreak = line->Has(LineFlag::ManualPageBreak);
         view.CaretLineTop -= line->Height();
     }
     view.SetCaretLineAddr(last);
     view.CaretColumn = length;
     --view.CaretLine;
     if (!LineFits(i32{length} + following)) return true;
-    return JoinNextLine(engine, WithUndo::No) != KeyResult::Failed;
+    const KeyResult joined = JoinNextLine(engine, WithUndo::No);
+    if (joined == KeyResult::Changed && pageBreak) KeepPageBreak(engine);
+    return joined != KeyResult::Failed;
 }
 
 bool ReadChunks(HFILE file, const ControlMemory& memory, wchar_t* buffer, ChunkScanner& scanner) {

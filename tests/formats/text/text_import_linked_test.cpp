@@ -38,6 +38,10 @@ ReadResult Import(const EventControl& control, const std::wstring& path) {
     HeldRow row(control.Engine());
     const ReadResult result = TextLoadFile(*row, path.c_str(), TextCharset::Ansi);
     CHECK(CheckDocument(*row) == "");
+    // The document's height is kept up to date line by line as the file comes in.
+    i64 height = 0;
+    for (LineRef& line : AllLines(*row)) height += line->Height();
+    CHECK(row->View.DocHeight == height);
     return result;
 }
 
@@ -105,4 +109,20 @@ TEST_CASE("an import whose memory is refused at any request leaves a sound docum
         CHECK(lines.back().Text.ends_with(L"y" + std::wstring(1, engine->View.MarkChar)));
     }
     CHECK(finished);
+}
+
+// The form feed in the file's last line puts a break after that line, and the text after the caret joins that line.
+TEST_CASE("a page break in the file's last line stays when the text after the caret joins it") {
+    EventControl control;
+    ScratchFolder folder;
+    control.Write(L"xy");
+    REQUIRE(control.ToEngine(WLM_SETCARETPOS, 1, 0));
+    REQUIRE(Import(control, folder.Write(L"in.txt", "a\fb")).Ok());
+    HeldRow engine(control.Engine());
+    const std::vector<ImportedLine> lines = LinesOf(*engine);
+    REQUIRE(lines.size() == 2);
+    CHECK(lines[1].Text == L"aby" + std::wstring(1, engine->View.MarkChar));
+    const LineRef last = LineAt(*engine, kClosingLine);
+    CHECK(last->Has(LineFlag::ManualPageBreak));
+    CHECK(engine->View.PageCount == 2);
 }
