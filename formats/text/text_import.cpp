@@ -58,6 +58,17 @@ struct ImportFormat {
     }
 };
 
+// The file's last line ends where the text that followed the caret begins. A form feed in it stands before that text,
+// so when the last line is joined to the caret line or removed, the caret line takes its break.
+void KeepPageBreak(Engine& engine) {
+    EngineView& view = engine.View;
+    const LineRef line = CaretLineOf(engine);
+    if (!line) return;
+    if (!line->Has(LineFlag::ManualPageBreak)) ++view.PageCount;
+    line->Set(LineFlag::ManualPageBreak);
+    view.DocHeight += LineCalcHeight(engine, *line);
+}
+
 // The new lines, each made in front of the caret line as the one before it ends. The last `pending_` characters of
 // the line being filled have no run yet: a run ends only where a piece of the file does, so a piece that a chunk's
 // end cuts goes on in the same run. A line that would pass what an insertion may put into one goes on in the next.
@@ -144,12 +155,15 @@ public:
 
     // The line being filled goes when nothing came into it: an empty file, or one that ends with a line break.
     [[nodiscard]] bool RemoveIfEmpty() {
+        bool pageBreak = false;
         {
             const LineRef line = LineAt(engine_, line_);
             if (!line) return false;
             if (line->Count > 0) return true;
+            pageBreak = line->Has(LineFlag::ManualPageBreak);
         }
         RemoveFilled();
+        if (pageBreak) KeepPageBreak(engine_);
         return true;
     }
 
@@ -349,17 +363,6 @@ Split SplitCaretLine(Engine& engine) {
     }
     if (EngineGone(engine)) return Split::Failed;
     return view.LineCount == lines ? Split::Refused : Split::Done;
-}
-
-// A join drops the break after the line it removes, as Delete does. A form feed in the file's last line stands before
-// the text that followed the caret, so the joined line keeps its break.
-void KeepPageBreak(Engine& engine) {
-    EngineView& view = engine.View;
-    const LineRef line = CaretLineOf(engine);
-    if (!line) return;
-    if (!line->Has(LineFlag::ManualPageBreak)) ++view.PageCount;
-    line->Set(LineFlag::ManualPageBreak);
-    view.DocHeight += LineCalcHeight(engine, *line);
 }
 
 // The last new line takes the text that followed the caret, when the two fit into one line; the caret stands between
