@@ -29,18 +29,6 @@ bool TabsSound(const FragmentLine& line, const RecordForm& form) {
 // A field's record holds its head and text in one heap piece.
 constexpr size_t kMostFieldText = (kVMemMaxPayload - kFieldHeadSize) / sizeof(wchar_t);
 
-// A BITMAP of one plane in a depth that CreateBitmap takes, whose rows hold its width, and no larger than a picture.
-bool OldBitmapSound(std::span<const u8> bytes) {
-    ByteReader reader(bytes);
-    const OldBitmapHead head = ReadOldBitmapHead(reader);
-    constexpr std::array<u16, 6> kDepths{1, 4, 8, 16, 24, 32};
-    if (!reader.Ok() || head.Planes != 1 || std::ranges::find(kDepths, head.BitsPerPixel) == kDepths.end()) {
-        return false;
-    }
-    return head.Width >= 1 && head.Width <= UINT16_MAX && head.Height >= 1 && head.Height <= UINT16_MAX &&
-           head.Stride >= (i64{head.Width} * head.BitsPerPixel + 15) / 16 * 2;
-}
-
 // A picture's data is what GDI could make a metafile or a bitmap of, and no more than it takes.
 bool PictureSound(const FragmentRun& run) {
     if (run.Picture.empty()) return !run.OldBitmap;

@@ -1,11 +1,15 @@
 #include "edit/fragment/fragment_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <vector>
 
+#include "base/gdi.h"
 #include "core/document/drawing.h"
 #include "core/fonts/font_description.h"
 #include "core/picture/dib.h"
+#include "core/picture/dib_gdi.h"
 
 namespace {
 
@@ -278,6 +282,35 @@ OldBitmapHead ReadOldBitmapHead(ByteReader& reader) {
     head.BitsPerPixel = reader.U16();
     reader.Skip(sizeof(u32));
     return head;
+}
+
+// A BITMAP of one plane in a depth that CreateBitmap takes, whose rows hold its width, and no larger than a picture.
+bool OldBitmapSound(std::span<const u8> bytes) {
+    ByteReader reader(bytes);
+    const OldBitmapHead head = ReadOldBitmapHead(reader);
+    constexpr std::array<u16, 6> kDepths{1, 4, 8, 16, 24, 32};
+    if (!reader.Ok() || head.Planes != 1 || std::ranges::find(kDepths, head.BitsPerPixel) == kDepths.end()) {
+        return false;
+    }
+    return head.Width >= 1 && head.Width <= UINT16_MAX && head.Height >= 1 && head.Height <= UINT16_MAX &&
+           head.Stride >= (i64{head.Width} * head.BitsPerPixel + 15) / 16 * 2;
+}
+
+// An old picture's rows, packed as tightly as CreateBitmap takes them: in words.
+UniqueGlobal DibFromOldBitmap(std::span<const u8> bytes) {
+    ByteReader reader(bytes);
+    const OldBitmapHead head = ReadOldBitmapHead(reader);
+    const auto height = static_cast<size_t>(head.Height);
+    const auto stride = static_cast<size_t>(head.Stride);
+    const size_t packed = (static_cast<size_t>(head.Width) * head.BitsPerPixel + 15) / 16 * 2;
+    std::vector<u8> rows(packed * height);
+    const std::span<const u8> bits = bytes.subspan(kOldBitmapSize);
+    for (size_t row = 0; row < height; ++row) {
+        std::copy_n(bits.begin() + static_cast<std::ptrdiff_t>(row * stride), packed,
+                    rows.begin() + static_cast<std::ptrdiff_t>(row * packed));
+    }
+    const UniqueBitmap bitmap(CreateBitmap(head.Width, head.Height, head.Planes, head.BitsPerPixel, rows.data()));
+    return bitmap ? DibFromBitmap(bitmap.Get()) : UniqueGlobal();
 }
 
 bool PictureHasMetafile(const FragmentRun& run) {

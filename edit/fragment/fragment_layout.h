@@ -7,6 +7,7 @@
 #include <span>
 
 #include "base/byte_reader.h"
+#include "base/global_memory.h"
 #include "base/host_memory.h"
 #include "core/document/records.h"
 #include "edit/fragment/fragment.h"
@@ -87,6 +88,13 @@ struct OldBitmapHead {
     i64 RowBytes() const { return i64{Stride} * Height * Planes; }
 };
 OldBitmapHead ReadOldBitmapHead(ByteReader& reader);
+
+// Whether such a BITMAP is one that CreateBitmap can make: one plane, a known depth, rows as wide as the bitmap. Its
+// rows are the caller's to measure.
+bool OldBitmapSound(std::span<const u8> bytes);
+
+// A packed bitmap of a BITMAP and the rows behind it, which OldBitmapSound took and which are all there.
+UniqueGlobal DibFromOldBitmap(std::span<const u8> bytes);
 
 // Whether a picture's record names a metafile, whose bits then follow it; otherwise a packed bitmap does.
 bool PictureHasMetafile(const FragmentRun& run);

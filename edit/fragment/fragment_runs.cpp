@@ -83,23 +83,6 @@ bool ChainSegments(Engine& engine, std::span<u8> record, std::span<const u8> seg
     return true;
 }
 
-// An old picture's rows, packed as tightly as CreateBitmap takes them: in words.
-UniqueGlobal DibFromOldBitmap(std::span<const u8> bytes) {
-    ByteReader reader(bytes);
-    const OldBitmapHead head = ReadOldBitmapHead(reader);
-    const auto height = static_cast<size_t>(head.Height);
-    const auto stride = static_cast<size_t>(head.Stride);
-    const size_t packed = (static_cast<size_t>(head.Width) * head.BitsPerPixel + 15) / 16 * 2;
-    std::vector<u8> rows(packed * height);
-    const std::span<const u8> bits = bytes.subspan(kOldBitmapSize);
-    for (size_t row = 0; row < height; ++row) {
-        std::copy_n(bits.begin() + static_cast<std::ptrdiff_t>(row * stride), packed,
-                    rows.begin() + static_cast<std::ptrdiff_t>(row * packed));
-    }
-    const UniqueBitmap bitmap(CreateBitmap(head.Width, head.Height, head.Planes, head.BitsPerPixel, rows.data()));
-    return bitmap ? DibFromBitmap(bitmap.Get()) : UniqueGlobal();
-}
-
 // The handles that a pasted picture's record names join the document's lists; the tokens of the writer's document
 // mean nothing here. A picture that came without data names none.
 bool AdoptPicture(Engine& engine, const FragmentRun& run, std::span<u8> record) {

@@ -8,6 +8,8 @@
 #include "formats/commands/command_entry.h"
 #include "formats/commands/doc_commands.h"
 #include "formats/commands/doc_formats.h"
+#include "include/control_ids.h"
+#include "include/engine/document_messages.h"
 #include "include/engine_notifications.h"
 
 namespace {
@@ -43,11 +45,27 @@ bool LayoutFailed(Engine& engine, WaitCursor& wait) {
     return false;
 }
 
+// How the document that the reader fills comes to be, and what the view does meanwhile.
+struct LoadKind {
+    bool KeepDocument = false;  // a pane takes its part into the document it has
+    bool Quiet = false;         // a part read while redraw is off leaves the view alone
+};
+
+// A header or footer pane is given its part by its window, which has the pane's redraw as it wants it.
+LoadKind LoadKindOf(Engine& engine, const DocCommand& command) {
+    if (command.Message != WLM_LOADPART) return {};
+    const int id = GetDlgCtrlID(engine.Window);
+    return {.KeepDocument = id == IDC_HEADERPANE || id == IDC_FOOTERPANE,
+            .Quiet = !engine.View.StateFlags.Has(StateFlag::Redraw)};
+}
+
 // Into the empty document, with redraw off while the reader works.
-bool ReadFresh(Engine& engine, DocReader reader, const DocCommand& command, WaitCursor& wait) {
-    ViewRepaint(engine, Erase::Yes);
-    ViewSyncVScroll(engine);
-    ViewSetRedraw(engine, false);
+bool ReadFresh(Engine& engine, DocReader reader, const DocCommand& command, WaitCursor& wait, LoadKind kind) {
+    if (!kind.Quiet) {
+        ViewRepaint(engine, Erase::Yes);
+        ViewSyncVScroll(engine);
+        ViewSetRedraw(engine, false);
+    }
     // What the reader puts in is the file, not a change of the user's, so the parent is not told of it as one.
     engine.View.StateFlags.Set(StateFlag::Modified);
     const ReadResult result = reader(engine, command);
@@ -82,16 +100,22 @@ void RedrawOn(Engine& engine) {
 
 }  // namespace
 
-// The document is emptied before the file is opened, so a load that fails leaves an empty document.
+// The document is emptied before the file is opened, so a load that fails leaves an empty document. A pane keeps
+// its document for the part its window gives it.
 LRESULT DocLoadCmd(Engine& engine, const DocCommand& command) {
     const DocReader reader = DocLoadReader(command.Message);
     if (!reader || !DocCommandEnter(engine)) return 0;
     auto wait = ShowWaitCursor();
+    const LoadKind kind = LoadKindOf(engine, command);
     if (!ResetHScroll(engine)) return 0;
-    const bool loaded = DocRenew(engine, wait) && ReadFresh(engine, reader, command, wait);
+    const bool redraw = engine.View.StateFlags.Has(StateFlag::Redraw);
+    const bool ready = kind.KeepDocument ? engine.View.IsReady() : DocRenew(engine, wait);
+    if (EngineGone(engine)) return 0;
+    if (command.Message == WLM_LOADPART) engine.View.StateFlags.Set(StateFlag::Redraw, redraw);
+    const bool loaded = ready && ReadFresh(engine, reader, command, wait, kind);
     if (EngineGone(engine)) return 0;
     LeaveUnmodified(engine);
-    RedrawOn(engine);
+    if (!kind.Quiet) RedrawOn(engine);
     if (EngineGone(engine)) return 0;
     NotifyParent(engine, WLN_TABWIDTHCHANGED);
     if (EngineGone(engine)) return 0;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "tests/fuzz/native_seeds.h"
+
 namespace {
 
 constexpr FuzzReader kReaders[] = {
     {"fragment", FragmentSeeds, FeedFragment}, {"bmp", BitmapSeeds, FeedBitmap},
     {"metafile", MetafileSeeds, FeedMetafile}, {"rtf", RtfSeeds, FeedRtf},
-    {"rtfpaste", RtfSeeds, FeedRtfPaste},
+    {"rtfpaste", RtfSeeds, FeedRtfPaste},      {"native", NativeSeeds, FeedNative},
+    {"nativeold", NativeOldSeeds, FeedNative},
 };
 
 }  // namespace
