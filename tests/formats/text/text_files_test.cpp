@@ -319,3 +319,31 @@ TEST_CASE("the host saves a text file and opens it again through its operations"
     CHECK(editor.Call(Export::rtcSaveDocument, ansi).Number == 1);
     CHECK(FileContents(ansi) == "first\tline\r\n?\r\nfirst\tline\r\n?\r\n");
 }
+
+TEST_CASE("the text of a document ends with its last paragraph, and with a form feed when a page break follows it") {
+    struct Case {
+        std::wstring_view Typed;
+        LPARAM BreakAfter;  // the line, or -1
+        std::string_view Bytes;
+    };
+    constexpr Case kCases[] = {
+        {L"", -1, ""}, {L"a\r", -1, "a\r\n"}, {L"a", 0, "a\f"}, {L"a\rb", 0, "a\r\n\fb"}, {L"a\rb", 1, "a\r\nb\f"},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(std::wstring(row.Typed));
+        CAPTURE(row.BreakAfter);
+        TextEditor editor;
+        if (!row.Typed.empty()) editor.Type(std::wstring(row.Typed));
+        if (row.BreakAfter >= 0) {
+            REQUIRE(editor.SendEngine(WLM_SETCARETPOS, 0, row.BreakAfter));
+            REQUIRE(editor.SendEngine(WLM_TOGGLEPAGEBREAK) == 1);
+        }
+        const std::wstring path = editor.folder.PathOf(L"out.txt");
+        CHECK(editor.Save(WLM_SAVETEXTFILE, path) == 1);
+        CHECK(FileContents(path) == row.Bytes);
+        // What was written reads back as the same document.
+        REQUIRE(editor.SendEngine(WLM_LOADTEXTFILE, 0, NameOf(path)) == 1);
+        REQUIRE(editor.Save(WLM_SAVETEXTFILE, path) == 1);
+        CHECK(FileContents(path) == row.Bytes);
+    }
+}
