@@ -2,6 +2,7 @@
 // document, what the document becomes in a file, and what a failure leaves.
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -124,9 +125,12 @@ TEST_CASE("a file inserted in the middle of a line splits it at the caret, and i
         editor.Type(L"xy");
         REQUIRE(editor.SendEngine(WLM_SETCARETPOS, 1, 0));
         editor.SendEngine(WLM_SETMODIFIED, 0);
+        editor.TakeCodes();
         CHECK(editor.Insert(row.File) == 1);
         CHECK(editor.Text() == row.Text);
         CHECK(editor.SendEngine(WLM_GETMODIFIED) == 1);
+        // The insertion is one change, however the import joins its lines.
+        CHECK(std::ranges::count(editor.TakeCodes(), WLN_MODIFIED) == 1);
     }
 }
 
