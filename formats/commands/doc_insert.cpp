@@ -20,8 +20,19 @@ bool InsertFailed(Engine& engine, ReadResult result, WaitCursor& wait) {
     return false;
 }
 
-bool InsertFile(Engine& engine, DocReader reader, const DocCommand& command, WaitCursor& wait) {
+// The insertion is one change, which the parent hears of once at its end: what the reader does to the document on the
+// way tells it nothing.
+ReadResult ReadQuietly(Engine& engine, DocReader reader, const DocCommand& command) {
+    Flags<StateFlag>& state = engine.View.StateFlags;
+    const bool modified = state.Has(StateFlag::Modified);
+    state.Set(StateFlag::Modified);
     const ReadResult result = reader(engine, command);
+    if (!EngineGone(engine)) engine.View.StateFlags.Set(StateFlag::Modified, modified);
+    return result;
+}
+
+bool InsertFile(Engine& engine, DocReader reader, const DocCommand& command, WaitCursor& wait) {
+    const ReadResult result = ReadQuietly(engine, reader, command);
     if (EngineGone(engine)) return false;
     if (!result.Ok()) return InsertFailed(engine, result, wait);
     const bool laidOut = LayoutAfterRead(engine);

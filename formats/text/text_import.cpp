@@ -58,6 +58,17 @@ struct ImportFormat {
     }
 };
 
+// The file's last line ends where the text that followed the caret begins. A form feed in it stands before that text,
+// so when the last line is joined to the caret line or removed, the caret line takes its break.
+void KeepPageBreak(Engine& engine) {
+    EngineView& view = engine.View;
+    const LineRef line = CaretLineOf(engine);
+    if (!line) return;
+    if (!line->Has(LineFlag::ManualPageBreak)) ++view.PageCount;
+    line->Set(LineFlag::ManualPageBreak);
+    view.DocHeight += LineCalcHeight(engine, *line);
+}
+
 // The new lines, each made in front of the caret line as the one before it ends. The last `pending_` characters of
 // the line being filled have no run yet: a run ends only where a piece of the file does, so a piece that a chunk's
 // end cuts goes on in the same run. A line that would pass what an insertion may put into one goes on in the next.
@@ -144,12 +155,15 @@ public:
 
     // The line being filled goes when nothing came into it: an empty file, or one that ends with a line break.
     [[nodiscard]] bool RemoveIfEmpty() {
+        bool pageBreak = false;
         {
             const LineRef line = LineAt(engine_, line_);
             if (!line) return false;
             if (line->Count > 0) return true;
+            pageBreak = line->Has(LineFlag::ManualPageBreak);
         }
         RemoveFilled();
+        if (pageBreak) KeepPageBreak(engine_);
         return true;
     }
 
@@ -357,19 +371,23 @@ bool JoinAfterLast(Engine& engine, LineAddr last) {
     EngineView& view = engine.View;
     u16 length = 0;
     u16 following = 0;
+    bool pageBreak = false;
     {
         const LineRef line = LineAt(engine, last);
         const LineRef caret = CaretLineOf(engine);
         if (!line || !caret) return false;
         length = line->Count;
         following = caret->Count;
+        pageBreak = line->Has(LineFlag::ManualPageBreak);
         view.CaretLineTop -= line->Height();
     }
     view.SetCaretLineAddr(last);
     view.CaretColumn = length;
     --view.CaretLine;
     if (!LineFits(i32{length} + following)) return true;
-    return JoinNextLine(engine, WithUndo::No) != KeyResult::Failed;
+    const KeyResult joined = JoinNextLine(engine, WithUndo::No);
+    if (joined == KeyResult::Changed && pageBreak) KeepPageBreak(engine);
+    return joined != KeyResult::Failed;
 }
 
 bool ReadChunks(HFILE file, const ControlMemory& memory, wchar_t* buffer, ChunkScanner& scanner) {

@@ -373,3 +373,20 @@ TEST_CASE("an insertion or a save refused memory anywhere keeps the text that wa
         CHECK(failures > 0);
     }
 }
+
+// However much the reader changes on the way, the insertion is one change of the user's.
+TEST_CASE("inserting a file into an unmodified document tells the parent of the change once") {
+    const UINT kFormats[][2] = {{WLM_SAVERTFFILE, WLM_INSERTRTFFILE}, {WLM_SAVENATIVEFILE, WLM_INSERTNATIVEFILE}};
+    for (const auto& [save, insert] : kFormats) {
+        CAPTURE(insert);
+        FileWindow window;
+        const std::wstring path = window.folder.PathOf(L"saved");
+        REQUIRE(window.engine.Send(save, kSaveMode, NameOf(path)) == 1);
+        REQUIRE(window.engine.Send(WLM_GETMODIFIED) == 0);
+        window.engine.TakeCodes();
+        REQUIRE(window.engine.Send(WLM_SETCARETPOS, 4, 0) == 1);
+        CHECK(window.engine.Send(insert, 0, NameOf(path)) == 1);
+        CHECK(std::ranges::count(window.engine.TakeCodes(), WLN_MODIFIED) == 1);
+        CHECK(window.engine.Send(WLM_GETMODIFIED) == 1);
+    }
+}

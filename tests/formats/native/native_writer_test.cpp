@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/native/native_format.h"
@@ -241,6 +242,37 @@ TEST_CASE("a selection is saved from its first line up to the line before its la
         CHECK(records.front().U32At(0) == each.Written.size());
         CHECK(RecordsTagged(records, WLF_TAG_LINEEND).size() == each.Written.size());
     }
+}
+
+// Only the options that the writer knows count, and none of them turns the file name into a block to write into.
+TEST_CASE("the writer's options choose the header and the lines, and never the target") {
+    // No options, the append header, memory for a file name, and bits that mean nothing.
+    constexpr std::array<std::pair<WPARAM, u16>, 4> kCases{{
+        {0, WLF_TAG_HEADER},
+        {0x80, WLF_TAG_APPENDHEADER},
+        {0x08, WLF_TAG_HEADER},
+        {0x01 | 0x04 | 0x20 | 0x40 | 0x100, WLF_TAG_HEADER},
+    }};
+    for (const auto& [options, headerTag] : kCases) {
+        CAPTURE(options);
+        Saver saver;
+        saver.Insert(L"one\rtwo");
+        REQUIRE(saver.Save(WLM_SAVENATIVEFILEEX, options) == 1);
+        const std::vector<WalkedRecord> records = saver.Records();
+        CHECK(records.front().Tag == headerTag);
+        CHECK(records.front().U32At(0) == 2);
+        CHECK(LineTexts(records) == std::vector<std::string>{"one", "two"});
+        CHECK(records.back().Tag == WLF_TAG_END);
+    }
+}
+
+TEST_CASE("a save into memory with no variable to receive the block answers 0 and tells the parent") {
+    Saver saver;
+    saver.Insert(L"text");
+    saver.engine.TakeCodes();
+    CHECK(saver.engine.Send(WLM_SAVEPART, 0, 0) == 0);
+    CHECK(saver.engine.TakeCodes() == Codes{WLN_SAVEERROR2});
+    CHECK(saver.engine.Send(WLM_GETMODIFIED) == 1);
 }
 
 // The file's closing record is written over, so that the second document follows the first.

@@ -2,6 +2,7 @@
 // document, what the document becomes in a file, and what a failure leaves.
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -124,9 +125,12 @@ TEST_CASE("a file inserted in the middle of a line splits it at the caret, and i
         editor.Type(L"xy");
         REQUIRE(editor.SendEngine(WLM_SETCARETPOS, 1, 0));
         editor.SendEngine(WLM_SETMODIFIED, 0);
+        editor.TakeCodes();
         CHECK(editor.Insert(row.File) == 1);
         CHECK(editor.Text() == row.Text);
         CHECK(editor.SendEngine(WLM_GETMODIFIED) == 1);
+        // The insertion is one change, however the import joins its lines.
+        CHECK(std::ranges::count(editor.TakeCodes(), WLN_MODIFIED) == 1);
     }
 }
 
@@ -318,4 +322,32 @@ TEST_CASE("the host saves a text file and opens it again through its operations"
     const std::wstring ansi = editor.folder.PathOf(L"ansi.txt");
     CHECK(editor.Call(Export::rtcSaveDocument, ansi).Number == 1);
     CHECK(FileContents(ansi) == "first\tline\r\n?\r\nfirst\tline\r\n?\r\n");
+}
+
+TEST_CASE("the text of a document ends with its last paragraph, and with a form feed when a page break follows it") {
+    struct Case {
+        std::wstring_view Typed;
+        LPARAM BreakAfter;  // the line, or -1
+        std::string_view Bytes;
+    };
+    constexpr Case kCases[] = {
+        {L"", -1, ""}, {L"a\r", -1, "a\r\n"}, {L"a", 0, "a\f"}, {L"a\rb", 0, "a\r\n\fb"}, {L"a\rb", 1, "a\r\nb\f"},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(std::wstring(row.Typed));
+        CAPTURE(row.BreakAfter);
+        TextEditor editor;
+        if (!row.Typed.empty()) editor.Type(std::wstring(row.Typed));
+        if (row.BreakAfter >= 0) {
+            REQUIRE(editor.SendEngine(WLM_SETCARETPOS, 0, row.BreakAfter));
+            REQUIRE(editor.SendEngine(WLM_TOGGLEPAGEBREAK) == 1);
+        }
+        const std::wstring path = editor.folder.PathOf(L"out.txt");
+        CHECK(editor.Save(WLM_SAVETEXTFILE, path) == 1);
+        CHECK(FileContents(path) == row.Bytes);
+        // What was written reads back as the same document.
+        REQUIRE(editor.SendEngine(WLM_LOADTEXTFILE, 0, NameOf(path)) == 1);
+        REQUIRE(editor.Save(WLM_SAVETEXTFILE, path) == 1);
+        CHECK(FileContents(path) == row.Bytes);
+    }
 }

@@ -38,6 +38,10 @@ ReadResult Import(const EventControl& control, const std::wstring& path) {
     HeldRow row(control.Engine());
     const ReadResult result = TextLoadFile(*row, path.c_str(), TextCharset::Ansi);
     CHECK(CheckDocument(*row) == "");
+    // The document's height is kept up to date line by line as the file comes in.
+    i64 height = 0;
+    for (LineRef& line : AllLines(*row)) height += line->Height();
+    CHECK(row->View.DocHeight == height);
     return result;
 }
 
@@ -105,4 +109,41 @@ TEST_CASE("an import whose memory is refused at any request leaves a sound docum
         CHECK(lines.back().Text.ends_with(L"y" + std::wstring(1, engine->View.MarkChar)));
     }
     CHECK(finished);
+}
+
+// A form feed in the file's last line puts a break after that line, and the text after the caret joins that line; a
+// last line that stays empty gives its break to the text after the caret.
+TEST_CASE("a page break in the file's last line stays when the import ends on the text after the caret") {
+    struct Case {
+        const char* File;
+        std::vector<std::wstring> Lines;
+        std::vector<bool> Breaks;
+        u16 Pages;
+    };
+    const Case kCases[] = {
+        {"a\fb", {L"x", L"aby"}, {false, true}, 2},
+        {"\f", {L"x", L"y"}, {false, true}, 2},
+        {"a\n\f\f", {L"x", L"a", L"y"}, {false, true, true}, 3},
+        {"a\n\f", {L"x", L"a", L"y"}, {false, true, false}, 2},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(std::string(row.File));
+        EventControl control;
+        ScratchFolder folder;
+        control.Write(L"xy");
+        REQUIRE(control.ToEngine(WLM_SETCARETPOS, 1, 0));
+        REQUIRE(Import(control, folder.Write(L"in.txt", row.File)).Ok());
+        HeldRow engine(control.Engine());
+        std::vector<std::wstring> texts;
+        std::vector<bool> breaks;
+        for (LineRef& line : AllLines(*engine)) {
+            const VMemView<wchar_t> text = LineTextOf(*engine, *line);
+            const u16 shown = line.Address().IsClosing() ? line->Count - 1 : line->Count;
+            texts.emplace_back(text.Span().data(), shown);
+            breaks.push_back(line->Has(LineFlag::ManualPageBreak));
+        }
+        CHECK(texts == row.Lines);
+        CHECK(breaks == row.Breaks);
+        CHECK(engine->View.PageCount == row.Pages);
+    }
 }
