@@ -49,7 +49,10 @@ bool FitRuns(NativeReadState& state, bool needsRun) {
     SizeRestRuns(runs.Span(), count);
     size_t covered = 0;
     size_t kept = 0;
+    // Characters that no run covers take the format of the text run before them; a line without characters keeps the
+    // format of its first.
     CharFormat format;
+    bool formatTaken = false;
     for (PendingRun& run : runs) {
         const size_t room = count - covered;
         if (IsObjectRun(run.Type)) {
@@ -59,7 +62,8 @@ bool FitRuns(NativeReadState& state, bool needsRun) {
             }
             run.Length = 1;
         } else {
-            format = run.Format;
+            if (count > 0 || !formatTaken) format = run.Format;
+            formatTaken = true;
             if (run.Type == RunType::Tab) run.Length = std::min<u16>(run.Length, 1);
             run.Length = static_cast<u16>(std::min<size_t>(run.Length, room));
             if (run.Length == 0) continue;
@@ -171,6 +175,9 @@ bool PutLine(NativeReadState& state, const LinePiece& piece, RunCursor& cursor) 
         line->Text = text.Release();
         line->TabTable = piece.Tabs;
         line->Set(LineFlag::HasTabTable, piece.Tabs != VHandle::None);
+        // A line cut into pieces keeps its paragraph data on the first.
+        line->Extra = std::exchange(state.Line.Extra, VHandle::None);
+        line->Set(LineFlag::HasExtra, line->Extra != VHandle::None);
     }
     const bool linked = LinkRuns(state, *at, cursor, count, {}, RunPlace::First);
     if (!linked) CutToRuns(engine, *at);
@@ -232,6 +239,8 @@ bool PutMerged(NativeReadState& state) {
     Engine& engine = state.Row;
     EngineView& view = engine.View;
     state.MergeNext = false;
+    // The first half keeps its own paragraph, and with it its own paragraph data.
+    if (state.Line.Extra != VHandle::None) VMemFree(engine.Heap, std::exchange(state.Line.Extra, VHandle::None));
     const u32 lines = view.LineCount;
     if (!TextInsertBreak(engine, {})) return false;
     if (EngineGone(engine)) return false;
@@ -310,7 +319,7 @@ void SortStops(std::span<TabStop> stops) {
 bool ReadStops(NativeReadState& state, ByteReader& reader, HostVector<TabStop>& stops) {
     Engine& engine = state.Row;
     const NativeVersion version = state.Version;
-    const bool shortForm = version.Major() < 2 && version.Below(1, 91);
+    const bool shortForm = version.OneBelow(91);
     const RecordForm form{.TabEntrySize = static_cast<u8>(shortForm ? 4 : kTabStopRecordSize)};
     const u8 count = reader.U8();
     reader.Skip(1);

@@ -1,5 +1,6 @@
 #include "formats/native/native_read_old.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/measure/legacy_colour.h"
@@ -71,13 +72,33 @@ bool ReadOldRun(NativeReadState& state, const NativeRecord& record) {
     return AddRun(state, run);
 }
 
-// An object that marks its paragraph's kind leaves its line; its place in the text goes with it.
-void MarkParagraph(NativeReadState& state, RunType type) {
+// The paragraph data of a line: its size in bytes, itself included, then the text in UTF-16. A text longer than a
+// heap block holds is cut.
+UniqueVMem ParagraphDataOf(Engine& engine, std::span<const u8> stored) {
+    const std::span<const u8> text = stored.first(std::min(stored.size(), (kVMemMaxPayload - sizeof(u32)) / 2));
+    const size_t size = sizeof(u32) + text.size() * sizeof(wchar_t);
+    UniqueVMem data = VMemAllocate(engine.Heap, size);
+    const VMemView<u32> bytes(engine.Heap, data.Get());
+    if (!bytes) return {};
+    *bytes = static_cast<u32>(size);
+    std::ranges::copy(text, bytes.Trailing<wchar_t>().begin());
+    return data;
+}
+
+// An object that marks its paragraph's kind leaves its line; its place in the text goes with it, and its text becomes
+// the paragraph's data.
+bool MarkParagraph(NativeReadState& state, const StoredObject& object) {
     PendingLine& line = state.Line;
-    if (!line.Open) return;
+    if (!line.Open) return true;
     line.Level = 0;
-    line.Kind = static_cast<u16>(type) == kParagraphHeading ? ParaKind::Heading : ParaKind::GroupEnd;
+    line.Kind = static_cast<u16>(object.Type) == kParagraphHeading ? ParaKind::Heading : ParaKind::GroupEnd;
     if (!line.Text.empty()) line.Text.Erase(0);
+    if (object.Text.empty()) return true;
+    UniqueVMem data = ParagraphDataOf(state.Row, object.Text);
+    if (!data) return false;
+    if (line.Extra != VHandle::None) VMemFree(state.Row.Heap, line.Extra);
+    line.Extra = data.Release();
+    return true;
 }
 
 bool IsParagraphMark(const StoredObject& object) {
@@ -99,10 +120,7 @@ bool ReadOldObjectRun(NativeReadState& state, const NativeRecord& record) {
     object.Lines = 1;
     if (!reader.Ok()) return true;
     object.Text = reader.Bytes(std::min<size_t>(length, reader.Remaining()));
-    if (IsParagraphMark(object)) {
-        MarkParagraph(state, object.Type);
-        return true;
-    }
+    if (IsParagraphMark(object)) return MarkParagraph(state, object);
     return AddStoredObject(state, object);
 }
 

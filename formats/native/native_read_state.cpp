@@ -21,6 +21,7 @@ NativeReadState::~NativeReadState() {
 void NativeReadState::DropLine() {
     for (PendingRun& run : Line.Runs) RunFreeObject(Row, run.Type, std::exchange(run.Object, VHandle::None));
     if (Line.Tabs != VHandle::None) VMemFree(Row.Heap, Line.Tabs);
+    if (Line.Extra != VHandle::None) VMemFree(Row.Heap, Line.Extra);
     Line = {};
 }
 

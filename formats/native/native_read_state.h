@@ -50,7 +50,8 @@ struct PendingLine {
     u8 Kind = 0;
     HostVector<wchar_t> Text;
     HostVector<PendingRun> Runs;
-    VHandle Tabs = VHandle::None;  // a table of its own, owned until the line takes it
+    VHandle Tabs = VHandle::None;   // a table of its own, owned until the line takes it
+    VHandle Extra = VHandle::None;  // paragraph data, owned until the first line made of it takes it
 };
 
 struct NativeReadState {

@@ -31,9 +31,10 @@ std::optional<ReadResult> ReadHeader(NativeReadState& state) {
     u16 tag = 0;
     NativeRecord record;
     if (!state.Records.ReadTag(tag)) return Refused(NativeReadCode::Failed);
-    // The oldest header says nothing; such a file is read as one of no lines.
+    // The oldest header says nothing; such a file is read as one of no lines and of no version.
     if (tag == WLF_TAG_OLDHEADER) {
         if (!state.Records.ReadRest(tag, record)) return Refused(NativeReadCode::Failed);
+        state.Row.View.DocInfo.Version = 0;
         return std::nullopt;
     }
     if (tag != WLF_TAG_HEADER && tag != WLF_TAG_APPENDHEADER) return Refused(NativeReadCode::NotNative);

@@ -154,7 +154,15 @@ std::vector<FuzzSeed> NativeSeeds() {
 }
 
 std::vector<FuzzSeed> NativeOldSeeds() {
+    // Objects that mark their paragraphs, one with a text that becomes the paragraph's data.
+    NativeBytes marks;
+    marks.Record(WLF_TAG_HEADER).U32(2).U32(Version(1, 13)).U32(0);
+    marks.Record(WLF_TAG_OLDLINE).U16(kLineFlags).Text(L"\x01head");
+    marks.Record(WLF_TAG_OBJECTRUN).U16(8).U8(0).U8(0).U16(0).U16(0).U16(4).U8(0).Text(L"data");
+    marks.Record(WLF_TAG_LINEEND).Record(WLF_TAG_OLDLINE).U16(kLineFlags).Text(L"\x01");
+    marks.Record(WLF_TAG_OBJECTRUN).U16(9).U8(0).U8(0).U16(0).U16(0).U16(0).U8(0).Record(WLF_TAG_LINEEND);
     return {{"version 1.13", {{}, NativeOldSampleDocument(Version(1, 13))}, {}},
+            {"paragraph marks", {{}, marks.End().Bytes()}, {}},
             {"version 1.9", {{}, NativeOldSampleDocument(Version(1, 9))}, {}},
             {"version 1.3", {{}, NativeOldSampleDocument(Version(1, 3))}, {}}};
 }

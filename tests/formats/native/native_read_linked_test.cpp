@@ -86,11 +86,12 @@ TEST_CASE("a file of no lines, or with the oldest header, loads as an empty docu
     none.Opening(0).TextLine(L"ignored");
     NativeBytes oldest;
     oldest.Record(WLF_TAG_OLDHEADER).U32(3).TextLine(L"ignored");
-    for (NativeBytes* bytes : {&none, &oldest}) {
+    for (const auto& [bytes, version] : {std::pair{&none, 0x000400DFU}, std::pair{&oldest, 0U}}) {
         EngineWindow window;
         PutText(window, L"old", 0);
         CHECK(Load(window, bytes->End().Bytes()) == 1);
         CHECK(LinesOf(window) == Texts{L""});
+        CHECK(HeldRow(window.Window())->View.DocInfo.Version == version);
     }
 }
 

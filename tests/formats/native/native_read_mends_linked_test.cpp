@@ -168,6 +168,19 @@ std::vector<Mend> Mends() {
                              CHECK(LineNumber(engine, 2)->Spacing() == LineSpacing::Single);
                          }});
     }
+    {
+        NativeBytes bytes = Opened(2);
+        bytes.Record(WLF_TAG_LINE).U16(kFlags);
+        bytes.Record(WLF_TAG_TEXTRUN).U16(2).U16(0).U8(1).U8(0).U16(0);
+        bytes.Record(WLF_TAG_TEXTRUN).U16(0).U16(0).U8(2).U8(0).U16(0).Record(WLF_TAG_LINEEND);
+        bytes.TextLine(L"b");
+        mends.push_back(
+            {"a line without characters takes the format of its first run", bytes.End().Bytes(), [](Engine& engine) {
+                 const RunRef run = RunAt(engine, LineNumber(engine, 0)->FirstRun());
+                 CHECK(run->Type == RunType::Text);
+                 CHECK(run->Format.Style == 1);
+             }});
+    }
     return mends;
 }
 
