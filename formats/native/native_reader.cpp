@@ -44,6 +44,8 @@ std::optional<ReadResult> ReadHeader(NativeReadState& state) {
     if (record.Payload.size() > sizeof(u32)) state.Version = {reader.U32()};
     if (!reader.Ok()) return Refused(NativeReadCode::Failed);
     if (state.Version.Major() > kEngineMajor) return Refused(NativeReadCode::Newer);
+    // Fields read again from a file leave the document's own stamp and count as they are.
+    if (state.Options.Has(NativeReadOption::FieldsOnly)) return std::nullopt;
     DocumentInfo& info = state.Row.View.DocInfo;
     info.Version = state.Version.Value;
     if (!state.Version.Below(1, 9)) {

@@ -69,7 +69,9 @@ TEST_CASE("reloading a file's fields changes their data and nothing of the text"
     FieldLine(document.Opening(1), 10, L"NAME");
     CHECK(Load(window, document.End().Bytes()) == 1);
     NativeBytes fields;
-    FieldData(fields.Opening(1), 10, L"Eve");
+    // Another file, of another version and save count, whose stamp and count the document does not take.
+    fields.Record(WLF_TAG_HEADER).U32(1).U32(0x00030000).U32(77);
+    FieldData(fields, 10, L"Eve");
     fields.TextLine(L"not read");
     const std::wstring path = folder.Write(L"fields.wld", AsText(fields.End().Bytes()));
     window.TakeCodes();
@@ -77,6 +79,8 @@ TEST_CASE("reloading a file's fields changes their data and nothing of the text"
     HeldRow row(window.Window());
     CHECK(DataOf(*row, 10) == L"Eve");
     CHECK(LineTexts(*row) == Texts{L"\x01"});
+    CHECK(row->View.DocInfo.Version == kFormatVersion);
+    CHECK(row->View.DocInfo.SaveCount == 0);
 
     const std::wstring other = folder.Write(L"other.txt", "plain text");
     CHECK(window.Send(WLM_RELOADFORMAT, 0, reinterpret_cast<LPARAM>(other.c_str())) == 0);
