@@ -9,7 +9,7 @@
 
 namespace {
 
-// The mask of WLM_SETCHARFORMATEX for style, colour, face and size; its low part names the unit of the height.
+// The mask of WLM_SETCHARFORMATEX for some parts of a format; its low part names the unit of the height.
 constexpr WPARAM FormatMask(bool screenFont, WPARAM parts) {
     const auto unit = screenFont ? FontSizeMode::ScreenPixels : FontSizeMode::DevicePixels;
     return parts | static_cast<WPARAM>(unit);
