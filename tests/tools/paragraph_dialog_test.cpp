@@ -94,6 +94,22 @@ TEST_CASE_FIXTURE(Paragraph, "A full list of tab stops takes no more, and its co
         dialog.Click(IDOK);
     });
     CHECK(Table.size() == 255);
+
+    // With the three indents the last tab stop that may be added fills the table exactly.
+    Table.clear();
+    for (int position = 1; position <= 251; ++position) Table.push_back({Left, position});
+    Run([](const ModalDialog& dialog) {
+        dialog.Type(IDC_PARA_TABS, L"5");
+        CHECK(dialog.IsEnabled(IDC_PARA_ADD));
+        dialog.Click(IDC_PARA_ADD);
+        dialog.Type(IDC_PARA_TABS, L"6");
+        CHECK(!dialog.IsEnabled(IDC_PARA_ADD));
+        dialog.Click(IDC_PARA_ADD);
+        dialog.Type(IDC_PARA_LEFT, L"1");
+        dialog.Click(IDOK);
+    });
+    REQUIRE(Table.size() == 255);
+    CHECK(Table.back() == std::pair{Left, 5000});
 }
 
 TEST_CASE("On a real engine the indents typed into the dialog become the caret paragraph's") {

@@ -59,6 +59,7 @@ TEST_CASE("a click adds a tab stop on the grid, and dragging it off removes it")
 
     bar.Send(TAM_SETUNIT, 2540);
     bar.Send(TAM_SETTABTYPE, static_cast<WPARAM>(TabKind::Decimal));
+    bar.Send(TAM_SETTABTYPE, 10);
     bar.Click({50, kLowerRow});
     bar.Answer({777, 0});
     bar.Drag({47, kLowerRow}, {47, kBelow});
