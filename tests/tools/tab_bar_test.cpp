@@ -142,6 +142,12 @@ TEST_CASE("default tabs are ticked between the last tab stop and the right inden
     for (const int x : {96, 288, 336}) CHECK(!bar.IsInked(x, 13));
     bar.Send(TAM_CLEARRIGHTINDENT);
     CHECK(!bar.IsInked(144, 13));
+
+    // Without a tab stop or an indent to start from there are none.
+    bar.Load({{71, 3000, TabKind::RightIndent, 0}});
+    for (const int x : {0, 48, 144, 240}) CHECK(!bar.IsInked(x, 13));
+    bar.Send(TAM_SETLEFTINDENT, 0, 48);
+    CHECK(bar.IsInked(144, 13));
 }
 
 TEST_CASE("the parent may reload or destroy the tab bar while it handles a change") {
