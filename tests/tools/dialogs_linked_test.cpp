@@ -110,6 +110,19 @@ TEST_CASE("The search dialog needs a text, and Replace all makes one pass whatev
     }
 }
 
+TEST_CASE("Replace all ends at the first replacement the engine refuses, and the options come back as they were") {
+    SearchedLine line(L"x a a a", 2);
+    line.On[WLM_INSERTSTRING] = [&line](WPARAM, LPARAM typed) {
+        return line.Caret.First < 4 && line.Replace(reinterpret_cast<wchar_t*>(typed));
+    };
+    SearchDlgBlock block{.Engine = line.Window.Get()};
+    CopyTruncated(block.SearchText, L"a");
+    CopyTruncated(block.Replacement, L"b");
+    CHECK(Run(ReplaceAskDialogBox, block, [](const ModalDialog& ask) { ask.Click(IDC_ASK_REPLACE_ALL); }) == 0);
+    CHECK(line.Text == L"x b a a");
+    CHECK(block.Options == Flags<FindOption>(FindOption::NewSearch));
+}
+
 TEST_CASE("The file dialogs report only a file that exists and whose name fits") {
     const ScratchFolder folder;
     wchar_t start[MAX_PATH]{};
