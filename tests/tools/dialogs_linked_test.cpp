@@ -30,7 +30,7 @@ struct SearchedLine : FakeEngine {
             const bool backward = options & static_cast<u16>(FindOption::Backward);
             const size_t at = backward ? Text.substr(0, Caret.First).rfind(L'a') : Text.find(L'a', Caret.First);
             Caret.First = static_cast<u32>(at);
-            return at != Text.npos && Text.size() < 100;
+            return at != Text.npos && ++Searches < 50;  // a loop that never ends fails rather than hangs
         };
     }
 
@@ -42,6 +42,7 @@ struct SearchedLine : FakeEngine {
 
     std::wstring Text;
     ReplyCell Caret;
+    int Searches = 0;
 };
 
 }  // namespace
@@ -120,6 +121,7 @@ TEST_CASE("Replace all ends at the first replacement the engine refuses, and the
     CopyTruncated(block.Replacement, L"b");
     CHECK(Run(ReplaceAskDialogBox, block, [](const ModalDialog& ask) { ask.Click(IDC_ASK_REPLACE_ALL); }) == 0);
     CHECK(line.Text == L"x b a a");
+    CHECK(line.Searches == 1);
     CHECK(block.Options == Flags<FindOption>(FindOption::NewSearch));
 }
 
