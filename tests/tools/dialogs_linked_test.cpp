@@ -132,6 +132,12 @@ TEST_CASE("The file dialogs report only a file that exists and whose name fits")
     const std::wstring longName = std::wstring(25, L'n') + L".BMP";
     folder.Write(longName, "");
     folder.Write(L"pic.bmp", GradedDib(2, 2));
+    // Two levels of it make a directory too long for the block, though each can be typed.
+    const std::wstring deep(60, L'd');
+    const std::wstring deeper = deep + L"\\" + deep;
+    CreateDirectoryW(folder.PathOf(deep).c_str(), nullptr);
+    CreateDirectoryW(folder.PathOf(deeper).c_str(), nullptr);
+    folder.Write(deeper + L"\\a.BMP", "");
     FileDlgBlock block;
     CopyTruncated(block.Directory, folder.PathOf(L""));
     CHECK(Run(InsertPictureDialogBox, block, [&](const ModalDialog& dialog) {
@@ -139,7 +145,8 @@ TEST_CASE("The file dialogs report only a file that exists and whose name fits")
               dialog.Type(IDC_FILE_NAME, L"pic.bmp");
               dialog.Click(IDC_FILE_PREVIEW);
               CHECK(Snapshot(dialog.Handle()).Count(GradedColor(1, 1)) > 100);
-              for (const std::wstring& name : {longName, std::wstring(L"missing"), std::wstring(L"pic")}) {
+              for (const std::wstring& name :
+                   {longName, std::wstring(L"missing"), deep, deep, std::wstring(L"a"), std::wstring(L"..\\..\\pic")}) {
                   CHECK(IsWindowVisible(dialog.Handle()));
                   dialog.Type(IDC_FILE_NAME, name);
                   dialog.Click(IDOK);
@@ -148,6 +155,9 @@ TEST_CASE("The file dialogs report only a file that exists and whose name fits")
     CHECK(TextIn(block.FileName) == L"pic.BMP");
     CHECK(TextIn(block.Directory) == folder.PathOf(L""));
     SetCurrentDirectoryW(start);
+    DeleteFileW(folder.PathOf(deeper + L"\\a.BMP").c_str());
+    RemoveDirectoryW(folder.PathOf(deeper).c_str());
+    RemoveDirectoryW(folder.PathOf(deep).c_str());
 }
 
 TEST_CASE("A placeable metafile is read only if it is as long as it says") {
