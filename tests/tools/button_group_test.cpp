@@ -125,9 +125,10 @@ TEST_CASE("fixed cells are spread over the window, raised when off and sunken wh
 }
 
 TEST_CASE("a group may be empty, be built anew, and be destroyed by its parent during a click") {
-    Button3BlockOf<4> block = FourButtons(BGF_RADIO);
+    Button3BlockOf<4> block = FourButtons({BGF_RADIO, BGF_PROPORTIONAL});
     block.Header.Count = 0;
     Group group(block);
+    MoveWindow(group.Window(), 0, 0, 50, 20, TRUE);
     group.Click(Middle(0));
     group.Send(TBM_SETCHECK, 0, TRUE);
     CHECK(group.Send(TBM_GETVALUE) == kNoButton);

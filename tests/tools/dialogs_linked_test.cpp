@@ -30,7 +30,7 @@ struct SearchedLine : FakeEngine {
             const bool backward = options & static_cast<u16>(FindOption::Backward);
             const size_t at = backward ? Text.substr(0, Caret.First).rfind(L'a') : Text.find(L'a', Caret.First);
             Caret.First = static_cast<u32>(at);
-            return at != Text.npos && Text.size() < 100;
+            return at != Text.npos && ++Searches < 50;  // a loop that never ends fails rather than hangs
         };
     }
 
@@ -42,6 +42,7 @@ struct SearchedLine : FakeEngine {
 
     std::wstring Text;
     ReplyCell Caret;
+    int Searches = 0;
 };
 
 }  // namespace
@@ -110,6 +111,20 @@ TEST_CASE("The search dialog needs a text, and Replace all makes one pass whatev
     }
 }
 
+TEST_CASE("Replace all ends at the first replacement the engine refuses, and the options come back as they were") {
+    SearchedLine line(L"x a a a", 2);
+    line.On[WLM_INSERTSTRING] = [&line](WPARAM, LPARAM typed) {
+        return line.Caret.First < 4 && line.Replace(reinterpret_cast<wchar_t*>(typed));
+    };
+    SearchDlgBlock block{.Engine = line.Window.Get()};
+    CopyTruncated(block.SearchText, L"a");
+    CopyTruncated(block.Replacement, L"b");
+    CHECK(Run(ReplaceAskDialogBox, block, [](const ModalDialog& ask) { ask.Click(IDC_ASK_REPLACE_ALL); }) == 0);
+    CHECK(line.Text == L"x b a a");
+    CHECK(line.Searches == 1);
+    CHECK(block.Options == Flags<FindOption>(FindOption::NewSearch));
+}
+
 TEST_CASE("The file dialogs report only a file that exists and whose name fits") {
     const ScratchFolder folder;
     wchar_t start[MAX_PATH]{};
@@ -117,6 +132,12 @@ TEST_CASE("The file dialogs report only a file that exists and whose name fits")
     const std::wstring longName = std::wstring(25, L'n') + L".BMP";
     folder.Write(longName, "");
     folder.Write(L"pic.bmp", GradedDib(2, 2));
+    // Two levels of it make a directory too long for the block, though each can be typed.
+    const std::wstring deep(60, L'd');
+    const std::wstring deeper = deep + L"\\" + deep;
+    CreateDirectoryW(folder.PathOf(deep).c_str(), nullptr);
+    CreateDirectoryW(folder.PathOf(deeper).c_str(), nullptr);
+    folder.Write(deeper + L"\\a.BMP", "");
     FileDlgBlock block;
     CopyTruncated(block.Directory, folder.PathOf(L""));
     CHECK(Run(InsertPictureDialogBox, block, [&](const ModalDialog& dialog) {
@@ -124,7 +145,8 @@ TEST_CASE("The file dialogs report only a file that exists and whose name fits")
               dialog.Type(IDC_FILE_NAME, L"pic.bmp");
               dialog.Click(IDC_FILE_PREVIEW);
               CHECK(Snapshot(dialog.Handle()).Count(GradedColor(1, 1)) > 100);
-              for (const std::wstring& name : {longName, std::wstring(L"missing"), std::wstring(L"pic")}) {
+              for (const std::wstring& name :
+                   {longName, std::wstring(L"missing"), deep, deep, std::wstring(L"a"), std::wstring(L"..\\..\\pic")}) {
                   CHECK(IsWindowVisible(dialog.Handle()));
                   dialog.Type(IDC_FILE_NAME, name);
                   dialog.Click(IDOK);
@@ -133,6 +155,9 @@ TEST_CASE("The file dialogs report only a file that exists and whose name fits")
     CHECK(TextIn(block.FileName) == L"pic.BMP");
     CHECK(TextIn(block.Directory) == folder.PathOf(L""));
     SetCurrentDirectoryW(start);
+    DeleteFileW(folder.PathOf(deeper + L"\\a.BMP").c_str());
+    RemoveDirectoryW(folder.PathOf(deeper).c_str());
+    RemoveDirectoryW(folder.PathOf(deep).c_str());
 }
 
 TEST_CASE("A placeable metafile is read only if it is as long as it says") {

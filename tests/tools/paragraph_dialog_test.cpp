@@ -1,5 +1,6 @@
 #include "tools/dialogs/paragraph_dialog.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/global_memory.h"
@@ -7,6 +8,7 @@
 #include "resources/dialog_ids.h"
 #include "tests/support/library.h"
 #include "tests/tools/fake_engine.h"
+#include "tests/view/engine_window.h"
 
 namespace {
 
@@ -92,4 +94,49 @@ TEST_CASE_FIXTURE(Paragraph, "A full list of tab stops takes no more, and its co
         dialog.Click(IDOK);
     });
     CHECK(Table.size() == 255);
+
+    // With the three indents the last tab stop that may be added fills the table exactly.
+    Table.clear();
+    for (int position = 1; position <= 251; ++position) Table.push_back({Left, position});
+    Run([](const ModalDialog& dialog) {
+        dialog.Type(IDC_PARA_TABS, L"5");
+        CHECK(dialog.IsEnabled(IDC_PARA_ADD));
+        dialog.Click(IDC_PARA_ADD);
+        dialog.Type(IDC_PARA_TABS, L"6");
+        CHECK(!dialog.IsEnabled(IDC_PARA_ADD));
+        dialog.Click(IDC_PARA_ADD);
+        dialog.Type(IDC_PARA_LEFT, L"1");
+        dialog.Click(IDOK);
+    });
+    REQUIRE(Table.size() == 255);
+    CHECK(Table.back() == std::pair{Left, 5000});
+}
+
+TEST_CASE("On a real engine the indents typed into the dialog become the caret paragraph's") {
+    const EngineWindow engine;
+    engine.Send(WLM_SETUNITS, 1000);
+    REQUIRE(engine.Send(WLM_GETUNITS) == 1000);
+    engine.Send(WLM_SETTEXTAREA, 0, MAKELONG(6000, 9000));
+    REQUIRE(LOWORD(engine.Send(WLM_GETTEXTAREA)) == 6000);
+
+    ParagraphDlgBlock block{engine.Window()};
+    const auto open = LibraryExport<decltype(ParagraphDialogBox)>("ParagraphDialogBox");
+    CHECK(ModalDialog::Run([&] { return open(nullptr, &block); },
+                           [](const ModalDialog& dialog) {
+                               dialog.Type(IDC_PARA_LEFT, Local(L"1,000"));
+                               dialog.Type(IDC_PARA_FIRST_LINE, Local(L"-0,250"));
+                               dialog.Type(IDC_PARA_RIGHT, Local(L"0,500"));
+                               dialog.Click(IDOK);
+                           }) == TRUE);
+
+    HGLOBAL handle = nullptr;
+    REQUIRE(engine.Send(WLM_GETPARATABS, 0, reinterpret_cast<LPARAM>(&handle)) == 1);
+    const UniqueGlobal owner(handle);
+    const GlobalView<u8> bytes(handle);
+    const auto* table = reinterpret_cast<const ParaTabBlock*>(bytes.Span().data());
+    Stops stops;
+    for (const TabStop& stop : std::span(table->Stops, table->Count)) stops.push_back({stop.Kind, +stop.Units});
+    // The engine keeps its entries in its own order.
+    std::ranges::sort(stops);
+    CHECK(stops == Stops{{LeftIndent, 1000}, {RightIndent, 5500}, {FirstLineIndent, 750}});
 }

@@ -59,6 +59,7 @@ TEST_CASE("a click adds a tab stop on the grid, and dragging it off removes it")
 
     bar.Send(TAM_SETUNIT, 2540);
     bar.Send(TAM_SETTABTYPE, static_cast<WPARAM>(TabKind::Decimal));
+    bar.Send(TAM_SETTABTYPE, 10);
     bar.Click({50, kLowerRow});
     bar.Answer({777, 0});
     bar.Drag({47, kLowerRow}, {47, kBelow});
@@ -141,6 +142,12 @@ TEST_CASE("default tabs are ticked between the last tab stop and the right inden
     for (const int x : {96, 288, 336}) CHECK(!bar.IsInked(x, 13));
     bar.Send(TAM_CLEARRIGHTINDENT);
     CHECK(!bar.IsInked(144, 13));
+
+    // Without a tab stop or an indent to start from there are none.
+    bar.Load({{71, 3000, TabKind::RightIndent, 0}});
+    for (const int x : {0, 48, 144, 240}) CHECK(!bar.IsInked(x, 13));
+    bar.Send(TAM_SETLEFTINDENT, 0, 48);
+    CHECK(bar.IsInked(144, 13));
 }
 
 TEST_CASE("the parent may reload or destroy the tab bar while it handles a change") {

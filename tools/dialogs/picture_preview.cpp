@@ -19,11 +19,15 @@ HostVector<u8> ReadWholeFile(const wchar_t* fileName) {
     const LONG size = _llseek(file, 0, FILE_END);
     _llseek(file, 0, FILE_BEGIN);
     HostVector<u8> bytes;
-    if (size < 0 || !bytes.Resize(size) || !FileReadHuge(file, bytes.Span())) return {};
+    if (size < 0 || !bytes.Resize(size) || FileReadPieces(file, bytes.Span()) != bytes.Span().size()) return {};
     return bytes;
 }
 
 }  // namespace
+
+size_t FileReadPieces(HFILE file, std::span<u8> buffer) {
+    return FileReadHuge(file, buffer) ? buffer.size() : 0;
+}
 
 void DlgSetPreviewPicture(HWND dialog, const wchar_t* fileName) {
     const UniqueGlobal previous(RemovePropW(dialog, kPictureProperty));

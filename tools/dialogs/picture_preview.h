@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "base/gdi.h"
 #include "include/integers.h"
@@ -11,6 +12,9 @@ void DlgSetPreviewPicture(HWND dialog, const wchar_t* fileName);
 
 // Stretches the dialog's picture over an owner-drawn control, which is white without one.
 void DlgDrawPicturePreview(HWND dialog, const DRAWITEMSTRUCT& item);
+
+// Fills the buffer from the file, in pieces as the bitmap reader does; answers its size, or 0 when the file ends first.
+size_t FileReadPieces(HFILE file, std::span<u8> buffer);
 
 struct PlaceableMetafile {
     std::array<u8, 22> Header{};
