@@ -7,6 +7,7 @@
 #include "host/control/commands.h"
 #include "host/control/control.h"
 #include "host/control/events.h"
+#include "host/control/format_dialogs.h"
 #include "host/control/notifications.h"
 #include "host/control/window_proc.h"
 #include "include/control_events.h"
@@ -73,6 +74,10 @@ LRESULT OnCommand(RtcControl& control, const ControlMessage& message) {
     const WORD id = LOWORD(message.WParam);
     if (id == IDC_ENGINE) {
         return RtcEngineNotification(control, HIWORD(message.WParam), reinterpret_cast<HWND>(message.LParam));
+    }
+    if (id == IDC_ICONBAR) {
+        RtcIconBarFont(control, HIWORD(message.WParam), reinterpret_cast<HWND>(message.LParam));
+        return 0;
     }
     if (id >= kFirstCommand && id <= kLastCommand) return RtcCommand(control, id);
     return 0;

@@ -157,6 +157,32 @@ TEST_CASE_FIXTURE(Bar, "A typed face is taken without a printer, and cut to fit"
     CHECK(TextOf(Child(IDC_BAR_FONTNAME)) == std::wstring(32, L'x'));
 }
 
+// A bar made in a hidden window cannot drop its list down, while another bar's list is open on top of everything.
+TEST_CASE_FIXTURE(Bar, "Each bar's name list answers from that bar's own faces") {
+    Show(L"Tahoma", 40);
+    SendMessageW(Child(IDC_BAR_FONTNAME), CB_SHOWDROPDOWN, TRUE, 0);
+    ParentWindow hidden;
+    ShowWindow(hidden.Handle(), SW_HIDE);
+    const HWND other = hidden.CreateChild(kIconBarClass, IDC_ICONBAR, {0, 0, 640, 32});
+    REQUIRE(other);
+    SendMessageW(Child(IDC_BAR_FONTNAME), CB_SHOWDROPDOWN, FALSE, 0);
+
+    const auto listOf = [](HWND bar) {
+        COMBOBOXINFO parts = {};
+        parts.cbSize = sizeof parts;
+        REQUIRE(GetComboBoxInfo(GetDlgItem(bar, IDC_BAR_FONTNAME), &parts));
+        return parts.hwndList;
+    };
+    const HWND mine = listOf(Window);
+    const HWND theirs = listOf(other);
+    CHECK(GetPropW(mine, kLoParamProperty) != nullptr);
+    CHECK(GetPropW(theirs, kLoParamProperty) != nullptr);
+    CHECK(GetPropW(mine, kLoParamProperty) != GetPropW(theirs, kLoParamProperty));
+    // The list searches the faces exactly, as only the bar's own answer does.
+    CHECK(SendMessageW(theirs, LB_FINDSTRINGEXACT, 0, reinterpret_cast<LPARAM>(L"Tahoma")) >= 0);
+    CHECK(SendMessageW(theirs, LB_FINDSTRING, 0, reinterpret_cast<LPARAM>(L"Taho")) == LB_ERR);
+}
+
 TEST_CASE_FIXTURE(Bar, "The parent may destroy the icon bar while it is notified") {
     Parent.Answer([this](Notification) { return DestroyWindow(Window); });
     PressIn(Child(IDC_BAR_FONTNAME), VK_TAB);
