@@ -8,6 +8,7 @@
 #include "include/window_classes.h"
 #include "resources/control_menu_ids.h"
 #include "resources/find_dialog_ids.h"
+#include "tests/host/control/destroy_on_notice.h"
 #include "tests/host/control/request_control.h"
 #include "tests/support/modal_dialog.h"
 
@@ -229,5 +230,26 @@ TEST_CASE("the menu's Find and Replace items open their dialogs") {
                              dialog.Click(IDCANCEL);
                          });
         CHECK(caption == row.Caption);
+    }
+}
+
+TEST_CASE("a host that destroys the control during Replace All ends the dialog without a crash") {
+    constexpr int kMostNotices = 40;
+    for (destroyAt = 1; destroyAt <= kMostNotices; ++destroyAt) {
+        CAPTURE(destroyAt);
+        FindControl control;
+        control.Type(L"x a a a");
+        watchedControl = control.Window();
+        noticesSeen = 0;
+        control.Dialog(RCM_REPLACE, [](const ModalDialog& dialog) {
+            FindControl::Fill(dialog, {.Text = L"a", .Replacement = L"aa"});
+            const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, DestroyOnEngineNotice, nullptr, GetCurrentThreadId());
+            REQUIRE(hook);
+            dialog.Click(IDC_FIND_REPLACE_ALL);
+            UnhookWindowsHookEx(hook);
+            if (IsWindow(watchedControl)) dialog.Click(IDCANCEL);
+        });
+        if (noticesSeen < destroyAt) break;
+        CHECK_FALSE(IsWindow(control.Window()));
     }
 }
