@@ -54,7 +54,7 @@ Place CaretPlace(const RtcControl& control) {
 // replaced hit began.
 int SearchPastReplacement(RtcControl& control, Place hit) {
     if (control.Find->Direction != FindDirection::Up) return Search(control, true, true);
-    if (RtcSetCaret(control.Window, hit.Column, hit.Line) < 0 || control.Gone()) return kNoSearchText;
+    if (RtcSetCaret(control.Window, hit.Column, hit.Line) < 0 || control.Gone()) return kRefused;
     return RtcFindBackward(control);
 }
 
