@@ -7,6 +7,7 @@
 #include "host/control/caret_object.h"
 #include "host/control/control.h"
 #include "host/control/file_dialog.h"
+#include "host/control/find_dialogs.h"
 #include "host/wrappers/documents.h"
 #include "host/wrappers/fields.h"
 #include "host/wrappers/pages.h"
@@ -70,12 +71,22 @@ LRESULT InsertFile(RtcControl& control) {
     return chosen;
 }
 
+template <WORD Id>
+LRESULT Find(RtcControl& control) {
+    RtcFindCommand(control, Id);
+    return 0;
+}
+
+LRESULT Replace(RtcControl& control) {
+    return RtcReplaceDlgOpen(control);
+}
+
 struct CommandRow {
     WORD Id;
     Command Run;
 };
 
-// The property sheets and the find and replace dialogs are not among them yet.
+// The property sheets are not among them yet.
 constexpr CommandRow kCommands[] = {
     {IDM_CONTROL_DELETE, Delete},
     {IDM_CONTROL_CUT, Forward<WM_CUT>},
@@ -86,6 +97,10 @@ constexpr CommandRow kCommands[] = {
     {IDM_CONTROL_NEXT_PAGE, NextPage},
     {IDM_CONTROL_NEXT_ROW, NextRow},
     {IDM_CONTROL_INSERT_FILE, InsertFile},
+    {IDM_CONTROL_FIND, Find<IDM_CONTROL_FIND>},
+    {IDM_CONTROL_FIND_NEXT, Find<IDM_CONTROL_FIND_NEXT>},
+    {IDM_CONTROL_FIND_PREVIOUS, Find<IDM_CONTROL_FIND_PREVIOUS>},
+    {IDM_CONTROL_REPLACE, Replace},
 };
 
 }  // namespace

@@ -6,7 +6,12 @@
 namespace {
 
 const wchar_t* NameOf(ControlProperty which) {
-    return which == ControlProperty::Control ? kControlProperty : kClickRecordProperty;
+    switch (which) {
+    case ControlProperty::Control: return kControlProperty;
+    case ControlProperty::ClickRecord: return kClickRecordProperty;
+    case ControlProperty::FindDialog: return kFindDialogProperty;
+    }
+    return kControlProperty;
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 struct RtcControl;
 
-enum class ControlProperty { Control, ClickRecord };  // "RTC", and "RTC_CLICK" on the control's parent
+// "RTC", "RTC_CLICK" on the control's parent, and "PFINDDLG" on an open Find or Replace dialog.
+enum class ControlProperty { Control, ClickRecord, FindDialog };
 
 // Null for a window without the property "RTC".
 RtcControl* RtcFromWindow(HWND window);

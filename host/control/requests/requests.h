@@ -22,6 +22,7 @@ ControlFamily RtfRequests();           // RTF text of the document or the select
 ControlFamily HeaderFooterRequests();  // header and footer editing and the edit target
 ControlFamily FieldRequests();         // input fields at the caret and by name
 ControlFamily RowRequests();           // scrolling through pages and rows, the current row
+ControlFamily FindRequests();          // the find and replace dialogs, find next and find previous
 
 inline LRESULT SendEngine(const RtcControl& control, UINT message, WPARAM wParam, const void* argument) {
     return SendEngine(control, message, wParam, reinterpret_cast<LPARAM>(argument));

@@ -14,6 +14,7 @@
 #include "include/engine/undo_messages.h"
 #include "include/font_param.h"
 #include "include/window_classes.h"
+#include "tests/host/control/destroy_on_notice.h"
 #include "tests/host/control/request_control.h"
 #include "tests/support/scratch_folder.h"
 
@@ -290,23 +291,6 @@ TEST_CASE("the numbers of the control's range that name no request are left to t
     CHECK(control.Selected() == L"first\r\nsecond\r\nthird");
 }
 
-namespace {
-
-// Destroys the control when its engine sends it the notification counted by `destroyAt`, from 1.
-HWND watchedControl = nullptr;
-int destroyAt = 0;
-int noticesSeen = 0;
-
-LRESULT CALLBACK DestroyOnNotice(int code, WPARAM wParam, LPARAM lParam) {
-    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && sent.hwnd == watchedControl && sent.message == WM_COMMAND && ++noticesSeen == destroyAt) {
-        DestroyWindow(watchedControl);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-}  // namespace
-
 TEST_CASE("a host that destroys the control inside any notification of a request ends the request without a crash") {
     struct Case {
         UINT Request;
@@ -329,7 +313,7 @@ TEST_CASE("a host that destroys the control inside any notification of a request
             RtcRtfBuffer buffer{rtf.data(), static_cast<i32>(rtf.size())};
             watchedControl = control.Window();
             noticesSeen = 0;
-            const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, DestroyOnNotice, nullptr, GetCurrentThreadId());
+            const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, DestroyOnEngineNotice, nullptr, GetCurrentThreadId());
             REQUIRE(hook);
             control.Send(row.Request, row.WParam,
                          row.Request == RCM_GETSELRTF ? reinterpret_cast<LPARAM>(&buffer) : row.LParam);
