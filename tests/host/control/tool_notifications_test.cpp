@@ -2,6 +2,9 @@
 // the caret paragraph's tab stops and indents, and a double click on the ruler opens the paragraph dialog.
 #include <doctest/doctest.h>
 
+#include <cstddef>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "base/global_memory.h"
@@ -49,8 +52,11 @@ struct ToolControl : HostControl {
         HGLOBAL handle = nullptr;
         Ask(WLM_GETPARATABS, 0, reinterpret_cast<LPARAM>(&handle));
         const UniqueGlobal block(handle);
-        const GlobalView<const ParaTabBlock> tabs(block.Get());
-        if (!tabs) return {};
+        const GlobalView<const BYTE> bytes(block.Get());
+        if (!bytes) return {};
+        // The block ends after its last stop.
+        const auto* tabs = reinterpret_cast<const ParaTabBlock*>(bytes.Span().data());
+        REQUIRE(bytes.Span().size() >= offsetof(ParaTabBlock, Stops) + tabs->Count * sizeof(TabStop));
         return {tabs->Stops, tabs->Stops + tabs->Count};
     }
 
@@ -80,6 +86,18 @@ struct ToolControl : HostControl {
         SendMessageW(Tabs(), WM_RBUTTONUP, 0, MAKELPARAM(to.x, to.y));
     }
 };
+
+// A host that destroys the control as soon as its engine reports anything to it.
+HWND doomedControl = nullptr;
+
+LRESULT CALLBACK DestroyOnEngineNotice(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.hwnd == doomedControl && sent.message == WM_COMMAND &&
+        LOWORD(sent.wParam) == IDC_ENGINE) {
+        DestroyWindow(doomedControl);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 }  // namespace
 
@@ -132,4 +150,98 @@ TEST_CASE_FIXTURE(ToolControl, "the tab kind chosen in the icon bar is the kind 
     SetFocus(Bar());
     SendMessageW(Window, WM_COMMAND, MAKEWPARAM(IDC_ICONBAR, 77), reinterpret_cast<LPARAM>(Bar()));
     CHECK(GetFocus() == Engine());
+}
+
+// Each change is made by the bar's own mouse handling, and the engine finds the stop to move or remove by the value
+// that the bar keeps for it.
+TEST_CASE_FIXTURE(ToolControl, "a tab stop added, moved and dragged off the tab bar changes the paragraph's stops") {
+    REQUIRE(Dpi() == 96);
+    SendMessageW(Tabs(), TAM_ADDTAB, 0, 96);
+    std::vector<TabStop> stops = EngineTabsOf(TabKind::Left);
+    REQUIRE(stops.size() == 1);
+    CHECK(stops[0].Units == 1000);
+
+    const auto hotspot = static_cast<int>(SendMessageW(Tabs(), TAM_GETLASTPOS, 0, 0));
+    Drag({hotspot, 5}, {hotspot + 48, 5});
+    stops = EngineTabsOf(TabKind::Left);
+    REQUIRE(stops.size() == 1);
+    CHECK(stops[0].Units == 1500);
+    CHECK(Current().Position == 1500);
+
+    // Codes that report no change leave the stops alone.
+    for (const u8 result : {TAN_DRAGGED, TAN_SCROLLED, TAN_REFUSED}) {
+        SendMessageW(Window, WM_COMMAND, MAKEWPARAM(IDC_TABBAR, result << 8), reinterpret_cast<LPARAM>(Tabs()));
+    }
+    CHECK(EngineTabsOf(TabKind::Left).size() == 1);
+
+    Drag({hotspot + 48, 5}, {hotspot + 48, 15});
+    CHECK(EngineTabsOf(TabKind::Left).empty());
+}
+
+TEST_CASE_FIXTURE(ToolControl, "an indent dragged on the tab bar moves the paragraph's indents") {
+    REQUIRE(Dpi() == 96);
+    SendMessageW(Tabs(), TAM_ADDTAB, 0, 96);
+    const int documentLeft = static_cast<int>(SendMessageW(Tabs(), TAM_GETLASTPOS, 0, 0)) - 96;
+    REQUIRE(EngineTabsOf(TabKind::RightIndent).size() == 1);
+    const i32 right = EngineTabsOf(TabKind::RightIndent)[0].Units;
+
+    // The left indent is grabbed by its lower half and the first-line indent by its upper half; the right indent's
+    // marker lies left of the place it stands for.
+    struct Case {
+        const char* Name;
+        POINT From;
+        int Delta;
+        i32 Left, FirstLine, Right;
+    };
+    const Case cases[] = {
+        {"left", {documentLeft + 2, 11}, 48, 500, 500, right},
+        {"first line", {documentLeft + 2, 3}, 48, 0, 500, right},
+        {"right", {documentLeft + 398, 5}, -48, 0, 0, right - 500},
+    };
+    for (const Case& each : cases) {
+        SUBCASE(each.Name) {
+            Drag(each.From, {each.From.x + each.Delta, each.From.y});
+            const auto units = [&](TabKind kind) {
+                const std::vector<TabStop> found = EngineTabsOf(kind);
+                return found.size() == 1 ? found[0].Units : -1;
+            };
+            CHECK(units(TabKind::LeftIndent) == each.Left);
+            CHECK(units(TabKind::FirstLineIndent) == each.FirstLine);
+            CHECK(std::abs(units(TabKind::RightIndent) - each.Right) <= 11);  // a pixel at 96 per inch
+            CHECK(EngineTabsOf(TabKind::Left).size() == 1);
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(ToolControl, "a double click on the ruler with either button opens the paragraph dialog") {
+    REQUIRE(Ruler());
+    for (const UINT click : {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK}) {
+        CAPTURE(click);
+        std::wstring title;
+        ModalDialog::Run([&] { return SendMessageW(Ruler(), click, 0, MAKELPARAM(20, 5)); },
+                         [&](const ModalDialog& dialog) {
+                             wchar_t text[64]{};
+                             GetWindowTextW(dialog.Handle(), text, 64);
+                             title = text;
+                             dialog.Click(IDCANCEL);
+                         });
+        CHECK(title == L"Paragraph");
+    }
+}
+
+TEST_CASE_FIXTURE(ToolControl, "a host that destroys the control while the engine takes a bar's change ends it there") {
+    doomedControl = Window;
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, DestroyOnEngineNotice, nullptr, GetCurrentThreadId());
+    SUBCASE("bold") {
+        Click(IDC_BAR_STYLE, 0);
+    }
+    SUBCASE("marks") {
+        Click(IDC_BAR_MARKS, 0);
+    }
+    SUBCASE("alignment") {
+        Click(IDC_BAR_ALIGNMENT, 1);
+    }
+    UnhookWindowsHookEx(hook);
+    doomedControl = nullptr;
+    CHECK_FALSE(IsWindow(Window));
 }
