@@ -112,6 +112,10 @@ TEST_CASE_FIXTURE(ToolControl, "the icon bar's buttons change the selection and 
     CHECK(Ask(WLM_GETCHARSTYLE) == (1 | 2 | 16));
     Click(IDC_BAR_STYLE, 0, false);
     CHECK(Ask(WLM_GETCHARSTYLE) == (2 | 16));
+    // The selected text took the style, not only the caret.
+    for (const WPARAM key : {VK_HOME, VK_RIGHT, VK_RIGHT}) Ask(WM_KEYDOWN, key, 0);
+    CHECK(Ask(WLM_GETCHARSTYLE) == (2 | 16));
+    Ask(WLM_SELECTALL);
 
     // The alignment group's buttons stand left, centre, right, justify.
     Click(IDC_BAR_ALIGNMENT, 1);
