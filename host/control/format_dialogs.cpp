@@ -18,15 +18,6 @@ constexpr WPARAM FormatMask(bool screenFont, WPARAM parts) {
 constexpr auto kAllParts = static_cast<WPARAM>(FormatPart::Style) | static_cast<WPARAM>(FormatPart::Color) |
                            static_cast<WPARAM>(FormatPart::Face) | static_cast<WPARAM>(FormatPart::Size);
 
-// The bar's font, with its height in the pixels of the screen for a raster face and else of the printer.
-void TakeBarFont(RtcControl& control, HWND bar, FormatPart part) {
-    FontParam font{};
-    SendMessageW(bar, IBM_GETFONT, 0, reinterpret_cast<LPARAM>(&font));
-    const bool screenFont = SendMessageW(bar, IBM_GETFONTFLAG, 0, 0) != 0;
-    SendMessageW(control.Engine, WLM_SETCHARFORMATEX, FormatMask(screenFont, static_cast<WPARAM>(part)),
-                 reinterpret_cast<LPARAM>(&font));
-}
-
 }  // namespace
 
 void RtcFontDialog(RtcControl& control) {
@@ -45,16 +36,6 @@ void RtcFontDialog(RtcControl& control) {
     if (control.Gone()) return;
     SendMessageW(engine, WLM_SETCHARFORMATEX, FormatMask(block.ScreenFont != 0, kAllParts),
                  reinterpret_cast<LPARAM>(&block.Format));
-}
-
-void RtcIconBarFont(RtcControl& control, WORD code, HWND bar) {
-    switch (code) {
-    case IBN_FONTNAME: TakeBarFont(control, bar, FormatPart::Face); break;
-    case IBN_FONTSIZE: TakeBarFont(control, bar, FormatPart::Size); break;
-    case IBN_FONTDIALOG: RtcFontDialog(control); break;
-    default: break;
-    }
-    if (!control.Gone()) SetFocus(control.Engine);
 }
 
 void RtcParagraphDialog(RtcControl& control) {

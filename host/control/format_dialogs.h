@@ -8,9 +8,5 @@ struct RtcControl;
 // Shows the character format at the caret and applies the user's choice to the selection. Nothing on Cancel.
 void RtcFontDialog(RtcControl& control);
 
-// What the icon bar reports about the font: a face or size chosen, or a wish for the font dialog. The keyboard goes
-// back to the engine afterwards. Nothing for the icon bar's other reports yet.
-void RtcIconBarFont(RtcControl& control, WORD code, HWND bar);
-
 // The paragraph dialog, which reads and writes the selected paragraphs itself.
 void RtcParagraphDialog(RtcControl& control);

@@ -7,8 +7,8 @@
 #include "host/control/commands.h"
 #include "host/control/control.h"
 #include "host/control/events.h"
-#include "host/control/format_dialogs.h"
 #include "host/control/notifications.h"
+#include "host/control/tool_notifications.h"
 #include "host/control/window_proc.h"
 #include "include/control_events.h"
 #include "include/control_ids.h"
@@ -75,8 +75,8 @@ LRESULT OnCommand(RtcControl& control, const ControlMessage& message) {
     if (id == IDC_ENGINE) {
         return RtcEngineNotification(control, HIWORD(message.WParam), reinterpret_cast<HWND>(message.LParam));
     }
-    if (id == IDC_ICONBAR) {
-        RtcIconBarFont(control, HIWORD(message.WParam), reinterpret_cast<HWND>(message.LParam));
+    if (id == IDC_TABBAR || id == IDC_RULER || id == IDC_ICONBAR) {
+        RtcToolNotification(control, id, HIWORD(message.WParam), reinterpret_cast<HWND>(message.LParam));
         return 0;
     }
     if (id >= kFirstCommand && id <= kLastCommand) return RtcCommand(control, id);
