@@ -7,6 +7,7 @@
 
 #include "demo/demo.h"
 #include "demo/demo_ids.h"
+#include "include/control_messages.h"
 
 namespace {
 
@@ -181,6 +182,10 @@ bool RunCommand(Demo& demo, WORD command) {
     case IDM_CUT: demo.Run(L"rtcCut", Export::rtcCut); return true;
     case IDM_COPY: demo.Run(L"rtcCopy", Export::rtcCopy); return true;
     case IDM_PASTE: demo.Run(L"rtcPaste", Export::rtcPaste); return true;
+    case IDM_FIND: demo.Request(L"RCM_FIND", RCM_FIND); return true;
+    case IDM_FIND_NEXT: demo.Request(L"RCM_FINDNEXT", RCM_FINDNEXT); return true;
+    case IDM_FIND_PREVIOUS: demo.Request(L"RCM_FINDPRIOR", RCM_FINDPRIOR); return true;
+    case IDM_REPLACE: demo.Request(L"RCM_REPLACE", RCM_REPLACE); return true;
     case IDM_FIELD_INSERT: InsertField(demo); return true;
     case IDM_FIELD_FIRST: demo.Run(L"rtcInputFieldLocate", Export::rtcInputFieldLocate, FieldStep::First); return true;
     case IDM_FIELD_NEXT: demo.Run(L"rtcInputFieldLocate", Export::rtcInputFieldLocate, FieldStep::Next); return true;

@@ -1,5 +1,6 @@
-// The demo: a small program of the host that shows the control off, driving it only through its exports, as the
-// host's virtual machine does, and listening to the notifications it sends its parent.
+// The demo: a small program of the host that shows the control off, driving it through its exports, as the host's
+// virtual machine does, and its own messages where the host has no operation, and listening to the notifications it
+// sends its parent.
 #pragma once
 
 #include <windows.h>
@@ -25,6 +26,9 @@ struct Demo {
         ShowAnswer(name, result);
         return result;
     }
+
+    // Sends the control one of its own messages and shows what it answered.
+    void Request(std::wstring_view name, UINT message) const;
 
     void ShowAnswer(std::wstring_view name, const HostResult& result) const;
     void ShowEvent(std::wstring_view text) const;

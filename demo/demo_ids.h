@@ -17,6 +17,12 @@
 #define IDM_COPY 212
 #define IDM_PASTE 213
 
+// Sent to the control as its own messages: the host has no operation for its dialogs.
+#define IDM_FIND 214
+#define IDM_FIND_NEXT 215
+#define IDM_FIND_PREVIOUS 216
+#define IDM_REPLACE 217
+
 #define IDM_FIELD_INSERT 220
 #define IDM_FIELD_FIRST 221
 #define IDM_FIELD_NEXT 222

@@ -98,6 +98,12 @@ void Demo::ShowAnswer(std::wstring_view name, const HostResult& result) const {
     SendMessageW(Status, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void Demo::Request(std::wstring_view name, UINT message) const {
+    const LRESULT answer = SendMessageW(Editor.Window, message, 0, 0);
+    const std::wstring text = std::wstring(name) + L" answered " + std::to_wstring(answer);
+    SendMessageW(Status, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 void Demo::ShowEvent(std::wstring_view text) const {
     const std::wstring line(text);
     SendMessageW(Status, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(line.c_str()));
