@@ -76,6 +76,16 @@ void RemoveEarlierKeepingItsText(Engine& engine, LineAddr later) {
     --view.LineCount;
 }
 
+void RemoveLineAboveCaret(Engine& engine) {
+    EngineView& view = engine.View;
+    const RemovedLine removed = LineRecUnlinkPrev(engine, view.CaretLineAddr());
+    view.DocHeight -= removed.Height;
+    view.CaretLineTop -= removed.Height;
+    if (removed.BrokePage) LowerPageCount(view);
+    --view.LineCount;
+    --view.CaretLine;
+}
+
 void RaiseCaret(Engine& engine, u16 height, bool underFirst) {
     EngineView& view = engine.View;
     view.CaretLineTop -= height;

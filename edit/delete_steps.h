@@ -38,6 +38,9 @@ void CaretXUnlessWrappedLeft(Engine& engine);
 // the earlier one held.
 void RemoveEarlierKeepingItsText(Engine& engine, LineAddr later);
 
+// The line in front of the caret line goes, with its height, its place in the counts and any page break it made.
+void RemoveLineAboveCaret(Engine& engine);
+
 // The caret's y after the line above it went or was entered: up by that line's height, and at the top on the line
 // under the first.
 void RaiseCaret(Engine& engine, u16 height, bool underFirst);

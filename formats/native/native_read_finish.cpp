@@ -7,6 +7,7 @@
 #include "core/measure/line_height.h"
 #include "core/measure/line_position.h"
 #include "core/upcalls.h"
+#include "edit/delete_steps.h"
 #include "formats/native/native_read_lines.h"
 #include "formats/native/native_read_settings.h"
 #include "resources/progress_ids.h"
@@ -23,13 +24,7 @@ struct ParagraphLook {
 
 // An empty last line of an old file does not survive; the caret stays on the line that followed it.
 bool DropEmptyLast(Engine& engine) {
-    EngineView& view = engine.View;
-    const RemovedLine removed = LineRecUnlinkPrev(engine, view.CaretLineAddr());
-    view.DocHeight -= removed.Height;
-    view.CaretLineTop -= removed.Height;
-    --view.LineCount;
-    --view.CaretLine;
-    if (removed.BrokePage && view.PageCount > 1) --view.PageCount;
+    RemoveLineAboveCaret(engine);
     return true;
 }
 

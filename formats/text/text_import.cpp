@@ -186,12 +186,7 @@ private:
     }
 
     void RemoveFilled() {
-        EngineView& view = engine_.View;
-        const RemovedLine removed = LineRecUnlinkPrev(engine_, view.CaretLineAddr());
-        Grow(-removed.Height);
-        if (removed.BrokePage) LowerPageCount(view);
-        --view.LineCount;
-        --view.CaretLine;
+        RemoveLineAboveCaret(engine_);
         removed_ = true;
     }
 
