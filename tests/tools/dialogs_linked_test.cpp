@@ -4,12 +4,15 @@
 #include "include/reply_cell.h"
 #include "resources/dialog_ids.h"
 #include "tests/support/dib_samples.h"
+#include "tests/support/printers.h"
 #include "tests/support/snapshot.h"
 #include "tests/tools/fake_engine.h"
 #include "tools/dialogs/color_dialogs.h"
+#include "tools/dialogs/default_printer.h"
 #include "tools/dialogs/doc_format_dialog.h"
 #include "tools/dialogs/doc_info_dialog.h"
 #include "tools/dialogs/file_dialogs.h"
+#include "tools/dialogs/measure_text.h"
 #include "tools/dialogs/picture_preview.h"
 #include "tools/dialogs/search_dialogs.h"
 
@@ -166,4 +169,33 @@ TEST_CASE("A placeable metafile is read only if it is as long as it says") {
         const u16 file[] = {0xCDD7, 0x9AC6, 0, 0, 0, 9, 9, 96, 0, 0, 0, 1, 9, 0x300, words, 0, 0, 3, 0, 0, 3, 0, 0};
         CHECK(!DlgReadMetafile(folder.Write(L"a.wmf", BytesOf(file)).c_str()).Metafile == (words == 13));
     }
+}
+
+TEST_CASE("Scaled values round from five tenths up, and typed numbers stop at the first character of no number") {
+    CHECK(MulDivRound(3, 10, 1) == 3);            // 3.33
+    CHECK(MulDivRound(3, 20, 1) == 7);            // 6.67
+    CHECK(MulDivRound(4, 10, 1) == 3);            // 2.5 goes up
+    CHECK(MulDivRound(0, 10, 1) == 0);            // nothing to divide by
+    CHECK(MulDivRound(1, 1 << 30, 1 << 30) > 0);  // saturates, never wraps
+
+    CHECK(DlgTextToLong(L"  42 mm") == 42);
+    CHECK(DlgTextToLong(L"-17") == -17);
+    CHECK(DlgTextToLong(L"+8x9") == 8);
+    CHECK(DlgTextToLong(L"x9") == 0);
+    CHECK(DlgTextToLong(L"") == 0);
+}
+
+TEST_CASE("The default printer gives both kinds of context, and neither without a printer") {
+    InstallTestPrinters();
+    UsePrinter(kPrinter300);
+    const UniqueDC measuring = PrinterCreateIC();
+    const UniqueDC drawing = PrinterCreateDC();
+    REQUIRE(measuring);
+    REQUIRE(drawing);
+    CHECK(GetDeviceCaps(drawing.Get(), LOGPIXELSX) == 300);
+    CHECK(GetDeviceCaps(drawing.Get(), TECHNOLOGY) == DT_RASPRINTER);
+
+    UsePrinter(kNoPrinter);
+    CHECK_FALSE(PrinterCreateIC());
+    CHECK_FALSE(PrinterCreateDC());
 }

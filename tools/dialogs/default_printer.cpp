@@ -2,11 +2,23 @@
 
 #include "include/host_shared.h"
 
-UniqueDC PrinterCreateIC() {
+namespace {
+
+UniqueDC DefaultPrinterContext(decltype(&CreateICW) create) {
     wchar_t names[kHostPrinterNamesLength]{};
     const wchar_t* driver = nullptr;
     const wchar_t* device = nullptr;
     const wchar_t* port = nullptr;
     if (!HostShrGetDefaultPrinter(&driver, &device, &port, names)) return {};
-    return UniqueDC(CreateICW(driver, device, port, nullptr));
+    return UniqueDC(create(driver, device, port, nullptr));
+}
+
+}  // namespace
+
+UniqueDC PrinterCreateIC() {
+    return DefaultPrinterContext(&CreateICW);
+}
+
+UniqueDC PrinterCreateDC() {
+    return DefaultPrinterContext(&CreateDCW);
 }

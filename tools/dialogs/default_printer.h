@@ -3,5 +3,6 @@
 
 #include "base/gdi.h"
 
-// Null without a default printer.
+// Null without a default printer. The information context only measures; the device context draws.
 UniqueDC PrinterCreateIC();
+UniqueDC PrinterCreateDC();

@@ -105,3 +105,24 @@ int QuarterPointsToPixels(int pixelsPerInch, int quarterPoints) {
     const i64 tenths = i64{pixelsPerInch} * quarterPoints * 10 / kQuartersPerPoint / kPointsPerInch;
     return Saturated((tenths + 5) / 10);
 }
+
+int MulDivRound(int a, int b, int c) {
+    if (a == 0) return 0;
+    // In tenths, and rounded up from five tenths as integer division leaves it; a quotient beyond any int
+    // saturates before it is scaled.
+    const i64 product = i64{b} * c;
+    constexpr i64 kLargest = std::numeric_limits<int>::max();
+    const i64 quotient = std::clamp(product / a, -kLargest, kLargest);
+    const i64 tenths = quotient * 10 + product % a * 10 / a;
+    return Saturated((tenths + 5) / 10);
+}
+
+int DlgTextToLong(std::wstring_view text) {
+    const size_t start = std::min(text.find_first_not_of(L" \t"), text.size());
+    text.remove_prefix(start);
+    const bool negative = !text.empty() && text.front() == L'-';
+    if (!text.empty() && (text.front() == L'-' || text.front() == L'+')) text.remove_prefix(1);
+    const size_t digits = std::min(text.find_first_not_of(L"0123456789"), text.size());
+    const int value = DigitsOf(text.substr(0, digits)).Value;
+    return negative ? -value : value;
+}

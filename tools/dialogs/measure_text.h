@@ -35,3 +35,9 @@ MeasureText FontSizeFormat(int quarterPoints);
 int FontSizeParse(std::wstring_view text);
 
 int QuarterPointsToPixels(int pixelsPerInch, int quarterPoints);
+
+// b x c / a in tenths, plus five tenths, cut to a whole; 0 when a is 0.
+int MulDivRound(int a, int b, int c);
+
+// The decimal number at the start of the text, after any blanks; 0 when there is none.
+int DlgTextToLong(std::wstring_view text);
