@@ -32,7 +32,7 @@ RecordingDC::Text TextOf(const ENHMETARECORD* record) {
 
 }  // namespace
 
-RecordingDC::RecordingDC() : dc_(CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr)) {
+RecordingDC::RecordingDC(HDC reference) : dc_(CreateEnhMetaFileW(reference, nullptr, nullptr, nullptr)) {
     REQUIRE(dc_);
 }
 
@@ -94,6 +94,7 @@ int CALLBACK RecordingDC::Read(HDC, HANDLETABLE*, const ENHMETARECORD* record, i
         dc.WindowExtents.push_back(
             {As<EMRSETWINDOWEXTEX>(record).szlExtent.cx, As<EMRSETWINDOWEXTEX>(record).szlExtent.cy});
         break;
+    case EMR_BITBLT: ++dc.BitBlts; break;
     default: break;
     }
     return 1;

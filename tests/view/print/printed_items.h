@@ -13,7 +13,8 @@
 // An enhanced metafile being recorded, and what it drew once it is closed.
 class RecordingDC {
 public:
-    RecordingDC();
+    // On the screen's terms, or on those of the reference DC, such as a printer's.
+    explicit RecordingDC(HDC reference = nullptr);
     ~RecordingDC();
     RecordingDC(const RecordingDC&) = delete;
     RecordingDC& operator=(const RecordingDC&) = delete;
@@ -43,6 +44,7 @@ public:
     std::vector<SIZE> ViewportExtents;
     std::vector<POINT> WindowOrigins;
     std::vector<SIZE> WindowExtents;
+    int BitBlts = 0;
 
 private:
     static int CALLBACK Read(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM self);
