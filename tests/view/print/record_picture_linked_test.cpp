@@ -202,3 +202,130 @@ TEST_CASE("a picture run without its record prints as an empty bitmap") {
     CHECK(printed.Record.Width == 0);
     CHECK(printed.Drawn.empty());
 }
+
+namespace {
+
+constexpr int kMetaWidth = 100;
+constexpr int kMetaHeight = 50;
+
+// A black box that fills the metafile's own extent.
+UniqueMetafile BlackBox() {
+    const HDC recording = CreateMetaFileW(nullptr);
+    REQUIRE(recording);
+    SelectObject(recording, GetStockObject(BLACK_BRUSH));
+    Rectangle(recording, 0, 0, kMetaWidth, kMetaHeight);
+    return UniqueMetafile(CloseMetaFile(recording));
+}
+
+// "a", the black box in `scale` with these crop offsets, "b"; with bounds, the box is the metafile's own.
+void PutMetafile(PaintedWindow& window, PictScale scale, POINT crop, bool bounds) {
+    window.SetLines({{L"ab"}});
+    window.With([&](Engine& row) {
+        row.View.CaretColumn = 1;
+        const WindowDC screen = ClientDC(nullptr);
+        const PlaceableBox box{.Right = kMetaWidth,
+                               .Bottom = kMetaHeight,
+                               .UnitsPerInch = static_cast<u16>(GetDeviceCaps(screen.Get(), LOGPIXELSX))};
+        REQUIRE(PictInsertMetafile(row, BlackBox(), {.AdvanceCaret = true, .Scale = scale}, {kMetaWidth, kMetaHeight},
+                                   bounds ? &box : nullptr));
+    });
+    ChangePicture(window, [&](PictureObj& picture) {
+        picture.OffsetX = static_cast<i16>(crop.x);
+        picture.OffsetY = static_cast<i16>(crop.y);
+    });
+}
+
+}  // namespace
+
+TEST_CASE("a metafile prints in a mapping of its own: cropped and clipped at natural size, or stretched, or fitted") {
+    UsePrinter(kPrinter600);
+    struct Case {
+        PictScale Scale;
+        POINT Crop;
+        bool Bounds;
+        PageRecordType Type;
+    };
+    const Case cases[] = {
+        {PictScale::Natural, {-10, 0}, true, PageRecordType::Metafile},
+        {PictScale::Natural, {10, 5}, true, PageRecordType::Metafile},
+        {PictScale::Natural, {0, 0}, false, PageRecordType::Metafile},
+        {PictScale::Stretch, {0, 0}, true, PageRecordType::StretchedMetafile},
+        {PictScale::Aspect, {0, 0}, true, PageRecordType::FittedMetafile},
+    };
+    for (const Case& test : cases) {
+        CAPTURE(static_cast<int>(test.Scale));
+        CAPTURE(test.Crop.x);
+        PaintedWindow window;
+        const Ratios ratio = RatiosOf(window);
+        PutMetafile(window, test.Scale, test.Crop, test.Bounds);
+        // A cell twice as high as the picture, which a fitted one does not fill.
+        if (test.Scale == PictScale::Aspect) ChangePicture(window, [](PictureObj& p) { p.Ascent = 2 * kMetaHeight; });
+        const UniqueDC printer(CreateDCW(nullptr, kPrinter600, nullptr, nullptr));
+        REQUIRE(printer);
+        RecordingDC output(printer.Get());
+        const PrintedLine printed = PrintLineItems(window, 0, output.Dc());
+        output.Close();
+        const PageRecord& record = printed.Items[1].Record;
+        CHECK(record.Type == test.Type);
+        CHECK(record.Handle);
+        const i32 width = Printer(kMetaWidth, ratio.X);
+        const i32 height = Printer(kMetaHeight, ratio.Y);
+        CHECK(record.Width == width);
+        // The metafile's window is its box, when it has one.
+        REQUIRE(output.WindowOrigins.size() == (test.Bounds ? 1 : 0));
+        if (test.Bounds) {
+            CHECK(output.WindowOrigins[0].x == 0);
+            CHECK(output.WindowExtents[0].cx == kMetaWidth);
+            CHECK(output.WindowExtents[0].cy == kMetaHeight);
+        }
+        REQUIRE(output.ViewportOrigins.size() == 1);
+        REQUIRE(output.ViewportExtents.size() == 1);
+        CHECK(!output.Rectangles.empty());
+        const POINT item{kPrintBody.left + record.X, kPrintBody.top + kPrintY + record.OffsetY};
+        const POINT origin = output.ViewportOrigins[0];
+        const SIZE extent = output.ViewportExtents[0];
+        CHECK(extent.cx == width);
+        CHECK(extent.cy == height);
+        if (test.Type != PageRecordType::Metafile) {
+            CHECK(origin.x == item.x);
+            CHECK(origin.y == item.y);
+            CHECK(output.Clips.empty());
+            continue;
+        }
+        // A positive crop moves the picture into its cell, a negative one moves its start out of it.
+        const POINT shift{Printer(test.Crop.x, ratio.X), Printer(test.Crop.y, ratio.Y)};
+        CHECK(origin.x == item.x + shift.x);
+        CHECK(origin.y == item.y + shift.y);
+        REQUIRE(output.Clips.size() == 1);
+        const RECT& clip = output.Clips[0];
+        CHECK(clip.left == item.x + std::max<LONG>(shift.x, 0));
+        CHECK(clip.top == item.y + std::max<LONG>(shift.y, 0));
+        CHECK(clip.right == std::min<LONG>(item.x + width, origin.x + width));
+        CHECK(clip.bottom == std::min<LONG>(item.y + record.Height, origin.y + height));
+    }
+}
+
+TEST_CASE("on a display a metafile is drawn onto white in its box") {
+    DibCanvas canvas(1400, 800);
+    PatBlt(canvas.Dc(), 0, 0, 1400, 800, WHITENESS);
+    PaintedWindow window;
+    PutMetafile(window, PictScale::Natural, {-10, 0}, true);
+    const PrintedLine printed = PrintLineItems(window, 0, canvas.Dc());
+    const PageRecord& record = printed.Items[1].Record;
+    const Ratios ratio = RatiosOf(window);
+    const RECT box{kPrintBody.left + record.X, kPrintBody.top + kPrintY + record.OffsetY,
+                   kPrintBody.left + record.X + Printer(kMetaWidth - 10, ratio.X),
+                   kPrintBody.top + kPrintY + record.OffsetY + Printer(kMetaHeight, ratio.Y)};
+    REQUIRE(box.right < 1400);
+    REQUIRE(box.bottom < 800);
+    // Black all over the part that shows, white just beyond it.
+    int black = 0;
+    int samples = 0;
+    for (int y = box.top + 2; y < box.bottom - 2; y += 7) {
+        for (int x = box.left + 2; x < box.right - 2; x += 7, ++samples) black += canvas.At(x, y) == RGB(0, 0, 0);
+    }
+    CHECK(black == samples);
+    for (const POINT outside : {POINT{box.left - 2, box.top + 5}, POINT{box.right + 2, box.top + 5},
+                                POINT{box.left + 5, box.bottom + 2}, POINT{box.left + 5, box.top - 2}})
+        CHECK(canvas.At(outside.x, outside.y) == RGB(255, 255, 255));
+}
