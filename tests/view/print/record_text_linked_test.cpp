@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <array>
 #include <numeric>
 
 #include "core/fields/field_data.h"
@@ -9,6 +10,7 @@
 #include "include/engine/field_messages.h"
 #include "include/font_param.h"
 #include "tests/view/print/printed_items.h"
+#include "view/print/record_items.h"
 
 namespace {
 
@@ -151,4 +153,49 @@ TEST_CASE("text prints in its colour from the table, and in black when its index
     CHECK(output.Texts[0].Color == second);
     CHECK(output.Texts[1].Color == RGB(0, 0, 0));
     CHECK(output.Texts[2].Color == RGB(0, 0, 0));
+}
+
+namespace {
+
+// How much taller than asked the recording makes a font of this character height.
+int Excess(HDC dc, int height) {
+    const UniqueFont font(CreateFontW(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial"));
+    const GdiSelection selected = SelectInto(dc, font.Get());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return metrics.tmHeight - metrics.tmInternalLeading - height;
+}
+
+}  // namespace
+
+TEST_CASE("a font that the device makes taller than asked prints as Small Fonts of the height asked") {
+    PaintedWindow window;
+    int tooTall = 0;
+    {
+        const RecordingDC probe;
+        for (int height = 1; height < 20 && !tooTall; ++height) {
+            if (Excess(probe.Dc(), height) > 0) tooTall = height;
+        }
+    }
+    REQUIRE(tooTall > 0);
+    for (const int height : {tooTall, 40}) {
+        CAPTURE(height);
+        RecordingDC output;
+        const UniqueFont font(CreateFontW(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial"));
+        alignas(PageRecord) std::array<u8, kPageRecordSize + 2 * sizeof(wchar_t)> bytes{};
+        auto* record = reinterpret_cast<PageRecord*>(bytes.data());
+        record->Type = PageRecordType::Text;
+        record->Target = output.Dc();
+        record->Handle = font.Get();
+        record->Width = 20;
+        record->Count = 2;
+        wchar_t* chars = record->Chars;
+        chars[0] = L'a';
+        chars[1] = L'b';
+        window.With([&](Engine& row) { RecordDrawItem(row, *record); });
+        output.Close();
+        REQUIRE(output.Texts.size() == 1);
+        CHECK(output.Texts[0].Chars == L"ab");
+        CHECK(output.Texts[0].Face == (height == tooTall ? L"Small Fonts" : L"Arial"));
+    }
 }
