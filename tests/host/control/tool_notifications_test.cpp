@@ -249,3 +249,29 @@ TEST_CASE_FIXTURE(ToolControl, "a host that destroys the control while the engin
     doomedControl = nullptr;
     CHECK_FALSE(IsWindow(Window));
 }
+
+namespace {
+
+// A window that is no tab bar, though it answers the tab bar's query with something that looks like a pointer.
+LRESULT CALLBACK ImpostorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    constexpr LRESULT kNotAPointer = 0x10;
+    if (message == TAM_GETCURRENT) return kNotAPointer;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(ToolControl,
+                  "a tab-bar notice that comes from another window than the control's tab bar is ignored") {
+    WNDCLASSW impostorClass{.lpfnWndProc = ImpostorProc, .lpszClassName = L"WordloomTestImpostor"};
+    RegisterClassW(&impostorClass);
+    const HWND impostor = CreateWindowExW(0, impostorClass.lpszClassName, L"", 0, 0, 0, 0, 0, nullptr, nullptr,
+                                          GetModuleHandleW(nullptr), nullptr);
+    REQUIRE(impostor);
+    for (const u8 result : {TAN_ADDED, TAN_MOVED, TAN_REMOVED}) {
+        CAPTURE(result);
+        SendMessageW(Window, WM_COMMAND, MAKEWPARAM(IDC_TABBAR, result << 8), reinterpret_cast<LPARAM>(impostor));
+    }
+    CHECK(EngineTabsOf(TabKind::Left).empty());
+    DestroyWindow(impostor);
+}
