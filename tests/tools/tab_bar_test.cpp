@@ -1,5 +1,6 @@
 #include "base/drawing.h"
 #include "include/tab_table.h"
+#include "resources/tab_bar_ids.h"
 #include "tests/tools/tool_window.h"
 
 namespace {
@@ -164,4 +165,17 @@ TEST_CASE("the parent may reload or destroy the tab bar while it handles a chang
     bar.OnChange = [&] { DestroyWindow(bar.Window()); };
     bar.Drag({50, kLowerRow}, {144, kLowerRow});
     CHECK(!IsWindow(bar.Window()));
+}
+
+TEST_CASE("the markers are monochrome, of the size that placing and hit testing assume") {
+    for (int id = IDB_MARKER_LEFTTAB; id <= IDB_MARKER_DEFAULTTAB; ++id) {
+        CAPTURE(id);
+        const UniqueBitmap bitmap(LoadBitmapW(LibraryModule(), MAKEINTRESOURCEW(id)));
+        BITMAP description{};
+        REQUIRE(GetObjectW(bitmap.Get(), sizeof description, &description));
+        CHECK(description.bmBitsPixel == 1);
+        const SIZE expected = id == IDB_MARKER_DEFAULTTAB ? SIZE{10, 7} : SIZE{9, 13};
+        CHECK(description.bmWidth == expected.cx);
+        CHECK(description.bmHeight == expected.cy);
+    }
 }
