@@ -70,6 +70,21 @@ TEST_CASE("a click adds a tab stop on the grid, and dragging it off removes it")
     CHECK(!bar.IsInked(47, 5));
 }
 
+// The parent adds to the engine a stop of the kind that the notification names.
+TEST_CASE("a tab stop added by message is reported with its own kind, whatever the mouse did before") {
+    Bar bar(kParagraph);
+    SUBCASE("hovering") {
+        bar.Mouse(WM_MOUSEMOVE, {150, kLowerRow});
+    }
+    SUBCASE("an indent dropped") {
+        bar.Drag({50, kLowerRow}, {60, kLowerRow});
+    }
+    bar.TakeChanges();
+    bar.Send(TAM_ADDTAB, 0, 192);
+    CHECK(bar.TakeChanges() == Changes{{0x100, 2000, 188}});
+    CHECK(bar.Send(TAM_GETTABTYPE) == 0);
+}
+
 TEST_CASE("the right button moves a tab stop freely, by the point where it was grabbed") {
     Bar bar(kParagraph);
     bar.Mouse(WM_RBUTTONDOWN, {98, kLowerRow});
