@@ -192,6 +192,13 @@ TEST_CASE("The file dialogs report only a file that exists and whose name fits")
     CopyTruncated(block.Directory, folder.PathOf(L""));
     CHECK(Run(InsertPictureDialogBox, block, [&](const ModalDialog& dialog) {
               CHECK(SendMessageW(dialog.Item(IDC_FILE_FILES), LB_GETCOUNT, 0, 0) == 2);
+              // The place for a metafile's header is there and zeroed, and no metafile yet.
+              const auto header = static_cast<HLOCAL>(GetPropW(dialog.Handle(), L"METAFILEHEADER"));
+              REQUIRE(LocalSize(header) == 32);
+              const auto* bytes = static_cast<const u8*>(LocalLock(header));
+              CHECK(std::all_of(bytes, bytes + 32, [](u8 byte) { return byte == 0; }));
+              LocalUnlock(header);
+              CHECK(!GetPropW(dialog.Handle(), L"METAFILE"));
               dialog.Type(IDC_FILE_NAME, L"pic.bmp");
               dialog.Click(IDC_FILE_PREVIEW);
               CHECK(Snapshot(dialog.Handle()).Count(GradedColor(1, 1)) > 100);
@@ -219,6 +226,7 @@ TEST_CASE("Cancel gives the block back as it was, whatever the user chose and wh
     CopyTruncated(block.Directory, folder.PathOf(L""));
     CopyTruncated(block.FileName, L"old.txt");
     CHECK(Run(OpenFileDialogBox, block, [](const ModalDialog& dialog) {
+              CHECK(!GetPropW(dialog.Handle(), L"METAFILEHEADER"));
               dialog.Click(IDC_FILE_RTF);
               CHECK(dialog.Text(IDC_FILE_NAME) == L"*.RTF");
               dialog.Type(IDC_FILE_NAME, L"sub");
