@@ -10,6 +10,7 @@
 #include "host/control/designer_library.h"
 #include "host/control/find_state.h"
 #include "host/control/layout.h"
+#include "host/control/notifications.h"
 #include "host/fields/field_names.h"
 #include "host/properties/properties.h"
 #include "host/wrappers/documents.h"
@@ -256,7 +257,8 @@ bool BuildControl(RtcControl& control, const CREATESTRUCTW& create, RtcCreateBlo
     if (!SetUnit(control, block.Unit) || !SetPointer(control, block.Pointer)) return false;
     if (!LoadDocuments(control, block) || !SetDefaultTab(control, block.Unit)) return false;
     if (!ApplyFieldProperties(control, block) || !SetDisplayDefaults(control)) return false;
-    return ApplyModified(control, block);
+    RtcShowCaretFormat(control);
+    return !control.Gone() && ApplyModified(control, block);
 }
 
 void DestroyChild(HWND& child) {
