@@ -97,9 +97,11 @@ TEST_CASE_FIXTURE(FontChoice, "Without a printer only screen fonts are listed, a
         Press(IDC_FONT_SCREEN);
         CHECK(SendMessageW(Item(IDC_FONT_NAME), CB_GETCOUNT, 0, 0) == 0);
         CHECK(u32{Block.ShowScreenFonts} == 0);
+        PressIn(Item(IDC_FONT_SIZE), VK_DOWN);
+        CHECK(Face() == L"Tahoma");
         Press(IDC_FONT_SCREEN);
         CHECK(SendMessageW(Item(IDC_FONT_NAME), CB_GETCURSEL, 0, 0) >= 0);
     });
     CHECK(Face() == L"Tahoma");
-    CHECK(Block.Format.Size == 48);
+    CHECK(Block.Format.Size == 56);
 }

@@ -167,7 +167,11 @@ private:
         ListNames();
         Names().SetText(face.data());
         block_.ScreenFont = FALSE;
-        if (List().Names.empty()) return;
+        if (List().Names.empty()) {
+            // Nothing to choose from: the size box keeps offering the sizes of the face that stays in the field.
+            FontListEnumSizes(List(), PrinterCreateIC().Get(), Device(), TextIn(face));
+            return;
+        }
         ChooseFace(std::max(FontListFindName(List(), TextIn(face)), 0));
     }
 
