@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "resources/font_ids.h"
 #include "tests/support/library.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/printers.h"
 #include "tests/tools/combo_input.h"
 
@@ -104,4 +105,12 @@ TEST_CASE_FIXTURE(FontChoice, "Without a printer only screen fonts are listed, a
     });
     CHECK(Face() == L"Tahoma");
     CHECK(Block.Format.Size == 56);
+}
+
+TEST_CASE("The exported dialogs refuse to open without a block") {
+    const auto leftOpen = [](const ModalDialog&) {};
+    CHECK(ModalDialog::Run([] { return LibraryExport<decltype(FontDialogBox)>("FontDialogBox")(nullptr, nullptr); },
+                           leftOpen) == 0);
+    using ColorBox = INT_PTR WINAPI(HWND, COLORREF*);
+    CHECK(ModalDialog::Run([] { return LibraryExport<ColorBox>("ColorDialogBox")(nullptr, nullptr); }, leftOpen) == -1);
 }

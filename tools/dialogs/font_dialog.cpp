@@ -200,6 +200,8 @@ private:
 }  // namespace
 
 INT_PTR WINAPI FontDialogBox(HWND parent, FontDlgBlock* block) {
+    // Without a block the dialog could not even be closed.
+    if (!block) return FALSE;
     return DlgRun(IDD_FONT, parent, FontDlgProc, block);
 }
 
