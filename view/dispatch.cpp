@@ -12,9 +12,10 @@ constexpr UINT kLastPrivate = 2023;
 using RowTable = std::array<const MessageRow*, kLastPrivate - kFirstPrivate + 1>;
 
 constexpr MessageFamily (*kFamilies[])() = {
-    CaretMessages,   ClipboardMessages, DocumentMessages,     FieldEditMessages, FieldMessages, FieldPropertyMessages,
-    FormatMessages,  KeyMessages,       NotificationMessages, OptionMessages,    PageMessages,  PaneMessages,
-    PictureMessages, RtfMessages,       TextMessages,         UndoMessages,      ViewMessages,
+    CaretMessages,         ClipboardMessages, DocumentMessages, FieldEditMessages,    FieldMessages,
+    FieldPropertyMessages, FormatMessages,    KeyMessages,      NotificationMessages, OptionMessages,
+    PageMessages,          PaneMessages,      PictureMessages,  PreviewMessages,      PrintJobMessages,
+    PrintMessages,         RtfMessages,       TextMessages,     UndoMessages,         ViewMessages,
 };
 
 RowTable BuildTable() {

@@ -20,6 +20,7 @@ struct DeviceEntry {
 
 std::optional<HostVector<DeviceEntry>> table;
 int runningJobs = 0;
+bool printCancelled = false;
 
 DeviceEntry* EntryAt(u16 index) {
     return table && index < table->size() ? &(*table)[index] : nullptr;
@@ -129,6 +130,10 @@ void DeviceDeleteDCs(u16 index) {
 
 int& RunningPrintJobs() {
     return runningJobs;
+}
+
+bool& PrintCancelled() {
+    return printCancelled;
 }
 
 bool DeviceDCHeldForPrinting(u16 index) {

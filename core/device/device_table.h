@@ -35,8 +35,10 @@ HDC DeviceGetIC(u16 index);
 void DeviceReleaseDC(u16 index);
 void DeviceDeleteDCs(u16 index);
 
-// The number of print jobs running in the process.
+// The number of print jobs running in the process, and whether the user has cancelled them. The first job to start
+// and the last to finish clear the flag.
 int& RunningPrintJobs();
+bool& PrintCancelled();
 
 // The entry's printer DC is kept because a job is running, which may be printing on it.
 bool DeviceDCHeldForPrinting(u16 index);

@@ -12,6 +12,7 @@
 #include "base/flags.h"
 #include "core/device/device_info.h"
 #include "core/document/records.h"
+#include "core/engine/print_state.h"
 #include "core/engine/view_flags.h"
 #include "core/pages/pagination_state.h"
 #include "core/units.h"
@@ -214,6 +215,7 @@ struct EngineView {
     RtfExchange Rtf;
 
     PaginationState Pages;
+    PrintState Print;
 
     static constexpr u16 kNoLevel = 0xFFFF;
 
