@@ -113,4 +113,7 @@ TEST_CASE("The exported dialogs refuse to open without a block") {
                            leftOpen) == 0);
     using ColorBox = INT_PTR WINAPI(HWND, COLORREF*);
     CHECK(ModalDialog::Run([] { return LibraryExport<ColorBox>("ColorDialogBox")(nullptr, nullptr); }, leftOpen) == -1);
+    using ParagraphBox = INT_PTR WINAPI(HWND, void*);
+    CHECK(ModalDialog::Run([] { return LibraryExport<ParagraphBox>("ParagraphDialogBox")(nullptr, nullptr); },
+                           leftOpen) == 0);
 }
