@@ -13,6 +13,7 @@
 #include "include/page_record.h"
 #include "include/print_blocks.h"
 #include "resources/print_ids.h"
+#include "standin/shared/testing.h"
 #include "tests/support/printed_pages.h"
 #include "tests/support/printers.h"
 #include "tests/view/engine_window.h"
@@ -381,4 +382,24 @@ TEST_CASE("The job's texts take one value each, and a long one is cut") {
     engine.Send(WLM_PRINTJOB, 0, 0);
     CHECK_FALSE(IsWindow(job.CancelDialog));
     CHECK(IsWindowEnabled(job.Owner));
+}
+
+TEST_CASE("A range that runs out of memory for its text answers 0") {
+    UsePrinter(kPrinter600);
+    EngineWindow engine;
+    Insert(engine.Window(), NumberedLines(L"Line ", 12));
+    Recording recording;
+    PrintPageBlock block = PagesOn(recording.Dc(), 1, 0);
+    REQUIRE(engine.Send(WLM_PRINT, kStart, reinterpret_cast<LPARAM>(&block)) == 1);
+    // The first text record takes the advance widths' array from the host.
+    SharedStandin().FailAllocation(1);
+    CHECK(engine.Send(WLM_BUILDPAGERECORDS) == 0);
+    CHECK_FALSE(SharedStandin().AllocationFailurePending());
+    CHECK(engine.Send(WLM_PRINT, kFinish) == 1);
+
+    SharedStandin().FailAllocation(1);
+    CHECK(PrintPages(engine, PagesOn(recording.Dc(), 1, 0)) == 0);
+    CHECK_FALSE(SharedStandin().AllocationFailurePending());
+    CHECK(PrintPages(engine, PagesOn(recording.Dc(), 1, 0)) == 1);
+    CHECK(Drawn(recording.Texts(), L"Line 12"));
 }
