@@ -403,3 +403,49 @@ TEST_CASE("A range that runs out of memory for its text answers 0") {
     CHECK(PrintPages(engine, PagesOn(recording.Dc(), 1, 0)) == 1);
     CHECK(Drawn(recording.Texts(), L"Line 12"));
 }
+
+TEST_CASE("The page's body lies inside the margins, and the header and footer take their heights off it") {
+    UsePrinter(kPrinter600);
+    EngineWindow engine(WLS_BROADCAST);
+    constexpr int kDpi = 600;
+    engine.Send(WLM_SETUNITS, 1000);
+    engine.Send(WLM_SETLEFTTOPMARGINS, 0, MAKELONG(1000, 500));
+    const LRESULT offset = engine.Send(WLM_GETPRINTINGOFFSET);
+    const int offsetX = LOWORD(offset) * kDpi / 1000;
+    const int offsetY = HIWORD(offset) * kDpi / 1000;
+    const int width = LOWORD(engine.Send(WLM_GETTEXTAREA)) * kDpi / 1000;
+
+    PrintPageBlock preview{};
+    engine.Send(WLM_CALCPAGERECT, MAKEWORD(0, 1), reinterpret_cast<LPARAM>(&preview));
+    CHECK(preview.Target == nullptr);
+    CHECK(preview.Body.left == kDpi);
+    CHECK(preview.Body.top == kDpi / 2);
+    CHECK(preview.Body.right - preview.Body.left == width);
+    PrintPageBlock paper{};
+    engine.Send(WLM_CALCPAGERECT, MAKEWORD(1, 0), reinterpret_cast<LPARAM>(&paper));
+    CHECK(paper.Target == reinterpret_cast<HDC>(engine.Send(WLM_GETPRINTERDC)));
+    CHECK(paper.Body.left == kDpi - offsetX);
+    CHECK(paper.Body.top == kDpi / 2 - offsetY);
+
+    const Panes panes = PanesOf(engine);
+    Insert(panes.Header, L"Header");
+    Insert(panes.Footer, L"Footer\r\nin two lines");
+    const LRESULT headerHeight = SendMessageW(panes.Header, WLM_GETDOCHEIGHT, 0, 0);
+    const LRESULT footerHeight = SendMessageW(panes.Footer, WLM_GETDOCHEIGHT, 0, 0);
+    REQUIRE(headerHeight > 0);
+    REQUIRE(footerHeight > headerHeight);
+    PrintPageBlock layout = paper;
+    layout.Header = panes.Header;
+    layout.Footer = panes.Footer;
+    engine.Send(WLM_CALCPAGELAYOUT, 0, reinterpret_cast<LPARAM>(&layout));
+    const RECT header = *reinterpret_cast<const RECT*>(engine.Send(WLM_GETHEADERRECT));
+    const RECT footer = *reinterpret_cast<const RECT*>(engine.Send(WLM_GETFOOTERRECT));
+    CHECK(header.top == paper.Body.top);
+    CHECK(header.bottom == paper.Body.top + headerHeight);
+    CHECK(layout.Body.top == header.bottom);
+    CHECK(footer.bottom == paper.Body.bottom);
+    CHECK(footer.top == paper.Body.bottom - footerHeight);
+    CHECK(layout.Body.bottom == footer.top);
+    CHECK(header.left == paper.Body.left - kDpi + LOWORD(SendMessageW(panes.Header, WLM_GETLEFTTOPMARGINS, 0, 0)) *
+                                                      kDpi / 1000);
+}
