@@ -322,6 +322,11 @@ TEST_CASE("Cancel in the job's dialog stops the output at the next record") {
     engine.Send(WLM_PRINTJOB, 0, reinterpret_cast<LPARAM>(&job));
     REQUIRE(job.CancelDialog);
     CHECK(job.PageText == GetDlgItem(job.CancelDialog, IDC_PRINT_PAGE));
+    wchar_t text[64]{};
+    GetWindowTextW(job.PageText, text, 64);
+    CHECK(std::wstring(text) == L"Print Page 1 of");
+    GetDlgItemTextW(job.CancelDialog, IDC_PRINT_DOCUMENT, text, 64);
+    CHECK(std::wstring(text) == L"'Minutes'");
     CHECK_FALSE(IsWindowEnabled(job.Owner));
 
     PrintPageBlock block = PagesOn(recording.Dc(), 1, 0);
