@@ -10,6 +10,7 @@
 #include "host/control/designer_library.h"
 #include "host/control/find_state.h"
 #include "host/control/layout.h"
+#include "host/control/notifications.h"
 #include "host/fields/field_names.h"
 #include "host/properties/properties.h"
 #include "host/wrappers/documents.h"
@@ -231,6 +232,8 @@ bool CreateFindState(RtcControl& control) {
 // The record's memory and the children. The parent hears of each new child and may destroy the control there and then.
 bool BuildWindows(RtcControl& control, const CREATESTRUCTW& create, RtcCreateBlock& block) {
     CopySetting(control, create, block);
+    // First, since the parent may ask for a search as soon as it hears of a child.
+    if (!CreateFindState(control)) return false;
     if (control.Designer) RtcLoadPainterLib(control);
     ChooseUnit(block);
     if (!CopyPrintSettings(control, block)) return false;
@@ -254,7 +257,8 @@ bool BuildControl(RtcControl& control, const CREATESTRUCTW& create, RtcCreateBlo
     if (!SetUnit(control, block.Unit) || !SetPointer(control, block.Pointer)) return false;
     if (!LoadDocuments(control, block) || !SetDefaultTab(control, block.Unit)) return false;
     if (!ApplyFieldProperties(control, block) || !SetDisplayDefaults(control)) return false;
-    return ApplyModified(control, block) && CreateFindState(control);
+    RtcShowCaretFormat(control);
+    return !control.Gone() && ApplyModified(control, block);
 }
 
 void DestroyChild(HWND& child) {

@@ -6,6 +6,7 @@
 
 #include "base/global_memory.h"
 #include "host/control/control.h"
+#include "host/control/notifications.h"
 #include "host/properties/properties.h"
 #include "include/control_ids.h"
 #include "include/engine/format_messages.h"
@@ -134,6 +135,7 @@ void RtcShowToolWindow(RtcControl& control, ToolWindow which, bool show) {
         CreateInto(control, which, unit);
         if (control.Gone()) return;
         if (which == ToolWindow::TabBar && field) FillTabBar(control, unit);
+        if (which == ToolWindow::IconBar && field) RtcShowCaretFormat(control);
     } else {
         DestroyWindow(std::exchange(field, nullptr));
     }

@@ -74,8 +74,12 @@ LRESULT OnFontInfoChanged(RtcControl& control, const Notice& notice) {
     if (!control.IconBar) return 0;
     const bool screenFont = Ask(notice.From, WLM_GETSCREENFONTTYPE, kCurrentIndex) != 0;
     FontParam format{};
-    Ask(notice.From, screenFont ? WLM_GETDISPLAYCHARFORMAT : WLM_GETCHARFORMAT, kCurrentIndex,
-        reinterpret_cast<LPARAM>(&format));
+    // The engine tells of a new font also while it sets up a document, when it cannot answer yet: an empty answer
+    // would wipe the face. A font that the new document brings is told once it is there.
+    if (!Ask(notice.From, screenFont ? WLM_GETDISPLAYCHARFORMAT : WLM_GETCHARFORMAT, kCurrentIndex,
+             reinterpret_cast<LPARAM>(&format))) {
+        return 0;
+    }
     Ask(control.IconBar, IBM_SETFONT, screenFont ? 0 : 1, reinterpret_cast<LPARAM>(&format));
     return 0;
 }
@@ -83,7 +87,7 @@ LRESULT OnFontInfoChanged(RtcControl& control, const Notice& notice) {
 LRESULT OnFontChanged(RtcControl& control, const Notice& notice) {
     if (!control.IconBar) return 0;
     FontParam format{};
-    Ask(notice.From, WLM_GETCHARFORMAT, kCurrentIndex, reinterpret_cast<LPARAM>(&format));
+    if (!Ask(notice.From, WLM_GETCHARFORMAT, kCurrentIndex, reinterpret_cast<LPARAM>(&format))) return 0;
     Ask(control.IconBar, IBM_SETSIZETEXT, format.Size);
     return 0;
 }
@@ -232,4 +236,11 @@ LRESULT RtcEngineNotification(RtcControl& control, WORD code, HWND from) {
     const auto row = std::ranges::find(kReactions, code, &ReactionRow::Code);
     if (row == std::end(kReactions)) return 0;
     return row->React(control, {code, from ? from : control.Engine});
+}
+
+void RtcShowCaretFormat(RtcControl& control) {
+    for (const WORD code : {WLN_FONTINFOCHANGED, WLN_CHARFORMATCHANGED, WLN_PARACHANGED, WLN_SPACINGCHANGED}) {
+        if (control.Gone() || !control.IconBar) return;
+        RtcEngineNotification(control, code, control.Engine);
+    }
 }

@@ -134,6 +134,15 @@ void RemoveTab(RtcControl& control, HWND bar, WORD) {
     Ask(control.Engine, WLM_DELETETABSTOP, 0, Current(bar).Value);
 }
 
+HWND OwnToolWindow(const RtcControl& control, WORD id) {
+    switch (id) {
+    case IDC_ICONBAR: return control.IconBar;
+    case IDC_RULER: return control.Ruler;
+    case IDC_TABBAR: return control.TabBar;
+    default: return nullptr;
+    }
+}
+
 // Dragging, scrolling and refused drops change nothing in the document, so they have no row.
 constexpr ToolRow kToolRows[] = {
     {IDC_ICONBAR, IBN_STYLE, kWholeCode, TakeStyle},
@@ -161,6 +170,7 @@ void RtcToolNotification(RtcControl& control, WORD id, WORD code, HWND tool) {
     const auto row = std::ranges::find_if(kToolRows, [&](const ToolRow& candidate) {
         return candidate.Tool == id && (code & candidate.Mask) == candidate.Code;
     });
-    if (row != std::end(kToolRows)) row->Handle(control, tool, code);
+    // The tab bar answers with pointers into itself, which only the control's own child can be trusted with.
+    if (row != std::end(kToolRows) && tool && tool == OwnToolWindow(control, id)) row->Handle(control, tool, code);
     if (id == IDC_ICONBAR && !control.Gone()) SetFocus(control.Engine);
 }

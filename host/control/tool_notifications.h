@@ -5,6 +5,7 @@
 
 struct RtcControl;
 
-// A WM_COMMAND from the tool window `tool` with the child id `id`. Codes that the control does not act on are
-// ignored. The icon bar hands the keyboard back to the engine after each report.
+// A WM_COMMAND from the tool window `tool` with the child id `id`. Codes that the control does not act on, and reports
+// from any window but the control's own tool window of that id, are ignored. The icon bar hands the keyboard back to
+// the engine after each report.
 void RtcToolNotification(RtcControl& control, WORD id, WORD code, HWND tool);

@@ -1,3 +1,6 @@
+#include <iterator>
+#include <utility>
+
 #include "base/drawing.h"
 #include "tests/tools/tool_window.h"
 
@@ -56,6 +59,25 @@ TEST_CASE("clicks change the states as the group's mode says, and each is report
         CHECK(group.Send(TBM_GETVALUE) == c.Value);
         CHECK(reported == std::vector<LRESULT>{1, 2, 2});
         CHECK(group.TakeCodes() == Codes(3, TBN_CLICKED));
+    }
+}
+
+TEST_CASE("setting a check acts as a click only when the state changes, and tells nobody") {
+    struct Case {
+        ButtonGroupFlag Mode;
+        const char* After[4];  // on 1, on 1 again, on 2, off 2
+    };
+    for (const Case& c :
+         {Case{BGF_RADIO, {"-x--", "-x--", "--x-", "--x-"}}, Case{BGF_RADIOOFF, {"-x--", "-x--", "--x-", "----"}},
+          Case{BGF_TOGGLE, {"-x--", "-x--", "-xx-", "-x--"}}}) {
+        CAPTURE(c.Mode);
+        Group group(FourButtons(c.Mode));
+        const std::pair<int, BOOL> checks[] = {{1, TRUE}, {1, TRUE}, {2, TRUE}, {2, FALSE}};
+        for (size_t step = 0; step < std::size(checks); ++step) {
+            group.Send(TBM_SETCHECK, checks[step].first, checks[step].second);
+            CHECK(group.States() == c.After[step]);
+        }
+        CHECK(group.TakeCodes().empty());
     }
 }
 

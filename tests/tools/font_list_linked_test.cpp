@@ -1,8 +1,11 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <utility>
 
 #include "base/text.h"
+#include "tests/tools/combo_input.h"
+#include "tools/dialogs/measure_text.h"
 #include "tools/fonts/font_list.h"
 #include "tools/fonts/font_sizes.h"
 
@@ -71,4 +74,19 @@ TEST_CASE("The script suffix is cut where the face name ends") {
     Report(EnumFuncSizes, list, std::wstring(29, L'x'), TRUETYPE_FONTTYPE, 20, GREEK_CHARSET);
     CHECK(TextIn(list.Sizes[0].Font.lfFaceName) == L"Arial CYR");
     CHECK(TextIn(list.Sizes[1].Font.lfFaceName) == std::wstring(29, L'x') + L" G");
+}
+
+TEST_CASE("Size texts show quarters as hundredths, and typed hundredths round to the nearest quarter") {
+    const struct {
+        const wchar_t* Typed;
+        int Quarters;
+    } typed[] = {{L"10", 40},    {L"10,12", 40}, {L"10,13", 41}, {L"10,3", 41},  {L"10,37", 41},
+                 {L"10,38", 42}, {L"10,63", 43}, {L"10,87", 43}, {L"10,88", 44}, {L"10,9", 44}};
+    for (const auto& size : typed) {
+        CAPTURE(size.Typed);
+        CHECK(FontSizeParse(WithSeparator(size.Typed)) == size.Quarters);
+    }
+    for (const auto& [quarters, text] : {std::pair{40, L"10"}, {41, L"10,25"}, {42, L"10,50"}, {43, L"10,75"}}) {
+        CHECK(TextIn(FontSizeFormat(quarters)) == WithSeparator(text));
+    }
 }

@@ -140,3 +140,31 @@ TEST_CASE("On a real engine the indents typed into the dialog become the caret p
     std::ranges::sort(stops);
     CHECK(stops == Stops{{LeftIndent, 1000}, {RightIndent, 5500}, {FirstLineIndent, 750}});
 }
+
+TEST_CASE_FIXTURE(
+    Paragraph,
+    "A selected stop takes the chosen kind, Delete removes the selected one, and a default tab shows positive") {
+    Table = {{Left, 1000}, {Right, 3000}, {Centre, 4000}};
+    Run([](const ModalDialog& dialog) {
+        const HWND box = dialog.Item(IDC_PARA_TABS);
+        // As a click in the box's list does it.
+        const auto select = [&](int index) {
+            SetFocus(box);
+            SendMessageW(box, CB_SETCURSEL, index, 0);
+            SendMessageW(dialog.Handle(), WM_COMMAND, MAKEWPARAM(IDC_PARA_TABS, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(box));
+        };
+        select(1);
+        CHECK(dialog.Text(IDC_PARA_TABS) == Local(L"3,000"));
+        CHECK(IsDlgButtonChecked(dialog.Handle(), IDC_PARA_TAB_RIGHT));
+        CHECK(dialog.IsEnabled(IDC_PARA_DELETE));
+        dialog.Click(IDC_PARA_TAB_DECIMAL);
+        select(0);
+        dialog.Click(IDC_PARA_DELETE);
+        dialog.Type(IDC_PARA_DEFAULT_TAB, L"-1");
+        SetFocus(box);
+        CHECK(dialog.Text(IDC_PARA_DEFAULT_TAB) == Local(L"1,000"));
+        dialog.Click(IDOK);
+    });
+    CHECK(Table == Stops{{Decimal, 3000}, {Centre, 4000}});
+}

@@ -48,6 +48,31 @@ TEST_CASE("the major ticks follow the unit, the offset and the side") {
     CHECK(Ruler(RLS_INCH).MajorTicks() == Places{0, 96, 192, 288, 384});
 }
 
+TEST_CASE("the ticks start at their levels and reach the edge line, on either side") {
+    // Columns top to bottom of an inch ruler 16 pixels high: B black, W white, g grey, . face.
+    struct Case {
+        int Side;
+        int Along;
+        const char* Column;
+    };
+    for (const Case& c :
+         {Case{0, 96, "...BBBBBBBBBBBBB"}, Case{0, 97, "...WWWWWWWWWWWWB"}, Case{0, 48, ".........BBBBBBB"},
+          Case{0, 20, ".............BBB"}, Case{0, 90, "..............gB"}, Case{1, 96, "BBBBBBBBBBBBB..."},
+          Case{1, 95, "Bgggggggggggg..."}, Case{1, 48, "BBBBBBB........."}, Case{1, 20, "BBB............."},
+          Case{1, 90, "Bg.............."}}) {
+        CAPTURE(c.Side);
+        CAPTURE(c.Along);
+        Ruler ruler(RLS_HORZ | RLS_INCH);
+        ruler.Send(RLM_SETSIDE, c.Side);
+        std::string column;
+        for (int y = 0; y < 16; ++y) {
+            const COLORREF color = ruler.Pixel({c.Along, y});
+            column += color == kBlack ? 'B' : color == kWhite ? 'W' : color == kGrey ? 'g' : '.';
+        }
+        CHECK(column == c.Column);
+    }
+}
+
 TEST_CASE("labels start again after the wrap value, in any unit") {
     Ruler ruler(RLS_HORZ | RLS_INCH);
     ruler.Send(RLM_SETWRAP, 2);

@@ -1,5 +1,6 @@
 #include "base/drawing.h"
 #include "include/tab_table.h"
+#include "resources/tab_bar_ids.h"
 #include "tests/tools/tool_window.h"
 
 namespace {
@@ -67,6 +68,21 @@ TEST_CASE("a click adds a tab stop on the grid, and dragging it off removes it")
     CHECK(bar.TakeChanges() == Changes{{0x102, 1250, 43}, {0x302, 1250, 777}, {0x300, 250, 8}});
     CHECK(!bar.IsInked(12, 5));
     CHECK(!bar.IsInked(47, 5));
+}
+
+// The parent adds to the engine a stop of the kind that the notification names.
+TEST_CASE("a tab stop added by message is reported with its own kind, whatever the mouse did before") {
+    Bar bar(kParagraph);
+    SUBCASE("hovering") {
+        bar.Mouse(WM_MOUSEMOVE, {150, kLowerRow});
+    }
+    SUBCASE("an indent dropped") {
+        bar.Drag({50, kLowerRow}, {60, kLowerRow});
+    }
+    bar.TakeChanges();
+    bar.Send(TAM_ADDTAB, 0, 192);
+    CHECK(bar.TakeChanges() == Changes{{0x100, 2000, 188}});
+    CHECK(bar.Send(TAM_GETTABTYPE) == 0);
 }
 
 TEST_CASE("the right button moves a tab stop freely, by the point where it was grabbed") {
@@ -164,4 +180,17 @@ TEST_CASE("the parent may reload or destroy the tab bar while it handles a chang
     bar.OnChange = [&] { DestroyWindow(bar.Window()); };
     bar.Drag({50, kLowerRow}, {144, kLowerRow});
     CHECK(!IsWindow(bar.Window()));
+}
+
+TEST_CASE("the markers are monochrome, of the size that placing and hit testing assume") {
+    for (int id = IDB_MARKER_LEFTTAB; id <= IDB_MARKER_DEFAULTTAB; ++id) {
+        CAPTURE(id);
+        const UniqueBitmap bitmap(LoadBitmapW(LibraryModule(), MAKEINTRESOURCEW(id)));
+        BITMAP description{};
+        REQUIRE(GetObjectW(bitmap.Get(), sizeof description, &description));
+        CHECK(description.bmBitsPixel == 1);
+        const SIZE expected = id == IDB_MARKER_DEFAULTTAB ? SIZE{10, 7} : SIZE{9, 13};
+        CHECK(description.bmWidth == expected.cx);
+        CHECK(description.bmHeight == expected.cy);
+    }
 }

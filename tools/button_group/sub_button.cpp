@@ -90,7 +90,8 @@ void DrawFrame(HDC dc, const Button3Item& item, Flags<ButtonGroupFlag> flags) {
 RECT FocusRect(HDC dc, const Button3Item& item) {
     if (!item.Text) return ShownImage(item) ? ImageRect(item, item.Image) : RECT{};
     const RECT text = TextRect(dc, item);
-    return {text.left, text.top, text.right + 1, text.bottom + 1};
+    // As far left of the text as right of it, or the dotted line crosses a first glyph that starts at the edge.
+    return {text.left - 1, text.top, text.right + 1, text.bottom + 1};
 }
 
 }  // namespace

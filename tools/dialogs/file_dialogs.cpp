@@ -65,7 +65,7 @@ public:
         case WM_DRAWITEM: DlgDrawPicturePreview(dialog_, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
         case WM_CTLCOLORSTATIC: return DlgGrayIfDisabled(wParam, lParam);
         case WM_DESTROY:
-            DlgSetPreviewPicture(dialog_, nullptr);
+            DlgClosePreview(dialog_);
             DeleteChildFont();
             return FALSE;
         default: return FALSE;
@@ -94,6 +94,7 @@ private:
 
     void Open() {
         DlgSetChildFonts();
+        if (block_.Picture) DlgOpenPreview(dialog_);
         CheckChoice(FormatButtons(), block_.Format);
         SendItem(IDC_FILE_NAME, EM_LIMITTEXT, kMaxTypedName);
         // A directory that is gone leaves the dialog in the current one.

@@ -8,6 +8,9 @@
 namespace {
 
 constexpr wchar_t kPictureProperty[] = L"IMAGE";
+constexpr wchar_t kMetafileProperty[] = L"METAFILE";
+constexpr wchar_t kMetafileHeaderProperty[] = L"METAFILEHEADER";
+constexpr size_t kMetafileHeaderSize = 32;
 constexpr size_t kMetafileSizeOffset = 6;
 
 // Empty when it cannot be read whole.
@@ -27,6 +30,18 @@ HostVector<u8> ReadWholeFile(const wchar_t* fileName) {
 
 size_t FileReadPieces(HFILE file, std::span<u8> buffer) {
     return FileReadHuge(file, buffer) ? buffer.size() : 0;
+}
+
+void DlgOpenPreview(HWND dialog) {
+    const HLOCAL header = LocalAlloc(LHND, kMetafileHeaderSize);
+    if (header && !SetPropW(dialog, kMetafileHeaderProperty, header)) LocalFree(header);
+}
+
+// Only bitmaps are read, so no metafile is ever kept; its place is cleared all the same.
+void DlgClosePreview(HWND dialog) {
+    DlgSetPreviewPicture(dialog, nullptr);
+    LocalFree(RemovePropW(dialog, kMetafileHeaderProperty));
+    RemovePropW(dialog, kMetafileProperty);
 }
 
 void DlgSetPreviewPicture(HWND dialog, const wchar_t* fileName) {

@@ -7,7 +7,12 @@
 #include "base/gdi.h"
 #include "include/integers.h"
 
-// Gives the dialog the picture of a BMP file in place of the one it has. Null takes it away, as closing must.
+// A picture dialog keeps a zeroed place for the header of a placeable metafile from opening to closing. Closing also
+// takes the picture away.
+void DlgOpenPreview(HWND dialog);
+void DlgClosePreview(HWND dialog);
+
+// Gives the dialog the picture of a BMP file in place of the one it has. Null takes it away.
 void DlgSetPreviewPicture(HWND dialog, const wchar_t* fileName);
 
 // Stretches the dialog's picture over an owner-drawn control, which is white without one.

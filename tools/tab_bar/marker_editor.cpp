@@ -59,7 +59,9 @@ void MarkerEditor::EndDrag() {
     if (GetCapture() == strip_.Window) ReleaseCapture();
 }
 
+// The notification names the kind of the new stop, which the parent adds, not the kind that the mouse left current.
 void MarkerEditor::AddTab(int x) {
+    kind_ = newKind_;
     lastX_ = x - HotspotOffset(newKind_);
     lastUnits_ = strip_.Scale.ToUnits(x);
     Insert(lastX_);

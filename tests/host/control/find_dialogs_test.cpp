@@ -253,3 +253,25 @@ TEST_CASE("a host that destroys the control during Replace All ends the dialog w
         CHECK_FALSE(IsWindow(control.Window()));
     }
 }
+
+namespace {
+
+// A host that asks for a search as soon as it hears of the control's first child, while the control is still made.
+LRESULT CALLBACK SearchOnFirstChild(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.message == WM_PARENTNOTIFY && LOWORD(sent.wParam) == WM_CREATE) {
+        for (const UINT request : {RCM_FINDNEXT, RCM_FINDPRIOR}) SendMessageW(sent.hwnd, request, 0, 0);
+        SendMessageW(sent.hwnd, WM_COMMAND, IDM_CONTROL_FIND_NEXT, 0);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_CASE("a search asked for while the control is being made finds nothing, and the control is made") {
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, SearchOnFirstChild, nullptr, GetCurrentThreadId());
+    REQUIRE(hook);
+    const HostControl control;
+    UnhookWindowsHookEx(hook);
+    CHECK(IsWindow(control.Window));
+}

@@ -11,11 +11,14 @@
 #include "include/engine/format_messages.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/text_messages.h"
+#include "include/engine_notifications.h"
+#include "include/export_ordinals.h"
 #include "include/font_param.h"
 #include "include/tab_table.h"
 #include "include/tool_messages.h"
 #include "tests/host/control/host_control.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -248,4 +251,69 @@ TEST_CASE_FIXTURE(ToolControl, "a host that destroys the control while the engin
     UnhookWindowsHookEx(hook);
     doomedControl = nullptr;
     CHECK_FALSE(IsWindow(Window));
+}
+
+namespace {
+
+// A window that is no tab bar, though it answers the tab bar's query with something that looks like a pointer.
+LRESULT CALLBACK ImpostorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    constexpr LRESULT kNotAPointer = 0x10;
+    if (message == TAM_GETCURRENT) return kNotAPointer;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(ToolControl,
+                  "a tab-bar notice that comes from another window than the control's tab bar is ignored") {
+    WNDCLASSW impostorClass{.lpfnWndProc = ImpostorProc, .lpszClassName = L"WordloomTestImpostor"};
+    RegisterClassW(&impostorClass);
+    const HWND impostor = CreateWindowExW(0, impostorClass.lpszClassName, L"", 0, 0, 0, 0, 0, nullptr, nullptr,
+                                          GetModuleHandleW(nullptr), nullptr);
+    REQUIRE(impostor);
+    for (const u8 result : {TAN_ADDED, TAN_MOVED, TAN_REMOVED}) {
+        CAPTURE(result);
+        SendMessageW(Window, WM_COMMAND, MAKEWPARAM(IDC_TABBAR, result << 8), reinterpret_cast<LPARAM>(impostor));
+    }
+    CHECK(EngineTabsOf(TabKind::Left).empty());
+    DestroyWindow(impostor);
+}
+
+TEST_CASE("The icon bar shows the format at the caret of the document it starts with or opens") {
+    // The plain letter has the format of an empty document, so its loading tells of no change.
+    constexpr char kArialLetter[] = R"({\rtf1{\fonttbl{\f0 Arial;}}\qc\f0\fs28\b Dear Ada\par})";
+    constexpr char kPlainLetter[] = R"({\rtf1 Dear Ada\par})";
+    const ScratchFolder folder;
+    struct Case {
+        const char* Letter;
+        bool Opened;
+    };
+    for (const Case& test : {Case{kArialLetter, false}, Case{kArialLetter, true}, Case{kPlainLetter, true}}) {
+        CAPTURE(test.Letter);
+        CAPTURE(test.Opened);
+        const std::string letter = test.Letter;
+        const std::wstring text(letter.begin(), letter.end());
+        HostControl control([&](RtcCreateBlock& block) {
+            block.ToolBar = TRUE;
+            if (!test.Opened) block.BodyRtf = text.c_str();
+        });
+        if (test.Opened) {
+            const std::wstring file = folder.Write(L"letter.rtf", letter);
+            REQUIRE(control.Object.Call(Export::rtcInsertDocument, file, 1).Number == 1);
+        }
+        FontParam caret{};
+        REQUIRE(SendMessageW(control.Engine(), WLM_GETCHARFORMAT, 0xFFFF, reinterpret_cast<LPARAM>(&caret)));
+        const HWND bar = GetDlgItem(control.Window, IDC_ICONBAR);
+        REQUIRE(bar);
+        FontParam shown{};
+        SendMessageW(bar, IBM_GETFONT, 0, reinterpret_cast<LPARAM>(&shown));
+        CHECK(std::wstring(shown.Font.lfFaceName) == caret.Font.lfFaceName);
+        CHECK(shown.Size == caret.Size);
+        if (letter == kArialLetter) {
+            CHECK(std::wstring(shown.Font.lfFaceName) == L"Arial");
+            CHECK(shown.Size == 14 * 4);
+            CHECK((SendMessageW(bar, IBM_GETSTYLE, 0, 0) & static_cast<int>(CharStyle::Bold)) != 0);
+            CHECK(SendMessageW(bar, IBM_GETALIGNMENT, 0, 0) == 2);
+        }
+    }
 }
