@@ -451,6 +451,6 @@ TEST_CASE("The page's body lies inside the margins, and the header and footer ta
     CHECK(footer.bottom == paper.Body.bottom);
     CHECK(footer.top == paper.Body.bottom - footerHeight);
     CHECK(layout.Body.bottom == footer.top);
-    CHECK(header.left == paper.Body.left - kDpi + LOWORD(SendMessageW(panes.Header, WLM_GETLEFTTOPMARGINS, 0, 0)) *
-                                                      kDpi / 1000);
+    CHECK(header.left ==
+          paper.Body.left - kDpi + LOWORD(SendMessageW(panes.Header, WLM_GETLEFTTOPMARGINS, 0, 0)) * kDpi / 1000);
 }
