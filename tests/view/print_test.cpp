@@ -454,3 +454,18 @@ TEST_CASE("The page's body lies inside the margins, and the header and footer ta
     CHECK(header.left ==
           paper.Body.left - kDpi + LOWORD(SendMessageW(panes.Header, WLM_GETLEFTTOPMARGINS, 0, 0)) * kDpi / 1000);
 }
+
+TEST_CASE("A window that goes while its range is started counts the running jobs down") {
+    UsePrinter(kPrinter600);
+    Recording recording;
+    {
+        EngineWindow engine;
+        Insert(engine.Window(), L"Left unfinished");
+        PrintPageBlock block = PagesOn(recording.Dc(), 1, 0);
+        REQUIRE(engine.Send(WLM_PRINT, kStart, reinterpret_cast<LPARAM>(&block)) == 1);
+        CHECK(engine.Send(WLM_BUILDPAGERECORDS) != 0);
+    }
+    // Printer DCs would otherwise be kept for ever.
+    EngineWindow next;
+    CHECK(next.Send(WLM_DELETEPRINTERDCS) == 1);
+}
