@@ -469,3 +469,35 @@ TEST_CASE("A window that goes while its range is started counts the running jobs
     EngineWindow next;
     CHECK(next.Send(WLM_DELETEPRINTERDCS) == 1);
 }
+
+TEST_CASE("The job's page text names the pages that a range outputs, and none after its last") {
+    TwoPages document;
+    Recording recording;
+    const HWND pageText = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 80, 20, document.Engine.Parent().Handle(),
+                                          nullptr, nullptr, nullptr);
+    REQUIRE(pageText);
+    PrintJobInfo job{};
+    job.Printer = recording.Dc();
+    job.Owner = document.Engine.Parent().Handle();
+    job.PageText = pageText;
+    job.PageFormat = L"page %u";
+    document.Engine.Send(WLM_PRINTJOB, 0, reinterpret_cast<LPARAM>(&job));
+    const auto shown = [pageText] {
+        wchar_t text[32]{};
+        GetWindowTextW(pageText, text, 32);
+        return std::wstring(text);
+    };
+
+    struct Case {
+        u16 First, Last;
+        const wchar_t* Shown;
+    };
+    for (const Case& range : {Case{1, 1, L"page 1"}, Case{2, 2, L"page 2"}, Case{1, 0, L"page 2"}}) {
+        CAPTURE(range.First);
+        CAPTURE(range.Last);
+        CHECK(PrintPages(document.Engine, PagesOn(recording.Dc(), range.First, range.Last)) == 1);
+        CHECK(shown() == std::wstring(range.Shown));
+    }
+    document.Engine.Send(WLM_PRINTJOB, 1, 0);
+    DestroyWindow(pageText);
+}

@@ -228,7 +228,8 @@ void PageEnd(Engine& engine, const PrintPageBlock* block, bool counting) {
     const bool within = InRange(block, print.Page);
     // A page of the range follows one of the range: the caller ends and starts the first and the last itself.
     if (within && !counting) Escape(print.Output, NEWFRAME, 0, nullptr, nullptr);
-    if (WithJob(print)) PrintJobShowPage(engine);
+    // The page after the range's last one is never output, so the job does not name it.
+    if (WithJob(print) && (within || counting)) PrintJobShowPage(engine);
     if (within && block) PagePrintRangeHeader(engine, *block);
 }
 
