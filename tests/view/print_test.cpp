@@ -257,28 +257,27 @@ TEST_CASE("Printing a page from the remembered page starts draws what printing f
     }
 }
 
-TEST_CASE("Without a printer a range answers 0") {
-    UsePrinter(kNoPrinter);
-    EngineWindow engine;
-    Insert(engine.Window(), L"Nothing to print on");
-    PrintPageBlock block = PagesOn(nullptr, 1, 0);
-    CHECK(engine.Send(WLM_PRINT, kRange, reinterpret_cast<LPARAM>(&block)) == 0);
-    CHECK(engine.Send(WLM_PRINT, kStart) == 0);
-    CHECK(engine.Send(WLM_BUILDPAGERECORDS) == 0);
-    CHECK(engine.Send(WLM_PRINT, kFinish) == 0);
-}
-
-TEST_CASE("A range on a block without a DC outputs on the window's printer DC") {
-    UsePrinter(kPrinter600);
-    EngineWindow engine;
-    Insert(engine.Window(), L"On the printer");
-    PrintPageBlock block = PagesOn(nullptr, 1, 0);
-    REQUIRE(engine.Send(WLM_PRINT, kStart, reinterpret_cast<LPARAM>(&block)) == 1);
-    CHECK(block.Body.right > block.Body.left);
-    const auto* record = reinterpret_cast<const PageRecord*>(engine.Send(WLM_BUILDPAGERECORDS));
-    REQUIRE(record);
-    CHECK(record->Target == reinterpret_cast<HDC>(engine.Send(WLM_GETPRINTERDC)));
-    CHECK(engine.Send(WLM_PRINT, kFinish) == 1);
+TEST_CASE("A block without a DC outputs on the window's printer DC; without a printer a range answers 0") {
+    for (const wchar_t* printer : {kPrinter600, kNoPrinter}) {
+        CAPTURE(printer == kNoPrinter);
+        UsePrinter(printer);
+        EngineWindow engine;
+        Insert(engine.Window(), L"On the printer");
+        PrintPageBlock block = PagesOn(nullptr, 1, 0);
+        if (printer == kNoPrinter) {
+            CHECK(engine.Send(WLM_PRINT, kRange, reinterpret_cast<LPARAM>(&block)) == 0);
+            CHECK(engine.Send(WLM_PRINT, kStart) == 0);
+            CHECK(engine.Send(WLM_BUILDPAGERECORDS) == 0);
+            CHECK(engine.Send(WLM_PRINT, kFinish) == 0);
+            continue;
+        }
+        REQUIRE(engine.Send(WLM_PRINT, kStart, reinterpret_cast<LPARAM>(&block)) == 1);
+        CHECK(block.Body.right > block.Body.left);
+        const auto* record = reinterpret_cast<const PageRecord*>(engine.Send(WLM_BUILDPAGERECORDS));
+        REQUIRE(record);
+        CHECK(record->Target == reinterpret_cast<HDC>(engine.Send(WLM_GETPRINTERDC)));
+        CHECK(engine.Send(WLM_PRINT, kFinish) == 1);
+    }
 }
 
 TEST_CASE("Records are built and played only inside a started range") {
