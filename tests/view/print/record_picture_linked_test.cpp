@@ -329,3 +329,36 @@ TEST_CASE("on a display a metafile is drawn onto white in its box") {
                                 POINT{box.left + 5, box.bottom + 2}, POINT{box.left + 5, box.top - 2}})
         CHECK(canvas.At(outside.x, outside.y) == RGB(255, 255, 255));
 }
+
+TEST_CASE("a line that starts with a picture tells the parent whether the picture holds a metafile") {
+    PaintedWindow window;
+    window.SetLines({{L"b"}});
+    window.With([&](Engine& row) {
+        const std::string bytes = GradedDib(kPictWidth, kPictHeight);
+        REQUIRE(PictInsertPackedDib(row, GlobalCopyOf(std::span<const char>(bytes)), {.Scale = PictScale::Natural}));
+    });
+    u32 dib = 0;
+    ChangePicture(window, [&](const PictureObj& picture) { dib = picture.Dib; });
+    REQUIRE(dib != 0);
+
+    struct Case {
+        u32 Dib, Metafile;
+        LRESULT Code;
+    };
+    constexpr u32 kSomeMetafile = 1;
+    for (const Case& test : {Case{dib, 0, 4}, Case{dib, kSomeMetafile, 8}, Case{0, kSomeMetafile, 8}}) {
+        CAPTURE(test.Dib);
+        CAPTURE(test.Metafile);
+        ChangePicture(window, [&](PictureObj& picture) {
+            picture.Dib = test.Dib;
+            picture.Metafile = test.Metafile;
+        });
+        window.Send(WLM_NOTIFYCARETLINE);
+        CHECK(window.Send(WLM_GETRUNTEXTTYPE) == test.Code);
+    }
+    // The document frees only what it holds.
+    ChangePicture(window, [&](PictureObj& picture) {
+        picture.Dib = dib;
+        picture.Metafile = 0;
+    });
+}
