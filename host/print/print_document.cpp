@@ -86,6 +86,7 @@ private:
     bool TakePrinter(HDC given) {
         if (given) {
             printer_ = given;
+            givenPrinter_ = true;
         } else if (print_.Prompt) {
             AskForPrinter();
         } else {
@@ -214,11 +215,14 @@ private:
             savedState_.Reset();
             return;
         }
-        if (PrintJobCancelled() || control_.Gone()) {
-            AbortDoc(printer_);
-        } else {
+        if (!PrintJobCancelled() && !control_.Gone()) {
             EndDoc(printer_);
+            return;
         }
+        AbortDoc(printer_);
+        // Some drivers start no further document on a DC whose last one was aborted, so the engine makes a new one
+        // for the next job.
+        if (!ownsPrinter_ && !givenPrinter_ && !control_.Gone()) SendEngine(control_, WLM_DELETEPRINTERDCS);
     }
 
     void Finish() {
@@ -245,6 +249,7 @@ private:
     HDC printer_ = nullptr;
     SavedDC savedState_;
     bool ownsPrinter_ = false;
+    bool givenPrinter_ = false;
     bool ownsDocument_ = false;
     bool abortProcInstalled_ = false;
     bool previewWasOn_ = false;
