@@ -16,25 +16,29 @@
 #include "include/print_spec.h"
 #include "tests/host/exports/host_editor.h"
 
+// "page 1" to "page <count>", each line on a page of its own.
+inline void MakePages(HWND engine, int count) {
+    for (int page = 1; page <= count; ++page) {
+        if (page > 1) REQUIRE(SendMessageW(engine, WLM_BREAKATLINEEND, 0, 0));
+        const std::wstring line = L"page " + std::to_wstring(page);
+        REQUIRE(SendMessageW(engine, WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(line.c_str())));
+    }
+    // A page break ends the caret's line.
+    for (int line = 0; line + 1 < count; ++line) {
+        REQUIRE(SendMessageW(engine, WLM_SETCARETPOS, 0, line));
+        REQUIRE(SendMessageW(engine, WLM_TOGGLEPAGEBREAK, 0, 0) == 1);
+    }
+}
+
+inline LRESULT PrintWith(HWND control, RtcPrintSpec print) {
+    return SendMessageW(control, RCM_PRINT, 0, reinterpret_cast<LPARAM>(&print));
+}
+
 struct PrintingControl : HostEditor {
     using HostEditor::HostEditor;
 
-    // "page 1" to "page <count>", each line on a page of its own.
-    void MakePages(int count) const {
-        for (int page = 1; page <= count; ++page) {
-            if (page > 1) REQUIRE(SendEngine(WLM_BREAKATLINEEND));
-            Type(L"page " + std::to_wstring(page));
-        }
-        // A page break ends the caret's line.
-        for (int line = 0; line + 1 < count; ++line) {
-            REQUIRE(SendEngine(WLM_SETCARETPOS, 0, line));
-            REQUIRE(SendEngine(WLM_TOGGLEPAGEBREAK) == 1);
-        }
-    }
-
-    LRESULT Print(RtcPrintSpec print) const {
-        return SendMessageW(Window, RCM_PRINT, 0, reinterpret_cast<LPARAM>(&print));
-    }
+    void MakePages(int count) const { ::MakePages(Engine(), count); }
+    LRESULT Print(const RtcPrintSpec& print) const { return PrintWith(Window, print); }
 };
 
 // The page of every range that reaches the engine to be output, in order. `during` runs before the engine outputs it.
