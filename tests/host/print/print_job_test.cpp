@@ -112,6 +112,7 @@ TEST_CASE("the cancel dialog names the printer and each page done, and the copy 
         const PageWatch watch(control.Engine(), [&](u16) {
             const HWND dialog = CancelDialogOf(control.Window);
             REQUIRE(dialog);
+            CHECK(IsWindowVisible(dialog));
             title = TextOf(dialog);
             lines.push_back(TextOf(GetDlgItem(dialog, IDC_CONTROL_PRINT_PROGRESS)));
         });
