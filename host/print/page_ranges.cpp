@@ -58,9 +58,8 @@ PageRanges::~PageRanges() {
 
 bool PageRanges::Holds(i32 page) const {
     if (count_ == 0) return true;
-    return std::ranges::any_of(Pairs(), [page](const PageRangePair& pair) {
-        return pair.First <= page && page <= pair.Last;
-    });
+    return std::ranges::any_of(Pairs(),
+                               [page](const PageRangePair& pair) { return pair.First <= page && page <= pair.Last; });
 }
 
 bool RtcRangeTakeChar(HostScanner& scanner, wchar_t character) {

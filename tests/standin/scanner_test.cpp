@@ -47,7 +47,8 @@ TEST_CASE("the scanner cuts numbers, words and punctuation apart, and a minus be
         std::vector<Token> Tokens;
     };
     const Case cases[] = {
-        {L" 12,\tab-3 ", kSigned,
+        {L" 12,\tab-3 ",
+         kSigned,
          {{kNumber, L"12"}, {kMark, L","}, {HostTokenKind::Word, L"ab"}, {kNumber, L"-3"}, {kEnd, L""}, {kEnd, L""}}},
         {L"1-3", 0, {{kNumber, L"1"}, {kMark, L"-"}, {kNumber, L"3"}, {kEnd, L""}, {kEnd, L""}}},
         {L"- 3", kSigned, {{kMark, L"-"}, {kNumber, L"3"}, {kEnd, L""}, {kEnd, L""}}},
