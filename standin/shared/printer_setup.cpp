@@ -39,8 +39,6 @@ BOOL AskUser(HWND owner, HostPrinterSetup& setup) {
     dialog.hwndOwner = owner;
     dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | (setup.Collate ? PD_COLLATE : 0);
     dialog.nCopies = static_cast<WORD>(setup.Copies > 0 ? setup.Copies : 1);
-    dialog.nMinPage = setup.MinPage;
-    dialog.nMaxPage = setup.MaxPage;
     if (!PrintDlgW(&dialog)) return FALSE;
     Answer(setup, dialog.hDC, DeviceOf(dialog.hDevNames), dialog.nCopies, (dialog.Flags & PD_COLLATE) != 0);
     if (dialog.hDevMode) GlobalFree(dialog.hDevMode);

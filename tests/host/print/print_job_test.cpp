@@ -303,3 +303,19 @@ TEST_CASE("on another printer or paper the job prints all the text, within the m
         CHECK(control.SendEngine(WLM_GETRIGHTBOTTOMMARGINS) == MAKELONG(1300, 1200));
     }
 }
+
+TEST_CASE("a control that its host destroys while it prints ends the job there") {
+    const PrinterTray tray;
+    PrintingControl control;
+    control.MakePages(4);
+    const HWND window = control.Window;
+    // The job dispatches the thread's messages between pages, as a spooler does.
+    const PageWatch watch(control.Engine(), [&](u16 page) {
+        if (page == 2) PostMessageW(window, WM_CLOSE, 0, 0);
+    });
+    CHECK(control.Print({.Copies = 1, .Collate = TRUE}) == 1);
+    CHECK_FALSE(IsWindow(window));
+    CHECK(Listed(watch.Pages()) == Listed(std::vector<int>{1, 2}));
+    CHECK_FALSE(CancelDialogOf(window));
+    CHECK(PageMarkers(tray.Take()) < 4);
+}
