@@ -8,10 +8,6 @@ bool cancelled = false;
 HWND cancelDialog = nullptr;
 bool running = false;
 
-void Cancel() {
-    cancelled = true;
-}
-
 // Hands one message to the dialog, or to its window when the dialog does not take it.
 void Dispatch(MSG& message) {
     if (cancelDialog && IsDialogMessageW(cancelDialog, &message)) return;
@@ -50,7 +46,7 @@ extern "C" INT_PTR CALLBACK RTC_PrtAbortDlg(HWND dialog, UINT message, WPARAM, L
         return TRUE;
     case WM_COMMAND:
         DestroyWindow(dialog);
-        Cancel();
+        cancelled = true;
         cancelDialog = nullptr;
         return TRUE;
     default: return FALSE;
@@ -62,7 +58,7 @@ extern "C" BOOL CALLBACK RTC_PrtAbortProc(HDC, int) {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
-            Cancel();
+            cancelled = true;
             PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }

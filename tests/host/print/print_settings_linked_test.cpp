@@ -29,6 +29,8 @@ std::wstring PortOf(const wchar_t* device) {
 }  // namespace
 
 TEST_CASE("a control starts with one collated copy on the default printer, and a request starts from there again") {
+    // The request prints, which must wait for the printers' turn.
+    const PrinterTray tray;
     for (const wchar_t* printer : {kPrinter300, kNoPrinter}) {
         CAPTURE(Named(printer));
         UsePrinter(printer);
