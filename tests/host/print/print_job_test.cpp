@@ -38,22 +38,22 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
+struct DialogSearch {
+    HWND Owner;
+    HWND Found = nullptr;
+};
+
+BOOL CALLBACK TakeCancelDialog(HWND window, LPARAM lParam) {
+    auto& search = *reinterpret_cast<DialogSearch*>(lParam);
+    if (GetWindow(window, GW_OWNER) != search.Owner || !GetDlgItem(window, IDC_CONTROL_PRINT_PROGRESS)) return TRUE;
+    search.Found = window;
+    return FALSE;
+}
+
 // The job's cancel dialog, owned by the control's top-level window; null when there is none.
 HWND CancelDialogOf(HWND control) {
-    struct Search {
-        HWND Owner;
-        HWND Found = nullptr;
-    } search{GetAncestor(control, GA_ROOT)};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM lParam) {
-            auto& found = *reinterpret_cast<Search*>(lParam);
-            if (GetWindow(window, GW_OWNER) != found.Owner || !GetDlgItem(window, IDC_CONTROL_PRINT_PROGRESS))
-                return TRUE;
-            found.Found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    DialogSearch search{GetAncestor(control, GA_ROOT)};
+    EnumThreadWindows(GetCurrentThreadId(), TakeCancelDialog, reinterpret_cast<LPARAM>(&search));
     return search.Found;
 }
 
