@@ -25,13 +25,6 @@ std::string Listed(const std::vector<int>& pages) {
     return text;
 }
 
-// Every page of a PostScript job starts with this comment.
-int PageMarkers(const std::string& postScript) {
-    int count = 0;
-    for (size_t at = 0; (at = postScript.find("%%Page:", at)) != std::string::npos; at += 7) ++count;
-    return count;
-}
-
 std::wstring TextOf(HWND window) {
     wchar_t text[256] = {};
     GetWindowTextW(window, text, ARRAYSIZE(text));
@@ -156,6 +149,21 @@ TEST_CASE("Cancel ends the job after the page it was pressed on, and the owner t
     CHECK(control.Print(Quietly({.Copies = 1, .Collate = TRUE})) == 1);
     CHECK(Listed(again.Pages()) == Listed(std::vector<int>{1, 2, 3, 4, 5}));
     CHECK(PageMarkers(tray.Take()) == 5);
+}
+
+TEST_CASE("a quit message met while printing cancels the job and is left for the program's own loop") {
+    const PrinterTray tray;
+    PrintingControl control;
+    control.MakePages(3);
+    constexpr int kExitCode = 7;
+    const PageWatch watch(control.Engine(), [](u16 page) {
+        if (page == 1) PostQuitMessage(kExitCode);
+    });
+    CHECK(control.Print({.Copies = 1, .Collate = TRUE}) == 1);
+    CHECK(Listed(watch.Pages()) == Listed(std::vector<int>{1}));
+    MSG quit{};
+    REQUIRE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    CHECK(quit.wParam == kExitCode);
 }
 
 TEST_CASE("a job asked for while another one runs is refused, and the running one goes on as it was") {

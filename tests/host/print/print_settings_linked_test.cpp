@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/control/control.h"
+#include "host/print/print_document.h"
 #include "standin/shared/testing.h"
 #include "tests/edit/held_keys.h"
 #include "tests/host/control/event_control.h"
@@ -88,7 +89,7 @@ TEST_CASE("the printer picked in the print dialog prints the job, and its copies
     CHECK(own.Collate == FALSE);
     CHECK(Named(own.PrinterDevice) == kPrinter300);
     CHECK(Named(own.PrinterPort) == PortOf(kPrinter300));
-    CHECK(tray.Take().find("%%Page:") != std::string::npos);
+    CHECK(PageMarkers(tray.Take()) == 4);
 
     SharedStandin().PresetPrinterSetup(nullptr, 1, true);
     CHECK(PrintWith(control.Window(), {.Copies = 1, .Collate = TRUE, .NoCancelDialog = TRUE, .Prompt = TRUE}) == -1);
@@ -110,4 +111,26 @@ TEST_CASE("Ctrl+P prints with the control's own settings") {
         control.ToEngine(WM_KEYUP, 'P', 0);
     }
     CHECK(watch.Pages() == std::vector<int>{1, 2, 1, 2});
+}
+
+TEST_CASE("a job printed into the caller's document leaves the document and the DC's state to the caller") {
+    const PrinterTray tray;
+    EventControl control;
+    MakePages(control.Engine(), 2);
+    const HDC printer = CreateDCW(L"winspool", kPrinter600, nullptr, nullptr);
+    REQUIRE(printer);
+    const DOCINFOW document{.cbSize = sizeof(DOCINFOW), .lpszDocName = L"caller's"};
+    REQUIRE(StartDocW(printer, &document) > 0);
+    SetMapMode(printer, MM_LOMETRIC);
+    RtcPrintSpec print{.Copies = 1, .Collate = TRUE, .IntoOpenJob = TRUE};
+    const PageWatch watch(control.Engine());
+    CHECK(RtcPrintDocument(control.Window(), printer, print, true) == 1);
+    CHECK(watch.Pages() == std::vector<int>{1, 2});
+    CHECK(GetMapMode(printer) == MM_LOMETRIC);
+    // The document is still open: a page of the caller's own goes into it.
+    CHECK(StartPage(printer) > 0);
+    EndPage(printer);
+    EndDoc(printer);
+    DeleteDC(printer);
+    CHECK(PageMarkers(tray.Take()) == 3);
 }

@@ -30,6 +30,13 @@ inline void MakePages(HWND engine, int count) {
     }
 }
 
+// Every page of a PostScript job starts with this comment.
+inline int PageMarkers(const std::string& postScript) {
+    int count = 0;
+    for (size_t at = 0; (at = postScript.find("%%Page:", at)) != std::string::npos; at += 7) ++count;
+    return count;
+}
+
 inline LRESULT PrintWith(HWND control, RtcPrintSpec print) {
     return SendMessageW(control, RCM_PRINT, 0, reinterpret_cast<LPARAM>(&print));
 }
