@@ -82,13 +82,18 @@ TEST_CASE("the page range and the copies choose the pages and their order") {
         INFO(std::string(row.Name));
         PrintingControl control;
         control.MakePages(row.Pages);
-        const PageWatch watch(control.Engine());
+        // While it prints, the control's current page is the one being printed.
+        std::vector<int> current;
+        const PageWatch watch(control.Engine(), [&](u16) {
+            current.push_back(static_cast<int>(SendMessageW(control.Window, RCM_CURRENTPAGE, 0, 0)));
+        });
         RtcPrintSpec print{};
         print.PageRange = const_cast<wchar_t*>(row.Range);
         print.Copies = row.Copies;
         print.Collate = row.Collate;
         CHECK(control.Print(Quietly(print)) == 1);
         CHECK(Listed(watch.Pages()) == Listed(row.Printed));
+        CHECK(Listed(current) == Listed(row.Printed));
         CHECK(PageMarkers(tray.Take()) == static_cast<int>(row.Printed.size()));
     }
 }
