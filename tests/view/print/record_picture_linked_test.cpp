@@ -362,3 +362,38 @@ TEST_CASE("a line that starts with a picture tells the parent whether the pictur
         picture.Metafile = 0;
     });
 }
+
+TEST_CASE("a metafile whose box a damaged file made too large for 32 bits prints in the metafile's own window") {
+    UsePrinter(kPrinter600);
+    struct Case {
+        const char* Name;
+        std::array<i32, 4> Bounds;
+    };
+    const Case boxes[] = {
+        {"wider than 32 bits", {INT32_MIN, 0, INT32_MAX, kMetaHeight}},
+        {"of a height without a magnitude", {0, 0, kMetaWidth, INT32_MIN}},
+    };
+    for (const Case& box : boxes) {
+        for (const PictScale scale : {PictScale::Natural, PictScale::Stretch, PictScale::Aspect}) {
+            CAPTURE(box.Name);
+            CAPTURE(static_cast<int>(scale));
+            PaintedWindow window;
+            const Ratios ratio = RatiosOf(window);
+            PutMetafile(window, scale, {0, 0}, true);
+            ChangePicture(window, [&](PictureObj& picture) { std::ranges::copy(box.Bounds, picture.Bounds); });
+            const UniqueDC printer(CreateDCW(nullptr, kPrinter600, nullptr, nullptr));
+            REQUIRE(printer);
+            RecordingDC output(printer.Get());
+            const PageRecord record = PrintLineItems(window, 0, output.Dc()).Items[1].Record;
+            output.Close();
+            CHECK(record.WrapWidth == 0);
+            CHECK(record.WrapMode == 0);
+            CHECK(output.WindowOrigins.empty());
+            CHECK(output.WindowExtents.empty());
+            REQUIRE(output.ViewportExtents.size() == 1);
+            CHECK(output.ViewportExtents[0].cx == Printer(kMetaWidth, ratio.X));
+            CHECK(output.ViewportExtents[0].cy == Printer(kMetaHeight, ratio.Y));
+            CHECK(!output.Rectangles.empty());
+        }
+    }
+}
