@@ -34,7 +34,14 @@ struct PictureObj {
     u16 Reserved[2];
 
     u16 Height() const { return static_cast<u16>(Ascent + Descent); }
-    bool HasBounds() const { return Bounds[2] != Bounds[0] && Bounds[3] != Bounds[1]; }
+    // A box that a damaged file made wider or higher than 32 bits hold counts as none, like an empty one.
+    bool HasBounds() const {
+        constexpr i64 kLargest = 0x7FFFFFFF;
+        const i64 width = i64{Bounds[2]} - Bounds[0];
+        const i64 height = i64{Bounds[3]} - Bounds[1];
+        return width != 0 && height != 0 && width >= -kLargest && width <= kLargest && height >= -kLargest &&
+               height <= kLargest;
+    }
 };
 #pragma pack(pop)
 static_assert(sizeof(PictureObj) == 48);

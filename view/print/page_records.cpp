@@ -372,15 +372,18 @@ void PageRecordsPlay(Engine& engine, PageRecord& record, const PrintPageBlock* b
     const bool counting = !InRange(block, print.Page);
     switch (record.Type) {
     case PageRecordType::PageEnd: PageEnd(engine, block, counting); break;
-    case PageRecordType::LineEnd:
+    case PageRecordType::LineEnd: {
+        // The abort procedure runs a message loop, in which another record may take the place of this one.
+        const i32 height = record.Height;
         PrintJobContinue(engine);
         if (EngineGone(engine)) return;
-        if (print.Y + i64{record.Height} > BodyHeight(print)) {
+        if (print.Y + i64{height} > BodyHeight(print)) {
             PageEnd(engine, block, counting);
         } else {
-            print.Y += record.Height;
+            print.Y += height;
         }
         break;
+    }
     default:
         if (!counting) RecordDrawItem(engine, record);
         break;

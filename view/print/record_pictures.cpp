@@ -69,15 +69,10 @@ void DescribeBitmap(Engine& engine, PageRecord& record, const PictureObj& pictur
     record.WrapMode = std::max<i32>(0, std::min<i32>(height - crop.Source.y, crop.Shown.Height));
 }
 
-// The extent of the metafile's box. A box that a damaged file made wider or higher than GDI can map, or whose size has
-// no magnitude, is none: the metafile's own window applies, as without a box.
+// The extent of the metafile's box; without one the metafile's own window applies.
 std::optional<SIZE> BoundsExtent(const PictureObj& picture) {
     if (!picture.HasBounds()) return std::nullopt;
-    const i64 width = i64{picture.Bounds[2]} - picture.Bounds[0];
-    const i64 height = i64{picture.Bounds[3]} - picture.Bounds[1];
-    constexpr i64 kLargest = std::numeric_limits<i32>::max();
-    if (std::abs(width) > kLargest || std::abs(height) > kLargest) return std::nullopt;
-    return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
+    return SIZE{picture.Bounds[2] - picture.Bounds[0], picture.Bounds[3] - picture.Bounds[1]};
 }
 
 void DescribeMetafile(Engine& engine, PageRecord& record, const PictureObj& picture, HMETAFILE metafile) {

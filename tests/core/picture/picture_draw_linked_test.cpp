@@ -144,3 +144,26 @@ TEST_CASE("The engine palette spreads 8 levels of red and green and 4 of blue") 
     CHECK(rgb(entries[0b101'011'10]) == RGB(192, 127, 192));
     CHECK(entries[7].peFlags == 0);
 }
+
+TEST_CASE("A metafile box that a damaged file made too large for 32 bits draws as a metafile without a box") {
+    const HMETAFILE metafile = [] {
+        const HDC recorder = CreateMetaFileW(nullptr);
+        Rectangle(recorder, 0, 0, 10, 10);
+        return CloseMetaFile(recorder);
+    }();
+    REQUIRE(metafile);
+    const UniqueBrush paper(CreateSolidBrush(kPaper));
+    for (const PictScale scale : {PictScale::Natural, PictScale::Stretch, PictScale::Aspect}) {
+        CAPTURE(static_cast<int>(scale));
+        PictureObj picture = Picture(20, 20, scale);
+        picture.Bounds[0] = INT32_MIN;
+        picture.Bounds[1] = 0;
+        picture.Bounds[2] = INT32_MAX;
+        picture.Bounds[3] = 10;
+        CHECK_FALSE(picture.HasBounds());
+        // Measuring such a box overflowed, which the checked build traps.
+        const Canvas canvas(40, 40);
+        PictDraw(canvas.Dc(), {nullptr, metafile, paper.Get(), nullptr, false}, RECT{0, 0, 20, 20}, picture, 0, 0);
+    }
+    DeleteMetaFile(metafile);
+}
