@@ -13,7 +13,6 @@
 namespace {
 
 constexpr size_t kAscentAt = 6;  // every object record's ascent and descent follow its format and width
-constexpr size_t kSegmentFlagsAt = 4;
 constexpr i64 kRatioScale = 10000;
 
 struct ObjectSize {
@@ -54,38 +53,15 @@ int ToScreen(i32 value, int ratio) {
     return static_cast<int>(value < 0 ? -magnitude : magnitude);
 }
 
-struct Segment {
-    VHandle Next = VHandle::None;
-    u16 Flags = 0;
-    i32 Coords[4]{};  // x1, y1, x2, y2
-};
-
-std::optional<Segment> SegmentAt(Engine& engine, VHandle handle) {
-    const VMemView<const u8> bytes(engine.Heap, handle);
-    if (!bytes || bytes.Span().size() < kDrawingSegmentSize) return std::nullopt;
-    ByteReader reader(bytes.Span());
-    Segment segment;
-    segment.Next = static_cast<VHandle>(reader.U32());
-    segment.Flags = reader.U16();
-    for (i32& coord : segment.Coords) coord = reader.I32();
-    return segment;
-}
-
-// The segments whose flag word is clear, from `origin`; no more than the record counts, so a damaged chain ends.
+// The segments whose flags are clear, from `origin`.
 void DrawSegments(Engine& engine, HDC dc, VHandle drawing, POINT origin) {
     const DeviceScale scale = engine.Device().Scale();
-    const DrawingChain chain = DrawingChainOf(engine.Heap, drawing);
-    VHandle at = chain.First;
-    for (u16 drawn = 0; drawn < chain.Count && at != VHandle::None; ++drawn) {
-        const std::optional<Segment> segment = SegmentAt(engine, at);
-        if (!segment) return;
-        if (segment->Flags == 0) {
-            const i32* c = segment->Coords;
-            MoveToEx(dc, origin.x + ToScreen(c[0], scale.FactorX), origin.y + ToScreen(c[1], scale.FactorY), nullptr);
-            LineTo(dc, origin.x + ToScreen(c[2], scale.FactorX), origin.y + ToScreen(c[3], scale.FactorY));
-        }
-        at = segment->Next;
-    }
+    DrawingWalkSegments(engine.Heap, drawing, [&](const DrawingSegment& segment) {
+        if (segment.Flags != 0) return;
+        MoveToEx(dc, origin.x + ToScreen(segment.X1, scale.FactorX), origin.y + ToScreen(segment.Y1, scale.FactorY),
+                 nullptr);
+        LineTo(dc, origin.x + ToScreen(segment.X2, scale.FactorX), origin.y + ToScreen(segment.Y2, scale.FactorY));
+    });
 }
 
 // The frame stands around the picture at the caret and follows it where the line is painted, unless a handle of it is

@@ -11,6 +11,20 @@ DrawingChain DrawingChainOf(VMemHeap& heap, VHandle drawing) {
     return {static_cast<VHandle>(reader.U32()), count};
 }
 
+std::optional<DrawingSegment> DrawingSegmentAt(VMemHeap& heap, VHandle segment) {
+    const VMemView<const u8> bytes(heap, segment);
+    if (!bytes || bytes.Span().size() < kDrawingSegmentSize) return std::nullopt;
+    ByteReader reader(bytes.Span());
+    DrawingSegment read;
+    read.Next = static_cast<VHandle>(reader.U32());
+    read.Flags = reader.U16();
+    read.X1 = reader.I32();
+    read.Y1 = reader.I32();
+    read.X2 = reader.I32();
+    read.Y2 = reader.I32();
+    return read;
+}
+
 void DrawingFreeSegments(VMemHeap& heap, VHandle first, u32 count) {
     VHandle segment = first;
     for (u32 freed = 0; freed < count && segment != VHandle::None; ++freed) {

@@ -48,6 +48,7 @@ struct EngineDoc {
     UniqueGlobal OwnFields;                   // the field table this document made, which only it frees
     VHandle LockedFieldText = VHandle::None;  // a field's text that the host holds locked
     HostVector<u32> Widths;                   // screen widths of the characters of the line being painted
+    HostVector<i32> PrintAdvances;            // device widths of the characters of the text being printed
     JustifyTable Justify;
 
     u16 ColorCount() const { return static_cast<u16>(Colors.size()); }

@@ -25,6 +25,36 @@ struct PrintJobValues {
     ABORTPROC AbortProc = nullptr;  // null once the job has ended
 };
 
+constexpr u32 kNoPrintLine = 0xFFFFFFFF;
+
+// Where a page of the last range began, so that a later range can start there instead of building the pages
+// before it again. Every page begins with a line set up afresh at the top of the body.
+struct PageStart {
+    u16 Page = 0;  // from 1; 0: no entry
+    LineAddr Line;
+    u32 LineIndex = 0;
+    u8 GroupLevel = 0;
+    LineAddr PageEndLine;
+    LineAddr GroupStart;
+    u32 BrokeBefore = 0;
+};
+
+// The starts of pages that the last ranges passed, valid while the document, its printer and the body are as they
+// were. It keeps every `Spacing`-th page, the spacing doubling whenever it is full.
+struct PageStartCache {
+    static constexpr size_t kCapacity = 128;
+
+    bool Valid = false;
+    RECT Body{};
+    u32 LineCount = 0;
+    i32 RatioX = 0;
+    i32 RatioY = 0;
+    u16 Options = 0;  // the view's option flags when the starts were found
+    u16 Spacing = 1;
+    u16 Count = 0;
+    PageStart Starts[kCapacity]{};
+};
+
 struct PrintState {
     u8 Phase = 0;  // the last phase of WLM_PRINT
     Flags<PrintFlag> PrintFlags;
@@ -45,8 +75,11 @@ struct PrintState {
     u32 LineCountAtStart = 0;
     LineAddr Line;         // the line being output
     RunAddr Run;           // its next run; none: the line has no more
-    LineAddr PageEndLine;  // where the search for tagged lines ends the page
-    LineAddr GroupStart;
+    LineAddr PageEndLine;  // where the search for tagged lines ends the page; the closing line for none
+    LineAddr GroupStart;   // the closing line for none
+    // The index of the line that the last page end put at the top of a page. A page ends before a line once at
+    // most, so that a page end cannot repeat itself on empty pages.
+    u32 BrokeBefore = kNoPrintLine;
 
     HDC Output = nullptr;
     RECT Body{};  // printer pixels on the output DC
@@ -61,4 +94,9 @@ struct PrintState {
 
     HGLOBAL Record = nullptr;  // the current PageRecord, and its lock
     void* RecordData = nullptr;
+
+    bool RangeStarted = false;  // from phase 1 to phase 0
+    bool OutOfMemory = false;   // a record could not be had, which ended the range
+    bool AskedParent = false;   // the range asked the parent about a tagged line, whose answer may change
+    PageStartCache Starts;
 };

@@ -27,11 +27,6 @@ struct Extent {
     }
 };
 
-bool IsPrinted(const Engine& engine, const LineRec& line) {
-    if (line.Has(LineFlag::Hidden)) return false;
-    return !line.Has(LineFlag::ScreenOnly) || engine.View.OptionFlags.Has(OptionFlag::PrintScreenOnly);
-}
-
 // `lines` lines of text in one font on the device, as a field of several lines stands.
 Extent FontExtent(Engine& engine, u16 font, Flags<CharStyle> styles, int lines) {
     const VMemView<FontRec> record = FontTableLockRecord(engine, font);
@@ -141,8 +136,13 @@ i32 AlignmentOffset(Engine& engine, const LineRef& line) {
 
 }  // namespace
 
+bool LineIsPrinted(const Engine& engine, const LineRec& line) {
+    if (line.Has(LineFlag::Hidden)) return false;
+    return !line.Has(LineFlag::ScreenOnly) || engine.View.OptionFlags.Has(OptionFlag::PrintScreenOnly);
+}
+
 PrintMetrics LineMeasureForPrint(Engine& engine, const LineRec& line) {
-    if (!IsPrinted(engine, line)) return {};
+    if (!LineIsPrinted(engine, line)) return {};
     Extent extent;
     for (const RunRef& run : RunsOf(engine, line)) extent.Include(RunExtent(engine, *run));
     int height = extent.Ascent + extent.Descent + extent.Leading;

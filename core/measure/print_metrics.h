@@ -12,7 +12,10 @@ struct PrintMetrics {
     u16 Ascent = 0;
 };
 
-// A hidden line, and a screen-only line unless those are printed, measures nothing.
+// A hidden line is never printed, a screen-only line only when the view prints those.
+bool LineIsPrinted(const Engine& engine, const LineRec& line);
+
+// A line that is not printed measures nothing.
 PrintMetrics LineMeasureForPrint(Engine& engine, const LineRec& line);
 
 struct DeviceX {

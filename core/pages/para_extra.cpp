@@ -11,13 +11,9 @@ namespace {
 // The data begins with its own size in bytes, the text of UTF-16 units follows.
 using ExtraSize = u32;
 
-struct ExtraText {
-    UniqueGlobal Block;
-    size_t Length = 0;  // with the terminator
-};
+}  // namespace
 
-// A copy of the line's text with a terminator; no block without data or memory.
-ExtraText ExtraTextCopy(Engine& engine, LineAddr at) {
+ExtraText ParaExtraText(Engine& engine, LineAddr at) {
     const LineRef line = LineAt(engine, at);
     if (!line || !line->Has(LineFlag::HasExtra) || line->Extra == VHandle::None) return {};
     const VMemView<ExtraSize> extra(engine.Heap, line->Extra);
@@ -28,10 +24,8 @@ ExtraText ExtraTextCopy(Engine& engine, LineAddr at) {
     return {GlobalCopyOf(text, 1), text.size() + 1};
 }
 
-}  // namespace
-
 LRESULT ParaExtraNotify(Engine& engine, const LinePlace& line, ExtraNotice notice) {
-    const ExtraText text = ExtraTextCopy(engine, line.Line);
+    const ExtraText text = ParaExtraText(engine, line.Line);
     if (!text.Block) return 0;
     const WORD code = notice == ExtraNotice::Query ? WLN_PAGINATERUNQUERY : WLN_PAGINATERUNTEXT;
     const LRESULT answer = NotifyParent(engine, code,

@@ -10,6 +10,8 @@ constexpr u32 kProgressSteps = 100;
 }  // namespace
 
 void ViewMarkRepaginate(EngineView& view, const LinePlace& from) {
+    // Where printed pages start moves with the layout as well.
+    view.Print.Starts.Valid = false;
     PaginationState& pages = view.Pages;
     if (!pages.IsIdle() && from.Index > pages.PendingLine) return;
     pages.Pending = from.Line;

@@ -24,12 +24,16 @@ enum class PrintPhase : u8 {
 // One phase; 1 on success, 0 on failure.
 LRESULT PrintJob(Engine& engine, u8 phase, PrintPageBlock* block);
 
-// The range of the block, header, body and footer of each page, between the start and the finish of a job.
-void PageRenderRange(Engine& engine, PrintPageBlock& block);
+// The range of the block, header, body and footer of each page, between the start and the finish of a job. False
+// when a record could not be had, which ended the range early.
+bool PageRenderRange(Engine& engine, PrintPageBlock& block);
 
 // One page of the preview, from start to finish.
 void PreviewPageShow(Engine& engine, PrintPageBlock& block);
 
+// The output moves to the first line from `from` that is printed, counting the lines it passes; false when the
+// document ends first.
+bool PrintLineMoveTo(Engine& engine, LineAddr from);
 // The line becomes the one being output.
 void PrintLineSetup(Engine& engine);
 
@@ -37,14 +41,19 @@ void PrintLineSetup(Engine& engine);
 PageRecord* PageRecordsBuild(Engine& engine, const PrintPageBlock* block);
 void PageRecordsPlay(Engine& engine, PageRecord& record, const PrintPageBlock* block);
 
-// Tells the parent what the line being output holds (WLN_PRINTRUNTEXT).
+// Tells the parent what the line being output holds (WLN_PRINTRUNTEXT), or another line.
 void PageNotifyPrintLine(Engine& engine);
+void PageNotifyLine(Engine& engine, LineAddr line);
 
 // The body, header and footer rectangles of a page; the block's top and bottom follow the body.
 void PageLayoutCalc(Engine& engine, PrintPageBlock& block);
 // The view's header or footer pane, printed whole into its rectangle.
 void PagePrintHeader(Engine& engine);
 void PagePrintFooter(Engine& engine);
+// The same for a page of a range whose block names a header or footer window: the parent hears of it first
+// (WLN_PRINTHEADER, WLN_PRINTFOOTER) and may leave it out.
+void PagePrintRangeHeader(Engine& engine, const PrintPageBlock& block);
+void PagePrintRangeFooter(Engine& engine, const PrintPageBlock& block);
 
 // Where the text area lies on the page; `record` null for the view's own. With `fetchDC` the block gets the
 // printer DC; for the preview the margins are measured from the paper's edge.
