@@ -196,16 +196,21 @@ TEST_CASE("A window that cannot make the preview keeps its scroll bars and its p
     CHECK(InkOf(engine.Window()) > 0);
 }
 
-TEST_CASE("A preview opened in a window of no size yet divides by nothing") {
+// The page window is made as high as the text shown, which may be nothing yet, and its border takes what little there
+// is.
+TEST_CASE("A preview opened in a window of little or no size divides by nothing") {
     UsePrinter(kPrinter600);
-    ParentWindow parent;
-    const HWND engine = parent.CreateChild(kEngineClass, IDC_ENGINE, {0, 0, 0, 0});
-    REQUIRE(engine);
-    Insert(engine, L"Text");
-    CHECK(SendMessageW(engine, WLM_TOGGLEPREVIEW, 0, 0) == 1);
-    PumpMessages();
-    CHECK(SendMessageW(engine, WLM_ISPREVIEW, 0, 0) == 1);
-    CHECK(SendMessageW(engine, WLM_TOGGLEPREVIEW, 0, 0) == 1);
+    for (const SIZE size : {SIZE{0, 0}, SIZE{3, 2}}) {
+        CAPTURE(size.cy);
+        ParentWindow parent;
+        const HWND engine = parent.CreateChild(kEngineClass, IDC_ENGINE, {0, 0, size.cx, size.cy});
+        REQUIRE(engine);
+        Insert(engine, L"Text");
+        CHECK(SendMessageW(engine, WLM_TOGGLEPREVIEW, 0, 0) == 1);
+        PumpMessages();
+        CHECK(SendMessageW(engine, WLM_ISPREVIEW, 0, 0) == 1);
+        CHECK(SendMessageW(engine, WLM_TOGGLEPREVIEW, 0, 0) == 1);
+    }
 }
 
 TEST_CASE("A one-page preview has both buttons disabled; on the first of two only the next one is enabled") {
