@@ -279,8 +279,9 @@ TEST_CASE("A margin that would leave no text area is refused, and one that leave
     engine.Send(WLM_SETUNITS, 1000);
     engine.Send(WLM_SETLEFTTOPMARGINS, 0, MAKELONG(1000, 1000));
     engine.Send(WLM_SETRIGHTBOTTOMMARGINS, 0, MAKELONG(1000, 1000));
-    Insert(engine.Window(), L"Text");
+    InsertPages(engine, L"One\r\nTwo", 2);
     REQUIRE(preview.Toggle() == 1);
+    preview.Enter(IDC_PREVIEW_PAGE, L"2");
     const int width = Thousandths(preview.Shown(IDC_PREVIEW_WIDTH));
     const int height = Thousandths(preview.Shown(IDC_PREVIEW_HEIGHT));
     REQUIRE(width > 2000);
@@ -309,6 +310,9 @@ TEST_CASE("A margin that would leave no text area is refused, and one that leave
     preview.Enter(IDC_PREVIEW_BOTTOM, Fixed(1500, like));
     CHECK(engine.Send(WLM_GETRIGHTBOTTOMMARGINS) == MAKELONG(1000, 1500));
     CHECK(Thousandths(preview.Shown(IDC_PREVIEW_RIGHT)) == 1000);
+    // The document is laid out anew for the new margins, and the preview stays on its page.
+    CHECK(preview.Shown(IDC_PREVIEW_PAGE) == L"2");
+    CHECK(preview.CaretPage() == 1);
     // Escape shows the stored value again.
     preview.Enter(IDC_PREVIEW_TOP, Fixed(3000, like), VK_ESCAPE);
     CHECK(Thousandths(preview.Shown(IDC_PREVIEW_TOP)) == 1000);
@@ -401,3 +405,4 @@ TEST_CASE("The engine draws the page itself, and WM_CLOSE closes the preview bef
     engine.Send(WM_CLOSE);
     CHECK_FALSE(IsWindow(engine.Window()));
 }
+

@@ -125,12 +125,16 @@ void TakeMargin(HWND panel, Engine& engine, const MarginEdit& edit) {
         PreviewPanelShowValue(panel, *block, edit.Item);
     }
     if (!change) return;
+    const auto shown = static_cast<u16>(engine.View.CaretPage + 1);
     const HWND window = engine.Window;
     if (change->Margin) SendMessageW(window, change->Margin, static_cast<WPARAM>(typed), 0);
     if (!EngineGone(engine)) SendMessageW(window, change->Area, static_cast<WPARAM>(change->AreaValue), 0);
     if (EngineGone(engine) || !IsWindow(panel)) return;
     if (const PreviewView block(BlockOf(panel)); block) block->Refresh = 1;
     SendMessageW(window, WLM_PAGINATEALL, 0, 0);
+    if (EngineGone(engine) || !IsWindow(panel)) return;
+    // A new text area lays the document out again from its start; the preview stays on the page it showed.
+    GotoPage(engine, shown);
     if (!EngineGone(engine) && IsWindow(panel)) RepaintNow(MonitorOf(panel));
 }
 
