@@ -360,10 +360,11 @@ TEST_CASE(
     }
 }
 
-TEST_CASE("The caller's output draws the page shown, on the page window's DC, in place of the engine") {
+TEST_CASE("The caller's output draws the page shown on the page window's DC, which is then the printer's DC") {
     struct Drawn {
         HWND Engine = nullptr;
         HDC Target = nullptr;
+        HDC Printer = nullptr;
         u16 First = 0;
         u16 Last = 0;
         int Calls = 0;
@@ -376,7 +377,8 @@ TEST_CASE("The caller's output draws the page shown, on the page window's DC, in
     engine.Send(WLM_SETCARETPOS, 0, 1);
     PreviewCreateBlock create{};
     create.Output = [](HWND window, PrintPageBlock* page) {
-        drawn = {window, page->Target, page->FirstPage, page->LastPage, drawn.Calls + 1};
+        const auto printer = reinterpret_cast<HDC>(SendMessageW(window, WLM_GETPRINTERDC, 0, 0));
+        drawn = {window, page->Target, printer, page->FirstPage, page->LastPage, drawn.Calls + 1};
     };
     REQUIRE(engine.Send(WLM_TOGGLEPREVIEWEX, 0, reinterpret_cast<LPARAM>(&create)) == 1);
     RepaintNow(preview.Monitor());
@@ -384,6 +386,7 @@ TEST_CASE("The caller's output draws the page shown, on the page window's DC, in
     CHECK(drawn.Calls > 0);
     CHECK(drawn.Engine == engine.Window());
     CHECK(drawn.Target == GetDC(preview.Monitor()));
+    CHECK(drawn.Printer == drawn.Target);
     CHECK(drawn.First == 2);
     CHECK(drawn.Last == 2);
     CHECK(preview.Shown(IDC_PREVIEW_PAGE) == L"2");

@@ -79,6 +79,8 @@ void PreviewMonitorPaint(HWND monitor, Engine& engine) {
     if (!block) return;
     // The page is drawn from a copy, so that no lock is held while the document is output or the caller draws.
     PrintPageBlock page = block->Page;
+    // What the engine answers for its printer's DC while the preview is open, to the caller's output too.
+    engine.View.Print.Output = page.Target;
     if (block->Output) {
         block->Output(engine.Window, &page);
     } else {
