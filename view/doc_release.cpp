@@ -13,6 +13,7 @@
 #include "view/lifecycle.h"
 #include "view/notify.h"
 #include "view/paint_marks.h"
+#include "view/print/page_output.h"
 #include "view/view_dc.h"
 
 namespace {
@@ -115,6 +116,7 @@ void EngineRelease(EngineInstance& instance) {
     // was inside a message, its release waited for that message, and the body may have renewed or freed the heap
     // meanwhile.
     view.RecordsGoWithHeap = instance.ControlId == IDC_HEADERPANE || instance.ControlId == IDC_FOOTERPANE;
+    PrintRangeAbandon(engine);
     if (!EngineFree(engine)) {
         NotifyDetachedParent(instance.Parent, instance.ControlId, instance.Window, WLN_SWAPDELETEFAILED);
     }

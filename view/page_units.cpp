@@ -83,6 +83,12 @@ void ViewSetTopMargin(Engine& engine, u16 margin) {
     ViewMarkRepaginateFromStart(engine);
 }
 
+void ViewSetLeftTopMargins(Engine& engine, u16 left, u16 top) {
+    ViewSetLeftMargin(engine, left);
+    ViewSetTopMargin(engine, top);
+    DocSetModified(engine, true);
+}
+
 // The parent hears of the tab stops first, and may destroy the window then.
 void ViewSetTextWidth(Engine& engine, u16 width, WidthIn in) {
     StoreTextWidth(engine, width, in);

@@ -25,6 +25,8 @@ void ViewComputePixels(Engine& engine);
 
 void ViewSetLeftMargin(Engine& engine, u16 margin);
 void ViewSetTopMargin(Engine& engine, u16 margin);
+// Both, and the document is marked modified.
+void ViewSetLeftTopMargins(Engine& engine, u16 left, u16 top);
 
 // How ViewSetTextWidth reads its width.
 enum class WidthIn : bool { Units, ScreenPixels };

@@ -8,6 +8,7 @@ ObjectCell ObjectCellOf(Engine& engine, const RunRec& run) {
     if (!run.IsObject()) return cell;
     const VMemView<u8> record(engine.Heap, run.ObjectHandle);
     const std::span<const u8> bytes = record.Span();
-    std::memcpy(&cell, bytes.data(), std::min(bytes.size(), sizeof(cell)));
+    // A record that cannot be read has no bytes, and no address to copy from.
+    if (!bytes.empty()) std::memcpy(&cell, bytes.data(), std::min(bytes.size(), sizeof(cell)));
     return cell;
 }

@@ -1,8 +1,8 @@
 // How fast the engine works, beside the floors it must keep, measured in one run on this machine.
 //
 // The documents: paragraphs of 80 words, every tenth word bold or italic, in an 800 x 600 window. Each figure is
-// printed with its floor; the program answers 1 when a figure misses its floor. Named subjects (typing, rtf, files)
-// run alone.
+// printed with its floor; the program answers 1 when a figure misses its floor. Named subjects (typing, rtf, files,
+// print) run alone.
 #include <cstdio>
 #include <cstring>
 
@@ -15,7 +15,8 @@ struct Subject {
     bool (*Run)(const Host& host);
 };
 
-constexpr Subject kSubjects[] = {{"typing", BenchTyping}, {"rtf", BenchRtf}, {"files", BenchFiles}};
+constexpr Subject kSubjects[] = {
+    {"typing", BenchTyping}, {"rtf", BenchRtf}, {"files", BenchFiles}, {"print", BenchPrint}};
 
 bool Chosen(const Subject& subject, int count, char** names) {
     if (count < 2) return true;

@@ -56,3 +56,4 @@ private:
 bool BenchTyping(const Host& host);
 bool BenchRtf(const Host& host);
 bool BenchFiles(const Host& host);
+bool BenchPrint(const Host& host);

@@ -9,6 +9,7 @@
 #include "tests/tools/fake_engine.h"
 #include "tools/dialogs/color_dialogs.h"
 #include "tools/dialogs/default_printer.h"
+#include "tools/dialogs/dialog_frame.h"
 #include "tools/dialogs/doc_format_dialog.h"
 #include "tools/dialogs/doc_info_dialog.h"
 #include "tools/dialogs/file_dialogs.h"
@@ -277,4 +278,67 @@ TEST_CASE("The default printer gives both kinds of context, and neither without 
     UsePrinter(kNoPrinter);
     CHECK_FALSE(PrinterCreateIC());
     CHECK_FALSE(PrinterCreateDC());
+}
+
+TEST_CASE("Lengths and font sizes are written and read with the user's separator") {
+    const struct {
+        int Units;
+        const wchar_t* Shown;
+    } lengths[] = {{1500, L"1,500"}, {-250, L"-0,250"}, {-1500, L"-1,500"}, {12000, L"12,000"}, {0, L"0,000"}};
+    for (const auto& length : lengths) {
+        CAPTURE(length.Units);
+        CHECK(std::wstring(LengthFormat(length.Units).data()) == Local(length.Shown));
+        CHECK(LengthParse(Local(length.Shown)) == length.Units);
+    }
+
+    const struct {
+        const wchar_t* Typed;
+        int Units;
+    } typed[] = {{L"1,2345", 1234}, {L"12", 12000}, {L"-1,5", -1500}, {L"x", 0}, {L"2 in", 2000}};
+    for (const auto& text : typed) {
+        CAPTURE(Local(text.Typed));
+        CHECK(LengthParse(Local(text.Typed)) == text.Units);
+    }
+
+    const struct {
+        const wchar_t* Typed;
+        int Quarters;
+    } sizes[] = {{L"10", 40},    {L"10,12", 40}, {L"10,3", 41}, {L"10,5", 42},
+                 {L"10,62", 42}, {L"10,75", 43}, {L"10,9", 44}};
+    for (const auto& size : sizes) {
+        CAPTURE(Local(size.Typed));
+        CHECK(FontSizeParse(Local(size.Typed)) == size.Quarters);
+    }
+    CHECK(std::wstring(FontSizeFormat(42).data()) == Local(L"10,50"));
+    CHECK(std::wstring(FontSizeFormat(48).data()) == L"12");
+    CHECK(QuarterPointsToPixels(300, 48) == 50);
+    CHECK(QuarterPointsToPixels(96, 42) == 14);  // 14.0
+    CHECK(QuarterPointsToPixels(96, 41) == 14);  // 13.67
+}
+
+TEST_CASE("A dialog is centred on its reference window, but stays on the screen") {
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const struct {
+        RECT Reference;
+        POINT Corner;  // of a dialog of 100 x 60
+    } cases[] = {
+        {{200, 100, 500, 300}, {300, 170}},
+        {{screenWidth - 40, screenHeight - 20, screenWidth, screenHeight}, {screenWidth - 100, screenHeight - 60}},
+        {{-30, -30, 10, 10}, {0, 0}},
+        {{200, 100, 200, 100}, {screenWidth / 2 - 50, screenHeight / 2 - 30}},  // no extent: the screen
+    };
+    for (const auto& [area, corner] : cases) {
+        const UniqueWindow reference(CreateWindowW(L"Static", nullptr, WS_POPUP, area.left, area.top,
+                                                   area.right - area.left, area.bottom - area.top, nullptr, nullptr,
+                                                   nullptr, nullptr));
+        const UniqueWindow dialog(
+            CreateWindowW(L"Static", nullptr, WS_POPUP, 0, 0, 100, 60, nullptr, nullptr, nullptr, nullptr));
+        DlgCenter(reference.Get(), dialog.Get());
+        RECT frame{};
+        GetWindowRect(dialog.Get(), &frame);
+        CHECK(frame.left == corner.x);
+        CHECK(frame.top == corner.y);
+        CHECK(IsWindowVisible(dialog.Get()));
+    }
 }

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "resources/font_ids.h"
 #include "tests/support/library.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/printers.h"
 #include "tests/tools/combo_input.h"
 
@@ -97,9 +98,22 @@ TEST_CASE_FIXTURE(FontChoice, "Without a printer only screen fonts are listed, a
         Press(IDC_FONT_SCREEN);
         CHECK(SendMessageW(Item(IDC_FONT_NAME), CB_GETCOUNT, 0, 0) == 0);
         CHECK(u32{Block.ShowScreenFonts} == 0);
+        PressIn(Item(IDC_FONT_SIZE), VK_DOWN);
+        CHECK(Face() == L"Tahoma");
         Press(IDC_FONT_SCREEN);
         CHECK(SendMessageW(Item(IDC_FONT_NAME), CB_GETCURSEL, 0, 0) >= 0);
     });
     CHECK(Face() == L"Tahoma");
-    CHECK(Block.Format.Size == 48);
+    CHECK(Block.Format.Size == 56);
+}
+
+TEST_CASE("The exported dialogs refuse to open without a block") {
+    const auto leftOpen = [](const ModalDialog&) {};
+    CHECK(ModalDialog::Run([] { return LibraryExport<decltype(FontDialogBox)>("FontDialogBox")(nullptr, nullptr); },
+                           leftOpen) == 0);
+    using ColorBox = INT_PTR WINAPI(HWND, COLORREF*);
+    CHECK(ModalDialog::Run([] { return LibraryExport<ColorBox>("ColorDialogBox")(nullptr, nullptr); }, leftOpen) == -1);
+    using ParagraphBox = INT_PTR WINAPI(HWND, void*);
+    CHECK(ModalDialog::Run([] { return LibraryExport<ParagraphBox>("ParagraphDialogBox")(nullptr, nullptr); },
+                           leftOpen) == 0);
 }

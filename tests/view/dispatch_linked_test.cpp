@@ -67,6 +67,11 @@ TEST_CASE("while a field is edited in place the gated setters change nothing and
         engine.Send(WLM_SETWORDWRAP, 0);
         CHECK(engine.Send(WLM_GETWORDWRAP) == 0);
         CHECK(engine.Send(WLM_GETLOCKED) == locked);
+        // The flags stand for an editor and an object that this window does not have. Destroyed in that made-up
+        // state, after a dialog has been shown in the process, the window leaves a region that is freed only later.
+        const HeldInstance instance(engine.Window());
+        instance->View.StateFlags.Clear(StateFlag::Locked);
+        instance->View.OptionFlags.Clear(OptionFlag::EditPending);
     }
 }
 

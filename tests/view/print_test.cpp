@@ -13,6 +13,7 @@
 #include "include/page_record.h"
 #include "include/print_blocks.h"
 #include "resources/print_ids.h"
+#include "standin/shared/testing.h"
 #include "tests/support/printed_pages.h"
 #include "tests/support/printers.h"
 #include "tests/view/engine_window.h"
@@ -321,6 +322,11 @@ TEST_CASE("Cancel in the job's dialog stops the output at the next record") {
     engine.Send(WLM_PRINTJOB, 0, reinterpret_cast<LPARAM>(&job));
     REQUIRE(job.CancelDialog);
     CHECK(job.PageText == GetDlgItem(job.CancelDialog, IDC_PRINT_PAGE));
+    wchar_t text[64]{};
+    GetWindowTextW(job.PageText, text, 64);
+    CHECK(std::wstring(text) == L"Print Page 1 of");
+    GetDlgItemTextW(job.CancelDialog, IDC_PRINT_DOCUMENT, text, 64);
+    CHECK(std::wstring(text) == L"'Minutes'");
     CHECK_FALSE(IsWindowEnabled(job.Owner));
 
     PrintPageBlock block = PagesOn(recording.Dc(), 1, 0);
@@ -381,4 +387,85 @@ TEST_CASE("The job's texts take one value each, and a long one is cut") {
     engine.Send(WLM_PRINTJOB, 0, 0);
     CHECK_FALSE(IsWindow(job.CancelDialog));
     CHECK(IsWindowEnabled(job.Owner));
+}
+
+TEST_CASE("A range that runs out of memory for its text answers 0") {
+    UsePrinter(kPrinter600);
+    EngineWindow engine;
+    Insert(engine.Window(), NumberedLines(L"Line ", 12));
+    Recording recording;
+    PrintPageBlock block = PagesOn(recording.Dc(), 1, 0);
+    REQUIRE(engine.Send(WLM_PRINT, kStart, reinterpret_cast<LPARAM>(&block)) == 1);
+    // The first text record takes the advance widths' array from the host.
+    SharedStandin().FailAllocation(1);
+    CHECK(engine.Send(WLM_BUILDPAGERECORDS) == 0);
+    CHECK_FALSE(SharedStandin().AllocationFailurePending());
+    CHECK(engine.Send(WLM_PRINT, kFinish) == 1);
+
+    SharedStandin().FailAllocation(1);
+    CHECK(PrintPages(engine, PagesOn(recording.Dc(), 1, 0)) == 0);
+    CHECK_FALSE(SharedStandin().AllocationFailurePending());
+    CHECK(PrintPages(engine, PagesOn(recording.Dc(), 1, 0)) == 1);
+    CHECK(Drawn(recording.Texts(), L"Line 12"));
+}
+
+TEST_CASE("The page's body lies inside the margins, and the header and footer take their heights off it") {
+    UsePrinter(kPrinter600);
+    EngineWindow engine(WLS_BROADCAST);
+    constexpr int kDpi = 600;
+    engine.Send(WLM_SETUNITS, 1000);
+    engine.Send(WLM_SETLEFTTOPMARGINS, 0, MAKELONG(1000, 500));
+    const LRESULT offset = engine.Send(WLM_GETPRINTINGOFFSET);
+    const int offsetX = LOWORD(offset) * kDpi / 1000;
+    const int offsetY = HIWORD(offset) * kDpi / 1000;
+    const int width = LOWORD(engine.Send(WLM_GETTEXTAREA)) * kDpi / 1000;
+
+    PrintPageBlock preview{};
+    engine.Send(WLM_CALCPAGERECT, MAKEWORD(0, 1), reinterpret_cast<LPARAM>(&preview));
+    CHECK(preview.Target == nullptr);
+    CHECK(preview.Body.left == kDpi);
+    CHECK(preview.Body.top == kDpi / 2);
+    CHECK(preview.Body.right - preview.Body.left == width);
+    PrintPageBlock paper{};
+    engine.Send(WLM_CALCPAGERECT, MAKEWORD(1, 0), reinterpret_cast<LPARAM>(&paper));
+    CHECK(paper.Target == reinterpret_cast<HDC>(engine.Send(WLM_GETPRINTERDC)));
+    CHECK(paper.Body.left == kDpi - offsetX);
+    CHECK(paper.Body.top == kDpi / 2 - offsetY);
+
+    const Panes panes = PanesOf(engine);
+    Insert(panes.Header, L"Header");
+    Insert(panes.Footer, L"Footer\r\nin two lines");
+    const LRESULT headerHeight = SendMessageW(panes.Header, WLM_GETDOCHEIGHT, 0, 0);
+    const LRESULT footerHeight = SendMessageW(panes.Footer, WLM_GETDOCHEIGHT, 0, 0);
+    REQUIRE(headerHeight > 0);
+    REQUIRE(footerHeight > headerHeight);
+    PrintPageBlock layout = paper;
+    layout.Header = panes.Header;
+    layout.Footer = panes.Footer;
+    engine.Send(WLM_CALCPAGELAYOUT, 0, reinterpret_cast<LPARAM>(&layout));
+    const RECT header = *reinterpret_cast<const RECT*>(engine.Send(WLM_GETHEADERRECT));
+    const RECT footer = *reinterpret_cast<const RECT*>(engine.Send(WLM_GETFOOTERRECT));
+    CHECK(header.top == paper.Body.top);
+    CHECK(header.bottom == paper.Body.top + headerHeight);
+    CHECK(layout.Body.top == header.bottom);
+    CHECK(footer.bottom == paper.Body.bottom);
+    CHECK(footer.top == paper.Body.bottom - footerHeight);
+    CHECK(layout.Body.bottom == footer.top);
+    CHECK(header.left ==
+          paper.Body.left - kDpi + LOWORD(SendMessageW(panes.Header, WLM_GETLEFTTOPMARGINS, 0, 0)) * kDpi / 1000);
+}
+
+TEST_CASE("A window that goes while its range is started counts the running jobs down") {
+    UsePrinter(kPrinter600);
+    Recording recording;
+    {
+        EngineWindow engine;
+        Insert(engine.Window(), L"Left unfinished");
+        PrintPageBlock block = PagesOn(recording.Dc(), 1, 0);
+        REQUIRE(engine.Send(WLM_PRINT, kStart, reinterpret_cast<LPARAM>(&block)) == 1);
+        CHECK(engine.Send(WLM_BUILDPAGERECORDS) != 0);
+    }
+    // Printer DCs would otherwise be kept for ever.
+    EngineWindow next;
+    CHECK(next.Send(WLM_DELETEPRINTERDCS) == 1);
 }

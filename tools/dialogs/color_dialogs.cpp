@@ -71,6 +71,8 @@ INT_PTR CALLBACK ColorDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 }
 
 INT_PTR WINAPI ColorDialogBox(HWND parent, COLORREF* color) {
+    // Without a block the dialog could not even be closed.
+    if (!color) return kNoColorChosen;
     return DlgRun(IDD_COLOR, parent, ColorDlgProc, color);
 }
 

@@ -167,7 +167,11 @@ private:
         ListNames();
         Names().SetText(face.data());
         block_.ScreenFont = FALSE;
-        if (List().Names.empty()) return;
+        if (List().Names.empty()) {
+            // Nothing to choose from: the size box keeps offering the sizes of the face that stays in the field.
+            FontListEnumSizes(List(), PrinterCreateIC().Get(), Device(), TextIn(face));
+            return;
+        }
         ChooseFace(std::max(FontListFindName(List(), TextIn(face)), 0));
     }
 
@@ -196,6 +200,8 @@ private:
 }  // namespace
 
 INT_PTR WINAPI FontDialogBox(HWND parent, FontDlgBlock* block) {
+    // Without a block the dialog could not even be closed.
+    if (!block) return FALSE;
     return DlgRun(IDD_FONT, parent, FontDlgProc, block);
 }
 

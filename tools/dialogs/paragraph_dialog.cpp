@@ -149,5 +149,7 @@ INT_PTR CALLBACK ParagraphDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 }
 
 INT_PTR WINAPI ParagraphDialogBox(HWND parent, ParagraphDlgBlock* block) {
+    // Without a block the dialog could not even be closed.
+    if (!block) return FALSE;
     return DlgRun(IDD_PARAGRAPH, parent, ParagraphDlgProc, block);
 }

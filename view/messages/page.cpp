@@ -3,7 +3,6 @@
 #include "core/device/dev_names.h"
 #include "core/device/page_geometry.h"
 #include "core/device/printer_select.h"
-#include "core/engine/doc_modified.h"
 #include "core/measure/print_metrics.h"
 #include "core/pages/page_requests.h"
 #include "core/pages/paginate.h"
@@ -42,9 +41,7 @@ LRESULT OnSetTopMargin(Engine& engine, const MessageArgs& args) {
 }
 
 LRESULT OnSetLeftTopMargins(Engine& engine, const MessageArgs& args) {
-    ViewSetLeftMargin(engine, LOWORD(args.LParam));
-    ViewSetTopMargin(engine, HIWORD(args.LParam));
-    DocSetModified(engine, true);
+    ViewSetLeftTopMargins(engine, LOWORD(args.LParam), HIWORD(args.LParam));
     return 0;
 }
 

@@ -28,6 +28,9 @@ LRESULT PrintJob(Engine& engine, u8 phase, PrintPageBlock* block);
 // when a record could not be had, which ended the range early.
 bool PageRenderRange(Engine& engine, PrintPageBlock& block);
 
+// A window that goes while a range is started ends it, so that the running jobs are counted down again.
+void PrintRangeAbandon(Engine& engine);
+
 // One page of the preview, from start to finish.
 void PreviewPageShow(Engine& engine, PrintPageBlock& block);
 

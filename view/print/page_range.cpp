@@ -181,6 +181,14 @@ bool PageRenderRange(Engine& engine, PrintPageBlock& block) {
     return !print.OutOfMemory;
 }
 
+void PrintRangeAbandon(Engine& engine) {
+    PrintState& print = engine.View.Print;
+    if (!print.RangeStarted) return;
+    EndRunning(print);
+    PrintRecordReleaseAdvances(engine);
+    PrintRecordFree(engine);
+}
+
 void PreviewPageShow(Engine& engine, PrintPageBlock& block) {
     if (!Start(engine, &block)) return;
     PageRenderRange(engine, block);

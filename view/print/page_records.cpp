@@ -223,7 +223,8 @@ void PageEnd(Engine& engine, const PrintPageBlock* block, bool counting) {
     print.Y = 0;
     ++print.Page;
     ++print.Job.PageNumber;
-    PageStartsRemember(engine);
+    // Only a range counts its pages from 1, as the starts are kept.
+    if (block) PageStartsRemember(engine);
     const bool within = InRange(block, print.Page);
     // A page of the range follows one of the range: the caller ends and starts the first and the last itself.
     if (within && !counting) Escape(print.Output, NEWFRAME, 0, nullptr, nullptr);
