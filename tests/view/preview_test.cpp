@@ -342,6 +342,7 @@ TEST_CASE(
     const int paperHeight = HIWORD(paper);
     REQUIRE(paperWidth > 0);
     const RECT panel = BoundsIn(preview.Panel(), preview.Frame());
+    CHECK(BoundsIn(preview.Monitor(), preview.Frame()).left >= panel.right);
     for (const SIZE size : {SIZE{700, 500}, SIZE{400, 700}, SIZE{panel.right + 30, 600}, SIZE{60, 8}}) {
         CAPTURE(size.cx);
         CAPTURE(size.cy);
@@ -409,3 +410,14 @@ TEST_CASE("The engine draws the page itself, and WM_CLOSE closes the preview bef
     CHECK_FALSE(IsWindow(engine.Window()));
 }
 
+TEST_CASE("A window destroyed with its preview open takes the preview along, and a margin being typed is dropped") {
+    Preview preview;
+    Insert(preview.Engine().Window(), L"Text");
+    REQUIRE(preview.Toggle() == 1);
+    const HWND margin = preview.Item(IDC_PREVIEW_LEFT);
+    SetFocus(margin);
+    SetWindowTextW(margin, L"2");
+    DestroyWindow(preview.Engine().Window());
+    PumpMessages();
+    CHECK_FALSE(IsWindow(margin));
+}

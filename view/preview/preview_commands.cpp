@@ -161,8 +161,9 @@ void Command(HWND panel, Engine& engine, int id, WORD code) {
 
 }  // namespace
 
-// A preview that is closing takes its edits' last loss of the focus as no command.
+// A preview that is closing, or going with its window, takes its edits' last loss of the focus as no command.
 void PreviewPanelCommand(HWND panel, int id, WORD code) {
+    if (!IsWindowVisible(panel)) return;
     PreviewEngine engine(InstanceOf(panel));
     if (!engine || engine->View.PreviewWindow != GetParent(panel)) return;
     Command(panel, *engine, id, code);

@@ -87,6 +87,8 @@ void FillFrame(HWND frame, Engine& engine, const PreviewCreateBlock& create, con
         block->Monitor = monitor;
         block->Page.Target = monitor ? GetDC(monitor) : nullptr;
     }
+    // A size that came while the frame was being shown found no page window to lay out.
+    PreviewFrameSize(frame);
     PostMessageW(frame, PVM_FOCUSPAGEEDIT, 0, 0);
 }
 
