@@ -421,3 +421,17 @@ TEST_CASE("A window destroyed with its preview open takes the preview along, and
     PumpMessages();
     CHECK_FALSE(IsWindow(margin));
 }
+
+TEST_CASE("A change of the page set-up shows in the panel at the next paint") {
+    Preview preview;
+    const EngineWindow& engine = preview.Engine();
+    engine.Send(WLM_SETUNITS, 1000);
+    engine.Send(WLM_SETLEFTTOPMARGINS, 0, MAKELONG(1000, 1000));
+    Insert(engine.Window(), L"Text");
+    REQUIRE(preview.Toggle() == 1);
+    REQUIRE(Thousandths(preview.Shown(IDC_PREVIEW_TOP)) == 1000);
+    engine.Send(WLM_SETLEFTTOPMARGINS, 0, MAKELONG(1000, 1750));
+    engine.Send(WLM_APPLYPAGESETUP);
+    RepaintNow(preview.Monitor());
+    CHECK(Thousandths(preview.Shown(IDC_PREVIEW_TOP)) == 1750);
+}
