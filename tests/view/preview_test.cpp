@@ -135,6 +135,32 @@ bool ArrowIsBlack(HWND group, bool rightHalf) {
     return false;
 }
 
+// Makes the creation of every preview frame fail.
+LRESULT CALLBACK RefusePreview(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) {
+        wchar_t name[32]{};
+        GetClassNameW(reinterpret_cast<HWND>(wParam), name, 32);
+        if (std::wstring(name) == kPreviewClass) return 1;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// What the caller's output was given, and what the engine answered it.
+struct Drawn {
+    HWND Engine = nullptr;
+    HDC Target = nullptr;
+    HDC Printer = nullptr;
+    u16 First = 0;
+    u16 Last = 0;
+    int Calls = 0;
+};
+Drawn drawn;
+
+void CALLBACK RecordOutput(HWND window, PrintPageBlock* page) {
+    const auto printer = reinterpret_cast<HDC>(SendMessageW(window, WLM_GETPRINTERDC, 0, 0));
+    drawn = {window, page->Target, printer, page->FirstPage, page->LastPage, drawn.Calls + 1};
+}
+
 }  // namespace
 
 TEST_CASE("The preview covers the window without scroll bars or caret, and closing brings them back") {
@@ -174,17 +200,7 @@ TEST_CASE("A window that cannot make the preview keeps its scroll bars and its p
     Preview preview;
     const EngineWindow& engine = preview.Engine();
     Insert(engine.Window(), L"Some text");
-    const HHOOK refuse = SetWindowsHookExW(
-        WH_CBT,
-        [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (code == HCBT_CREATEWND) {
-                wchar_t name[32]{};
-                GetClassNameW(reinterpret_cast<HWND>(wParam), name, 32);
-                if (std::wstring(name) == kPreviewClass) return 1;
-            }
-            return CallNextHookEx(nullptr, code, wParam, lParam);
-        },
-        nullptr, GetCurrentThreadId());
+    const HHOOK refuse = SetWindowsHookExW(WH_CBT, RefusePreview, nullptr, GetCurrentThreadId());
     REQUIRE(refuse);
     const LRESULT answer = preview.Toggle();
     UnhookWindowsHookEx(refuse);
@@ -362,25 +378,13 @@ TEST_CASE(
 }
 
 TEST_CASE("The caller's output draws the page shown on the page window's DC, which is then the printer's DC") {
-    struct Drawn {
-        HWND Engine = nullptr;
-        HDC Target = nullptr;
-        HDC Printer = nullptr;
-        u16 First = 0;
-        u16 Last = 0;
-        int Calls = 0;
-    };
-    static Drawn drawn;
     drawn = {};
     Preview preview;
     const EngineWindow& engine = preview.Engine();
     InsertPages(engine, L"One\r\nTwo", 2);
     engine.Send(WLM_SETCARETPOS, 0, 1);
     PreviewCreateBlock create{};
-    create.Output = [](HWND window, PrintPageBlock* page) {
-        const auto printer = reinterpret_cast<HDC>(SendMessageW(window, WLM_GETPRINTERDC, 0, 0));
-        drawn = {window, page->Target, printer, page->FirstPage, page->LastPage, drawn.Calls + 1};
-    };
+    create.Output = RecordOutput;
     REQUIRE(engine.Send(WLM_TOGGLEPREVIEWEX, 0, reinterpret_cast<LPARAM>(&create)) == 1);
     RepaintNow(preview.Monitor());
     CHECK(create.Instance);
