@@ -426,6 +426,24 @@ TEST_CASE("A window destroyed with its preview open takes the preview along, and
     CHECK_FALSE(IsWindow(margin));
 }
 
+TEST_CASE("A parent may destroy the window while the preview shows its page") {
+    for (const int code : {WLN_STATUSCHANGED, WLN_PAGECOUNTCHANGED}) {
+        CAPTURE(code);
+        Preview preview;
+        EngineWindow& engine = preview.Engine();
+        InsertPages(engine, L"One\r\nTwo\r\nThree\r\nFour", 4);
+        REQUIRE(preview.Toggle() == 1);
+        const HWND window = engine.Window();
+        engine.Parent().Answer([&](Notification notification) -> LRESULT {
+            if (notification.Code == code && IsWindow(window)) DestroyWindow(window);
+            return 0;
+        });
+        // The page is reached and drawn from the panel, which goes with the window.
+        preview.Enter(IDC_PREVIEW_PAGE, L"4");
+        CHECK_FALSE(IsWindow(window));
+    }
+}
+
 TEST_CASE("A change of the page set-up shows in the panel at the next paint") {
     Preview preview;
     const EngineWindow& engine = preview.Engine();
