@@ -246,6 +246,24 @@ TEST_CASE("A one-page preview has both buttons disabled; on the first of two onl
     }
 }
 
+TEST_CASE("Tab goes from the page number to the buttons, while one is enabled, then through the margins and round") {
+    for (const int pages : {1, 2}) {
+        CAPTURE(pages);
+        Preview preview;
+        InsertPages(preview.Engine(), L"One\r\nTwo", pages);
+        REQUIRE(preview.Toggle() == 1);
+        std::wstring order;
+        SetFocus(preview.Item(IDC_PREVIEW_PAGE));
+        const HeldKeys tab{VK_TAB};
+        for (int step = 0; step < 6; ++step) {
+            SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+            order += std::to_wstring(GetDlgCtrlID(GetFocus())) + L" ";
+        }
+        // The group takes Tab from its button to the next control.
+        CHECK(order == (pages == 1 ? L"104 105 103 106 107 104 " : L"108 104 105 103 106 107 "));
+    }
+}
+
 TEST_CASE("The buttons show the pages before and after, and the page number follows") {
     Preview preview;
     InsertPages(preview.Engine(), L"One\r\nTwo\r\nThree", 3);

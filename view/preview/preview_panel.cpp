@@ -125,9 +125,12 @@ void PreviewPanelShowValue(HWND panel, PreviewBlock& block, int item) {
     }
 }
 
+// A group without an enabled button would hold the focus that Tab brings it, so Tab passes it by.
 void PreviewPanelEnableButtons(HWND panel, bool previous, bool next) {
-    SendDlgItemMessageW(panel, IDC_PREVIEW_BUTTONS, TBM_ENABLE, kButtonPrevious, previous);
-    SendDlgItemMessageW(panel, IDC_PREVIEW_BUTTONS, TBM_ENABLE, kButtonNext, next);
+    const HWND group = GetDlgItem(panel, IDC_PREVIEW_BUTTONS);
+    SendMessageW(group, TBM_ENABLE, kButtonPrevious, previous);
+    SendMessageW(group, TBM_ENABLE, kButtonNext, next);
+    EnableWindow(group, previous || next);
 }
 
 INT_PTR CALLBACK WLPreviewPanelWndFn(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
