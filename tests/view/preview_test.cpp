@@ -181,6 +181,8 @@ TEST_CASE("The preview covers the window without scroll bars or caret, and closi
     CHECK(CaretWindow() != engine.Window());
     CHECK(GetFocus() == preview.Item(IDC_PREVIEW_PAGE));
     CHECK(preview.Shown(IDC_PREVIEW_PAGE) == L"2");
+    // Selected, so that a number typed replaces it.
+    CHECK(SendMessageW(preview.Item(IDC_PREVIEW_PAGE), EM_GETSEL, 0, 0) == MAKELONG(0, 1));
 
     REQUIRE(preview.Toggle() == 1);
     CHECK_FALSE(preview.IsOpen());

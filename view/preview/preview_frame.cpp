@@ -81,6 +81,8 @@ void FillFrame(HWND frame, Engine& engine, const PreviewCreateBlock& create, con
     ShowWindow(frame, SW_SHOW);
     UpdateWindow(frame);
     const HWND panel = CreatePanel(frame, handles);
+    // There before the page edit takes the focus, which selects it.
+    SetDlgItemInt(panel, IDC_PREVIEW_PAGE, engine.View.CaretPage + 1U, FALSE);
     const HWND monitor = CreateMonitor(frame, engine, *paper, handles);
     if (const PreviewView block(handles.Block); block) {
         block->Panel = panel;

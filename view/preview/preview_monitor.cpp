@@ -44,6 +44,13 @@ void ReadPanelValues(Engine& engine, PreviewBlock& block) {
     block.Refresh = 0;
 }
 
+// Writing the number that is there already would only lose the selection that the edit's focus made.
+void ShowPageNumber(HWND panel, u16 shown) {
+    BOOL read = FALSE;
+    const UINT there = GetDlgItemInt(panel, IDC_PREVIEW_PAGE, &read, FALSE);
+    if (!read || there != shown) SetDlgItemInt(panel, IDC_PREVIEW_PAGE, shown, FALSE);
+}
+
 // Brings the panel in step with the caret's page, which becomes the page drawn. Answers the page's block, or nothing
 // when the frame has gone.
 std::optional<PreviewBlock> PreparePage(HWND monitor, Engine& engine) {
@@ -63,7 +70,7 @@ std::optional<PreviewBlock> PreparePage(HWND monitor, Engine& engine) {
         PreviewPanelShowValues(panel, *block);
     }
     const auto shown = static_cast<u16>(view.CaretPage + 1);
-    SetDlgItemInt(panel, IDC_PREVIEW_PAGE, shown, FALSE);
+    ShowPageNumber(panel, shown);
     PrintPageBlock& page = block->Page;
     page.FirstPage = page.LastPage = shown;
     PageCalcRect(engine, page, nullptr, false, true);
