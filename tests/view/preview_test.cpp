@@ -150,6 +150,8 @@ struct Drawn {
     HWND Engine = nullptr;
     HDC Target = nullptr;
     HDC Printer = nullptr;
+    HWND Header = nullptr;
+    RECT Body{};
     u16 First = 0;
     u16 Last = 0;
     int Calls = 0;
@@ -158,7 +160,7 @@ Drawn drawn;
 
 void CALLBACK RecordOutput(HWND window, PrintPageBlock* page) {
     const auto printer = reinterpret_cast<HDC>(SendMessageW(window, WLM_GETPRINTERDC, 0, 0));
-    drawn = {window, page->Target, printer, page->FirstPage, page->LastPage, drawn.Calls + 1};
+    drawn = {window, page->Target, printer, page->Header, page->Body, page->FirstPage, page->LastPage, drawn.Calls + 1};
 }
 
 }  // namespace
@@ -403,8 +405,11 @@ TEST_CASE("The caller's output draws the page shown on the page window's DC, whi
     const EngineWindow& engine = preview.Engine();
     InsertPages(engine, L"One\r\nTwo", 2);
     engine.Send(WLM_SETCARETPOS, 0, 1);
+    EngineWindow header;
+    Insert(header.Window(), L"A header");
     PreviewCreateBlock create{};
     create.Output = RecordOutput;
+    create.Header = header.Window();
     REQUIRE(engine.Send(WLM_TOGGLEPREVIEWEX, 0, reinterpret_cast<LPARAM>(&create)) == 1);
     RepaintNow(preview.Monitor());
     CHECK(create.Instance);
@@ -414,6 +419,12 @@ TEST_CASE("The caller's output draws the page shown on the page window's DC, whi
     CHECK(drawn.Printer == drawn.Target);
     CHECK(drawn.First == 2);
     CHECK(drawn.Last == 2);
+    CHECK(drawn.Header == header.Window());
+    // The text area, measured from the paper's edge in printer pixels.
+    CHECK(drawn.Body.left > 0);
+    CHECK(drawn.Body.top > 0);
+    CHECK(drawn.Body.right > drawn.Body.left);
+    CHECK(drawn.Body.bottom > drawn.Body.top);
     CHECK(preview.Shown(IDC_PREVIEW_PAGE) == L"2");
 }
 
