@@ -18,7 +18,7 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 add_library(wordloom_internals STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:wordloom_objects>)
 
 find_sources(support_sources tests)
-list(FILTER support_sources EXCLUDE REGEX "^tests/(bench|input|support/programs)/|^tests/fuzz/fuzzer\\.cpp$")
+list(FILTER support_sources EXCLUDE REGEX "^tests/(bench|input|print_check|support/programs)/|^tests/fuzz/fuzzer\\.cpp$")
 set(dll_test_sources ${support_sources})
 set(linked_test_sources ${support_sources})
 list(FILTER support_sources EXCLUDE REGEX "_test\\.cpp$")
@@ -109,3 +109,9 @@ target_link_libraries(fuzzer PRIVATE test_support test_framework wordloom_intern
 add_executable(real_keys EXCLUDE_FROM_ALL tests/input/real_keys.cpp)
 target_link_libraries(real_keys PRIVATE ${SYSTEM_LIBRARIES})
 add_dependencies(real_keys wordloom)
+
+# The printed output read back, a program of its own that drives the DLL as the tests do; scripts/print-check runs it.
+add_executable(print_check EXCLUDE_FROM_ALL tests/print_check/print_check.cpp)
+target_precompile_headers(print_check REUSE_FROM test_support)
+target_link_libraries(print_check PRIVATE test_support test_framework wordloom_internals host_imports ${SYSTEM_LIBRARIES})
+add_dependencies(print_check wordloom qxvm100)

@@ -129,6 +129,17 @@ void InsertPicture(Demo& demo) {
     }
 }
 
+// The user picks the printer, and the control shows its cancel dialog.
+void Print(Demo& demo) {
+    constexpr i16 kWithCancelDialog = 1;
+    demo.Run(L"rtcPrintEx", Export::rtcPrintEx, kWithCancelDialog);
+}
+
+void TogglePreview(Demo& demo) {
+    const bool open = demo.Editor.Call(Export::rtcIsPreview).Number != 0;
+    demo.Run(L"rtcPreview", Export::rtcPreview, static_cast<i16>(open ? 0 : 1));
+}
+
 void ToggleView(Demo& demo, const ViewItem& item) {
     const HostResult shown = demo.Editor.Call(item.Get);
     demo.Run(item.SetName, item.Set, shown.Number == 0);
@@ -153,6 +164,8 @@ void CheckViewItems(Demo& demo, HMENU menu) {
         EnableMenuItem(menu, item.Command, MF_BYCOMMAND | (known ? MF_ENABLED : MF_GRAYED));
         CheckMenuItem(menu, item.Command, MF_BYCOMMAND | (known && shown.Number ? MF_CHECKED : MF_UNCHECKED));
     }
+    const bool preview = demo.Editor.Call(Export::rtcIsPreview).Number != 0;
+    CheckMenuItem(menu, IDM_PRINT_PREVIEW, MF_BYCOMMAND | (preview ? MF_CHECKED : MF_UNCHECKED));
     CheckMenuItem(menu, IDM_VIEW_HEADER_FOOTER, MF_BYCOMMAND | (demo.HeaderFooterShown ? MF_CHECKED : MF_UNCHECKED));
 }
 
@@ -177,6 +190,8 @@ bool RunCommand(Demo& demo, WORD command) {
     }
     case IDM_SAVE: SaveDocument(demo, demo.File.empty() ? AskForFile(demo, kDocuments, true) : demo.File); return true;
     case IDM_SAVE_AS: SaveDocument(demo, AskForFile(demo, kDocuments, true)); return true;
+    case IDM_PRINT: Print(demo); return true;
+    case IDM_PRINT_PREVIEW: TogglePreview(demo); return true;
     case IDM_EXIT: SendMessageW(demo.Window, WM_CLOSE, 0, 0); return true;
     case IDM_UNDO: demo.Run(L"rtcUndo", Export::rtcUndo); return true;
     case IDM_CUT: demo.Run(L"rtcCut", Export::rtcCut); return true;

@@ -11,6 +11,8 @@
 #define IDM_SAVE 201
 #define IDM_SAVE_AS 202
 #define IDM_EXIT 203
+#define IDM_PRINT 204
+#define IDM_PRINT_PREVIEW 205
 
 #define IDM_UNDO 210
 #define IDM_CUT 211

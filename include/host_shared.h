@@ -5,6 +5,8 @@
 // The common dialogs need the declarations above.
 #include <commdlg.h>
 
+#include <cstddef>
+
 #include "include/integers.h"
 
 // A memory context owns every block taken from it; a pool is a part of a context that can be dropped alone.
@@ -28,6 +30,58 @@ enum class HostTextEncoding : u32 { Ansi = 2, Utf8 = 4, Utf16LittleEndian = 8, U
 
 // The units in the buffer that HostShrGetDefaultPrinter fills.
 constexpr size_t kHostPrinterNamesLength = 512;
+
+// What the host's print dialog is given and hands back. The page fields are asked to be 1, 1, 1 and 0: the caller
+// prints its own pages.
+#pragma pack(push, 2)
+struct HostPrinterSetup {
+    HDC Printer;  // out: made by the dialog; the caller deletes it
+    u16 FromPage;
+    u16 ToPage;
+    u16 MinPage;
+    u16 MaxPage;
+    u16 Collate;  // in and out: nonzero to print whole copies one after the other
+    i32 Copies;   // in; out: the copies chosen, in the low 16 bits
+    u8 Unused1[22];
+    wchar_t* DeviceName;  // in: room for kHostPrinterSetupNameLength units; out: the printer chosen
+    u8 Unused2[14];
+};
+#pragma pack(pop)
+
+#ifndef _WIN64
+static_assert(sizeof(HostPrinterSetup) == 58 && offsetof(HostPrinterSetup, Copies) == 14);
+static_assert(offsetof(HostPrinterSetup, DeviceName) == 40);
+#endif
+
+constexpr size_t kHostPrinterSetupNameLength = 256;
+
+// The kinds of token that the host's scanner cuts a text into. A word is a run of letters.
+enum class HostTokenKind : u32 { Punctuation = 1, Word = 2, Number = 3, End = 11 };
+
+// One token: a block of the scanner's context that whoever holds it counts down, and frees at zero.
+struct HostScanToken {
+    i32 References;
+    HostTokenKind Kind;
+    const wchar_t* Text;  // in the same block; a punctuation token is one character
+};
+
+// A scanner over a copy of a text. The caller may change Options after opening.
+struct HostScanner {
+    u32 Position;  // in units of the text
+    u32 Length;
+    u32 Reserved[7];
+    u32 Options;  // HostScanOption bits; SignedNumbers after opening
+    HostContext* Context;
+    HostPool* Pool;
+    wchar_t* Text;
+    HostScanToken* PutBack;  // the token to answer next, if any
+};
+
+static_assert(offsetof(HostScanner, Options) == 9 * sizeof(u32));
+
+enum class HostScanOption : u32 {
+    SignedNumbers = 1 << 0,  // a minus sign directly before digits belongs to the number
+};
 
 extern "C" {
 
@@ -94,4 +148,19 @@ INT_PTR WINAPI HostShrDialogBoxHelp(HINSTANCE instance, const wchar_t* dialogTem
 
 // Asks for a file to open; true when one was chosen.
 BOOL WINAPI HostShrFileDialog(OPENFILENAMEW* request);
+
+// Asks the user for a printer, the copies and collation; true when confirmed.
+BOOL WINAPI HostShrPrinterSetup(HWND owner, HostPrinterSetup* setup);
+
+// A scanner of the text, with the blocks of its tokens in the context's pool; null when memory is refused.
+HostScanner* WINAPI HostShrScanOpen(HostContext* context, HostPool* pool, const wchar_t* text);
+// Frees the scanner with a token still put back.
+void WINAPI HostShrScanClose(HostScanner* scanner);
+// The next token, which the caller then holds once; an end token at the end, over and over; null when memory is
+// refused.
+HostScanToken* WINAPI HostShrScanNext(HostScanner* scanner);
+// The same token that HostShrScanNext answers next, still the scanner's.
+HostScanToken* WINAPI HostShrScanPeek(HostScanner* scanner);
+// Gives a token that the caller holds back to the scanner, to be answered next. Only one can wait.
+void WINAPI HostShrScanPutBack(HostScanner* scanner, HostScanToken* token);
 }

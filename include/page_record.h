@@ -58,4 +58,8 @@ struct PageRecord {
 constexpr size_t kPageRecordSize = offsetof(PageRecord, Chars);
 #ifndef _WIN64
 static_assert(kPageRecordSize == 86);
+static_assert(offsetof(PageRecord, OffsetY) == 4 && offsetof(PageRecord, Target) == 12 &&
+              offsetof(PageRecord, X) == 32);
+static_assert(offsetof(PageRecord, WrapWidth) == 44 && offsetof(PageRecord, ViewportExtent) == 60);
+static_assert(offsetof(PageRecord, Handle) == 76 && offsetof(PageRecord, Advances) == 80);
 #endif

@@ -12,6 +12,7 @@
 #include "host/control/layout.h"
 #include "host/control/notifications.h"
 #include "host/fields/field_names.h"
+#include "host/print/print_settings.h"
 #include "host/properties/properties.h"
 #include "host/wrappers/documents.h"
 #include "include/control_ids.h"
@@ -84,7 +85,6 @@ void ChooseUnit(RtcCreateBlock& block) {
 }
 
 // Embedded or in the designer, the host or a property page fills the print settings; they stay zero until then.
-// The printer's defaults (copies, device and port) are set by the print job when it first needs them.
 bool CopyPrintSettings(RtcControl& control, const RtcCreateBlock& block) {
     if (control.Options.Has(ControlFlag::Embedded) || control.Designer) return true;
     RtcPrintSpec& print = control.Print;
@@ -96,6 +96,7 @@ bool CopyPrintSettings(RtcControl& control, const RtcCreateBlock& block) {
     print.MarginRight = block.MarginRight;
     print.MarginTop = block.MarginTop;
     print.MarginBottom = block.MarginBottom;
+    RtcResetPrintSpec(control);
     return true;
 }
 

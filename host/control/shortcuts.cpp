@@ -6,6 +6,7 @@
 #include "base/user.h"
 #include "host/control/control.h"
 #include "host/control/format_dialogs.h"
+#include "host/print/print_document.h"
 #include "host/properties/properties.h"
 #include "host/wrappers/pages.h"
 #include "include/engine/format_messages.h"
@@ -78,6 +79,10 @@ void ParagraphDialog(RtcControl& control, bool) {
     RtcParagraphDialog(control);
 }
 
+void Print(RtcControl& control, bool) {
+    RtcPrintOwnSettings(control);
+}
+
 // Each mark through its property, so the icon bar and the host see the same state as the engine.
 void InvertMarks(RtcControl& control, bool) {
     for (const PropertyRoutine mark : {RtcAttrTabsVisible, RtcAttrReturnsVisible, RtcAttrSpacesVisible}) {
@@ -96,6 +101,7 @@ constexpr ShortcutRow kShortcuts[] = {
     {'J', KeyGate::Edits, Align<kJustify>},
     {'K', KeyGate::Edits, ToggleStyle<CharStyle::StrikeOut>},
     {'L', KeyGate::Edits, Align<kLeft>},
+    {'P', {}, Print},
     {'R', KeyGate::Edits, Align<kRight>},
     {'S', {KeyGate::Edits, KeyGate::Shift}, ParagraphDialog},
     {'U', KeyGate::Edits, ToggleStyle<CharStyle::Underline>},

@@ -1,14 +1,16 @@
 // The host's operations on pages, the print preview, header and footer editing and printing.
 #include "host/exports/call_frame.h"
+#include "host/print/cancel_dialog.h"
 #include "host/wrappers/pages.h"
 #include "include/control_messages.h"
 #include "include/print_spec.h"
 
 namespace {
 
-// The control takes the default printer afresh before each job.
+// The control takes the default printer afresh before each job, but not while a job prints on it: that job is
+// refused, and the printer must stay as the running one found it.
 void RereadPrinter(HWND control) {
-    if (control) SendMessageW(control, WM_WININICHANGE, 0, reinterpret_cast<LPARAM>(L"windows"));
+    if (control && !PrintJobRunning()) SendMessageW(control, WM_WININICHANGE, 0, reinterpret_cast<LPARAM>(L"windows"));
 }
 
 LRESULT Print(HWND control, RtcPrintSpec& print) {

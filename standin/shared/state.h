@@ -18,6 +18,13 @@ private:
     int remaining_ = 0;
 };
 
+// The user's answer to the print dialog.
+struct PrinterSetupAnswer {
+    std::wstring Device;  // empty to cancel
+    int Copies = 1;
+    bool Collate = false;
+};
+
 struct SharedCues {
     Countdown AllocationFailure;
     Countdown FileOpenFailure;
@@ -26,6 +33,7 @@ struct SharedCues {
     Countdown CreatedFileUnwritable;
     std::optional<std::wstring> DefaultPrinter;    // Empty for none.
     std::optional<std::wstring> FileDialogAnswer;  // Empty to cancel.
+    std::optional<PrinterSetupAnswer> PrinterSetup;
 };
 
 inline SharedCues cues;

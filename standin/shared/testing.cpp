@@ -18,6 +18,9 @@ public:
     int LiveContexts() const override { return liveContexts; }
     void OverrideDefaultPrinter(const wchar_t* device) override { cues.DefaultPrinter = device ? device : L""; }
     void PresetFileDialog(const wchar_t* path) override { cues.FileDialogAnswer = path ? path : L""; }
+    void PresetPrinterSetup(const wchar_t* device, int copies, bool collate) override {
+        cues.PrinterSetup = PrinterSetupAnswer{device ? device : L"", copies, collate};
+    }
     void Reset() override { cues = {}; }
 };
 

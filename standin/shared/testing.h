@@ -28,6 +28,10 @@ public:
     // From now on the file dialog answers with this path and does not show; null cancels it.
     virtual void PresetFileDialog(const wchar_t* path) = 0;
 
+    // From now on the print dialog answers without showing: that printer, with those copies and collation. A null
+    // device cancels it.
+    virtual void PresetPrinterSetup(const wchar_t* device, int copies, bool collate) = 0;
+
     // Takes back every failure, override and preset.
     virtual void Reset() = 0;
 

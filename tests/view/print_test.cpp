@@ -257,15 +257,27 @@ TEST_CASE("Printing a page from the remembered page starts draws what printing f
     }
 }
 
-TEST_CASE("Without a printer a range answers 0") {
-    UsePrinter(kNoPrinter);
-    EngineWindow engine;
-    Insert(engine.Window(), L"Nothing to print on");
-    PrintPageBlock block = PagesOn(nullptr, 1, 0);
-    CHECK(engine.Send(WLM_PRINT, kRange, reinterpret_cast<LPARAM>(&block)) == 0);
-    CHECK(engine.Send(WLM_PRINT, kStart) == 0);
-    CHECK(engine.Send(WLM_BUILDPAGERECORDS) == 0);
-    CHECK(engine.Send(WLM_PRINT, kFinish) == 0);
+TEST_CASE("A block without a DC outputs on the window's printer DC; without a printer a range answers 0") {
+    for (const wchar_t* printer : {kPrinter600, kNoPrinter}) {
+        CAPTURE(printer == kNoPrinter);
+        UsePrinter(printer);
+        EngineWindow engine;
+        Insert(engine.Window(), L"On the printer");
+        PrintPageBlock block = PagesOn(nullptr, 1, 0);
+        if (printer == kNoPrinter) {
+            CHECK(engine.Send(WLM_PRINT, kRange, reinterpret_cast<LPARAM>(&block)) == 0);
+            CHECK(engine.Send(WLM_PRINT, kStart) == 0);
+            CHECK(engine.Send(WLM_BUILDPAGERECORDS) == 0);
+            CHECK(engine.Send(WLM_PRINT, kFinish) == 0);
+            continue;
+        }
+        REQUIRE(engine.Send(WLM_PRINT, kStart, reinterpret_cast<LPARAM>(&block)) == 1);
+        CHECK(block.Body.right > block.Body.left);
+        const auto* record = reinterpret_cast<const PageRecord*>(engine.Send(WLM_BUILDPAGERECORDS));
+        REQUIRE(record);
+        CHECK(record->Target == reinterpret_cast<HDC>(engine.Send(WLM_GETPRINTERDC)));
+        CHECK(engine.Send(WLM_PRINT, kFinish) == 1);
+    }
 }
 
 TEST_CASE("Records are built and played only inside a started range") {
@@ -468,4 +480,36 @@ TEST_CASE("A window that goes while its range is started counts the running jobs
     // Printer DCs would otherwise be kept for ever.
     EngineWindow next;
     CHECK(next.Send(WLM_DELETEPRINTERDCS) == 1);
+}
+
+TEST_CASE("The job's page text names the pages that a range outputs, and none after its last") {
+    TwoPages document;
+    Recording recording;
+    const HWND pageText = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 80, 20, document.Engine.Parent().Handle(),
+                                          nullptr, nullptr, nullptr);
+    REQUIRE(pageText);
+    PrintJobInfo job{};
+    job.Printer = recording.Dc();
+    job.Owner = document.Engine.Parent().Handle();
+    job.PageText = pageText;
+    job.PageFormat = L"page %u";
+    document.Engine.Send(WLM_PRINTJOB, 0, reinterpret_cast<LPARAM>(&job));
+    const auto shown = [pageText] {
+        wchar_t text[32]{};
+        GetWindowTextW(pageText, text, 32);
+        return std::wstring(text);
+    };
+
+    struct Case {
+        u16 First, Last;
+        const wchar_t* Shown;
+    };
+    for (const Case& range : {Case{1, 1, L"page 1"}, Case{2, 2, L"page 2"}, Case{1, 0, L"page 2"}}) {
+        CAPTURE(range.First);
+        CAPTURE(range.Last);
+        CHECK(PrintPages(document.Engine, PagesOn(recording.Dc(), range.First, range.Last)) == 1);
+        CHECK(shown() == std::wstring(range.Shown));
+    }
+    document.Engine.Send(WLM_PRINTJOB, 1, 0);
+    DestroyWindow(pageText);
 }

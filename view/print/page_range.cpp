@@ -85,7 +85,8 @@ LRESULT Start(Engine& engine, PrintPageBlock* block) {
     DocInfoStampTime(engine.Heap, view.DocInfo.Texts[kPrintTime]);
     ClearLineState(print);
     print.LineCountAtStart = view.LineCount;
-    print.Output = block ? block->Target : DeviceGetDC(view.DeviceIndex);
+    // A block without a DC outputs on the printer's, as no block does.
+    print.Output = block && block->Target ? block->Target : DeviceGetDC(view.DeviceIndex);
     if (!print.Output) return 0;
     print.Body = block ? block->Body : RECT{};
     if (IsAllZero(print.Body)) print.Body = BodyOnDC(engine, print.Output);

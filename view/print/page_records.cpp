@@ -228,7 +228,8 @@ void PageEnd(Engine& engine, const PrintPageBlock* block, bool counting) {
     const bool within = InRange(block, print.Page);
     // A page of the range follows one of the range: the caller ends and starts the first and the last itself.
     if (within && !counting) Escape(print.Output, NEWFRAME, 0, nullptr, nullptr);
-    if (WithJob(print)) PrintJobShowPage(engine);
+    // The page after the range's last one is never output, so the job does not name it.
+    if (WithJob(print) && (within || counting)) PrintJobShowPage(engine);
     if (within && block) PagePrintRangeHeader(engine, *block);
 }
 
@@ -240,11 +241,12 @@ struct RunCode {
 constexpr u16 kNothingPrinted = 0xFFFF;
 constexpr u16 kExtraTextCode = 13;
 
+// A picture that holds a metafile is told as one, even when it holds a bitmap as well, which is what prints.
 RunCode PictureCode(Engine& engine, const RunRec& run) {
     constexpr u16 kMetafilePicture = 8;
     constexpr u16 kOtherPicture = 4;
     const VMemView<PictureObj> picture(engine.Heap, run.Object());
-    return {picture && picture->Metafile != 0 && picture->Dib == 0 ? kMetafilePicture : kOtherPicture, {}};
+    return {picture && picture->Metafile != 0 ? kMetafilePicture : kOtherPicture, {}};
 }
 
 RunCode FieldCode(Engine& engine, const RunRec& run) {

@@ -1,6 +1,8 @@
 // The records of pictures and of other objects: their cells in printer pixels, standing on the line's baseline.
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "core/measure/object_cell.h"
 #include "core/picture/dib.h"
@@ -67,14 +69,25 @@ void DescribeBitmap(Engine& engine, PageRecord& record, const PictureObj& pictur
     record.WrapMode = std::max<i32>(0, std::min<i32>(height - crop.Source.y, crop.Shown.Height));
 }
 
+// The extent of the metafile's box. A box that a damaged file made wider or higher than GDI can map, or whose size has
+// no magnitude, is none: the metafile's own window applies, as without a box.
+std::optional<SIZE> BoundsExtent(const PictureObj& picture) {
+    if (!picture.HasBounds()) return std::nullopt;
+    const i64 width = i64{picture.Bounds[2]} - picture.Bounds[0];
+    const i64 height = i64{picture.Bounds[3]} - picture.Bounds[1];
+    constexpr i64 kLargest = std::numeric_limits<i32>::max();
+    if (std::abs(width) > kLargest || std::abs(height) > kLargest) return std::nullopt;
+    return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
+}
+
 void DescribeMetafile(Engine& engine, PageRecord& record, const PictureObj& picture, HMETAFILE metafile) {
     const DeviceInfo& device = engine.Device();
     record.Handle = metafile;
-    if (picture.HasBounds()) {
+    if (const std::optional<SIZE> extent = BoundsExtent(picture)) {
         record.SourceX = picture.Bounds[0];
         record.SourceY = picture.Bounds[1];
-        record.WrapWidth = picture.Bounds[2] - picture.Bounds[0];
-        record.WrapMode = picture.Bounds[3] - picture.Bounds[1];
+        record.WrapWidth = extent->cx;
+        record.WrapMode = extent->cy;
     }
     record.ViewportExtent = {ToPrinter(picture.NaturalWidth, device.RatioX),
                              ToPrinter(picture.NaturalHeight, device.RatioY)};

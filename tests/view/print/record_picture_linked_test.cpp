@@ -329,3 +329,71 @@ TEST_CASE("on a display a metafile is drawn onto white in its box") {
                                 POINT{box.left + 5, box.bottom + 2}, POINT{box.left + 5, box.top - 2}})
         CHECK(canvas.At(outside.x, outside.y) == RGB(255, 255, 255));
 }
+
+TEST_CASE("a line that starts with a picture tells the parent whether the picture holds a metafile") {
+    PaintedWindow window;
+    window.SetLines({{L"b"}});
+    window.With([&](Engine& row) {
+        const std::string bytes = GradedDib(kPictWidth, kPictHeight);
+        REQUIRE(PictInsertPackedDib(row, GlobalCopyOf(std::span<const char>(bytes)), {.Scale = PictScale::Natural}));
+    });
+    u32 dib = 0;
+    ChangePicture(window, [&](const PictureObj& picture) { dib = picture.Dib; });
+    REQUIRE(dib != 0);
+
+    struct Case {
+        u32 Dib, Metafile;
+        LRESULT Code;
+    };
+    constexpr u32 kSomeMetafile = 1;
+    for (const Case& test : {Case{dib, 0, 4}, Case{dib, kSomeMetafile, 8}, Case{0, kSomeMetafile, 8}}) {
+        CAPTURE(test.Dib);
+        CAPTURE(test.Metafile);
+        ChangePicture(window, [&](PictureObj& picture) {
+            picture.Dib = test.Dib;
+            picture.Metafile = test.Metafile;
+        });
+        window.Send(WLM_NOTIFYCARETLINE);
+        CHECK(window.Send(WLM_GETRUNTEXTTYPE) == test.Code);
+    }
+    // The document frees only what it holds.
+    ChangePicture(window, [&](PictureObj& picture) {
+        picture.Dib = dib;
+        picture.Metafile = 0;
+    });
+}
+
+TEST_CASE("a metafile whose box a damaged file made too large for 32 bits prints in the metafile's own window") {
+    UsePrinter(kPrinter600);
+    struct Case {
+        const char* Name;
+        std::array<i32, 4> Bounds;
+    };
+    const Case boxes[] = {
+        {"wider than 32 bits", {INT32_MIN, 0, INT32_MAX, kMetaHeight}},
+        {"of a height without a magnitude", {0, 0, kMetaWidth, INT32_MIN}},
+    };
+    for (const Case& box : boxes) {
+        for (const PictScale scale : {PictScale::Natural, PictScale::Stretch, PictScale::Aspect}) {
+            CAPTURE(box.Name);
+            CAPTURE(static_cast<int>(scale));
+            PaintedWindow window;
+            const Ratios ratio = RatiosOf(window);
+            PutMetafile(window, scale, {0, 0}, true);
+            ChangePicture(window, [&](PictureObj& picture) { std::ranges::copy(box.Bounds, picture.Bounds); });
+            const UniqueDC printer(CreateDCW(nullptr, kPrinter600, nullptr, nullptr));
+            REQUIRE(printer);
+            RecordingDC output(printer.Get());
+            const PageRecord record = PrintLineItems(window, 0, output.Dc()).Items[1].Record;
+            output.Close();
+            CHECK(record.WrapWidth == 0);
+            CHECK(record.WrapMode == 0);
+            CHECK(output.WindowOrigins.empty());
+            CHECK(output.WindowExtents.empty());
+            REQUIRE(output.ViewportExtents.size() == 1);
+            CHECK(output.ViewportExtents[0].cx == Printer(kMetaWidth, ratio.X));
+            CHECK(output.ViewportExtents[0].cy == Printer(kMetaHeight, ratio.Y));
+            CHECK(!output.Rectangles.empty());
+        }
+    }
+}

@@ -1,0 +1,271 @@
+#include "host/print/print_document.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "base/gdi.h"
+#include "host/control/control.h"
+#include "host/print/cancel_dialog.h"
+#include "host/print/page_ranges.h"
+#include "host/print/print_settings.h"
+#include "host/wrappers/engine_request.h"
+#include "host/wrappers/pages.h"
+#include "include/engine/page_messages.h"
+#include "include/print_blocks.h"
+#include "resources/control_print_ids.h"
+
+namespace {
+
+constexpr WPARAM kRenderPages = 5;  // the WLM_PRINT phase that outputs a range from start to finish
+constexpr size_t kProfileValueLength = 300;
+constexpr size_t kTextLength = 1024;  // wsprintfW writes no more
+
+using Text = std::array<wchar_t, kTextLength>;
+
+Text LoadText(const RtcControl& control, UINT id) {
+    Text text{};
+    LoadStringW(control.LibraryInstance, id, text.data(), static_cast<int>(text.size()));
+    return text;
+}
+
+bool IsEmpty(const wchar_t* text) {
+    return !text || !*text;
+}
+
+// One job on one control, from its settings to the last page. The clean-up runs however the job ends.
+class ControlPrintJob {
+public:
+    ControlPrintJob(RtcControl& control, RtcPrintSpec& print) : control_(control), print_(print) {
+        control_.Options.Set(ControlFlag::Printing);
+        PausePreview();
+    }
+    ~ControlPrintJob() { Finish(); }
+    ControlPrintJob(const ControlPrintJob&) = delete;
+    ControlPrintJob& operator=(const ControlPrintJob&) = delete;
+
+    int Run(HDC given, bool noCancelDialog) {
+        const Text name = DocumentName();
+        PrepareSettings();
+        RtcSetPageMargins(control_.Window, MarginsOf(control_.Print));
+        const bool withDialog = !print_.AlsoNoCancelDialog && !noCancelDialog;
+        if (control_.Gone() || !TakePrinter(given)) return -1;
+        if (withDialog) OpenCancelDialog();
+        StartDocument(name.data());
+        PrintPages();
+        EndDocument();
+        return 1;
+    }
+
+private:
+    static PageMargins MarginsOf(const RtcPrintSpec& print) {
+        return {print.MarginLeft, print.MarginRight, print.MarginTop, print.MarginBottom};
+    }
+
+    void PausePreview() {
+        previewWasOn_ = RtcIsPreview(control_.Window) == 1;
+        if (!previewWasOn_) return;
+        SendMessageW(control_.Window, WM_SETREDRAW, FALSE, 0);
+        RtcPreview(control_.Window, 0);
+    }
+
+    Text DocumentName() const {
+        if (IsEmpty(print_.DocumentName)) return LoadText(control_, IDS_CONTROL_PRINT_DOCUMENT);
+        Text name{};
+        lstrcpynW(name.data(), print_.DocumentName, static_cast<int>(name.size()));
+        return name;
+    }
+
+    // A malformed range prints what was read before the fault, so its answer changes nothing.
+    void PrepareSettings() {
+        PrintJobCancelled() = false;
+        RtcPageRangeParse(print_.PageRange, control_, ranges_);
+        print_.Copies = std::max<i16>(print_.Copies, 1);
+    }
+
+    bool TakePrinter(HDC given) {
+        if (given) {
+            printer_ = given;
+            givenPrinter_ = true;
+        } else if (print_.Prompt) {
+            AskForPrinter();
+        } else {
+            printer_ = reinterpret_cast<HDC>(SendEngine(control_, WLM_GETPRINTERDC));
+        }
+        return printer_ != nullptr && !control_.Gone();
+    }
+
+    void AskForPrinter() {
+        constexpr u32 kNameBytes = kHostPrinterSetupNameLength * sizeof(wchar_t);
+        auto* device = static_cast<wchar_t*>(HostShrAlloc(control_.Context, kNameBytes, control_.Pool));
+        if (device) std::fill_n(device, kHostPrinterSetupNameLength, L'\0');
+        HostPrinterSetup setup{};
+        setup.FromPage = setup.ToPage = setup.MinPage = 1;
+        setup.Collate = LOWORD(print_.Collate);
+        setup.Copies = print_.Copies;
+        setup.DeviceName = device;
+        if (HostShrPrinterSetup(control_.Window, &setup)) TakeChosenPrinter(setup);
+        if (device) HostShrFree(control_.Context, device);
+    }
+
+    void TakeChosenPrinter(const HostPrinterSetup& setup) {
+        printer_ = setup.Printer;
+        ownsPrinter_ = printer_ != nullptr;
+        print_.Copies = static_cast<i16>(LOWORD(setup.Copies));
+        print_.Collate = static_cast<i16>(setup.Collate);
+        if (IsEmpty(setup.DeviceName)) return;
+        std::array<wchar_t, kProfileValueLength + 1> entry{};
+        GetProfileStringW(L"devices", setup.DeviceName, L"", entry.data(), static_cast<DWORD>(entry.size()));
+        if (!entry[0]) return;
+        // "driver,port"; an entry without a port leaves the printer without one.
+        const wchar_t* comma = wcschr(entry.data(), L',');
+        RtcPrintSpecSetString(control_, print_.PrinterDevice, setup.DeviceName);
+        RtcPrintSpecSetString(control_, print_.PrinterPort, comma ? comma + 1 : nullptr);
+    }
+
+    void OpenCancelDialog() {
+        Text caption{};
+        if (!IsEmpty(print_.PrinterDevice) && !IsEmpty(print_.PrinterPort)) {
+            wsprintfW(caption.data(), LoadText(control_, IDS_CONTROL_PRINT_TITLE).data(), print_.PrinterDevice,
+                      print_.PrinterPort);
+        } else {
+            caption = LoadText(control_, IDS_CONTROL_PRINT_PLAIN_TITLE);
+        }
+        SetAbortProc(printer_, RTC_PrtAbortProc);
+        abortProcInstalled_ = true;
+        PrintCancelDialog() =
+            CreateDialogParamW(control_.LibraryInstance, MAKEINTRESOURCEW(IDD_CONTROL_PRINT_CANCEL), control_.Window,
+                               RTC_PrtAbortDlg, reinterpret_cast<LPARAM>(caption.data()));
+    }
+
+    void StartDocument(const wchar_t* name) {
+        ownsDocument_ = !print_.IntoOpenJob || ownsPrinter_;
+        if (!ownsDocument_) {
+            savedState_ = SaveState(printer_);
+            SetWindowOrgEx(printer_, 0, 0, nullptr);
+            SetViewportOrgEx(printer_, 0, 0, nullptr);
+            SetMapMode(printer_, MM_TEXT);
+            return;
+        }
+        const DOCINFOW document{.cbSize = sizeof(DOCINFOW), .lpszDocName = name};
+        if (StartDocW(printer_, &document) <= 0) PrintJobCancelled() = true;
+    }
+
+    void PrintPages() {
+        SendEngine(control_, WLM_PAGINATEALL);
+        if (control_.Gone()) return;
+        const int pages = HIWORD(SendEngine(control_, WLM_GETPAGEPOS));
+        control_.PrintPageCount = pages;
+        const bool collate = print_.Collate != 0;
+        const int copies = print_.Copies;
+        for (int pass = 1; pass <= (collate ? copies : 1); ++pass) {
+            for (int page = 1; page <= pages; ++page) {
+                control_.PrintPage = page;
+                if (!Selected(page)) continue;
+                for (int copy = 1; copy <= (collate ? 1 : copies); ++copy) {
+                    if (PrintJobCancelled() || !OutputPage(page)) return;
+                    ShowProgress(page, pages, collate && copies > 1 ? pass : 0);
+                }
+            }
+        }
+    }
+
+    bool Selected(int page) const {
+        if (!ranges_.Holds(page)) return false;
+        switch (print_.Parity) {
+        case PageParity::SkipOdd: return page % 2 == 0;
+        case PageParity::SkipEven: return page % 2 != 0;
+        default: return true;
+        }
+    }
+
+    // One page of the document on a sheet of its own. False when the control went meanwhile.
+    bool OutputPage(int page) {
+        StartPage(printer_);
+        PrintPageBlock block{};
+        block.Target = printer_;
+        block.FirstPage = block.LastPage = static_cast<u16>(std::min(page, 0xFFFF));
+        // Page numbers in the header and footer count from 1.
+        block.ShownFirstPage = 1;
+        SendEngine(control_, WLM_PRINT, kRenderPages, reinterpret_cast<LPARAM>(&block));
+        EndPage(printer_);
+        if (control_.Gone()) return false;
+        // Not every spooler calls the procedure after each page; the Cancel button must still be heard.
+        if (abortProcInstalled_) RTC_PrtAbortProc(printer_, 0);
+        return !control_.Gone();
+    }
+
+    // `copy` 0 names no copy.
+    void ShowProgress(int page, int pages, int copy) const {
+        const HWND dialog = PrintCancelDialog();
+        if (!dialog) return;
+        Text line{};
+        if (copy > 0) {
+            wsprintfW(line.data(), LoadText(control_, IDS_CONTROL_PRINT_PROGRESS_COPY).data(), static_cast<long>(page),
+                      static_cast<long>(pages), copy);
+        } else {
+            wsprintfW(line.data(), LoadText(control_, IDS_CONTROL_PRINT_PROGRESS).data(), static_cast<long>(page),
+                      static_cast<long>(pages));
+        }
+        SetDlgItemTextW(dialog, IDC_CONTROL_PRINT_PROGRESS, line.data());
+    }
+
+    void EndDocument() {
+        if (!ownsDocument_) {
+            savedState_.Reset();
+            return;
+        }
+        if (!PrintJobCancelled() && !control_.Gone()) {
+            EndDoc(printer_);
+            return;
+        }
+        AbortDoc(printer_);
+        // Some drivers start no further document on a DC whose last one was aborted, so the engine makes a new one
+        // for the next job.
+        if (!ownsPrinter_ && !givenPrinter_ && !control_.Gone()) SendEngine(control_, WLM_DELETEPRINTERDCS);
+    }
+
+    void Finish() {
+        if (ownsPrinter_) DeleteDC(printer_);
+        if (const HWND dialog = std::exchange(PrintCancelDialog(), nullptr); IsWindow(dialog)) DestroyWindow(dialog);
+        if (!control_.Gone()) RestoreView();
+        control_.Options.Clear(ControlFlag::Printing);
+    }
+
+    void RestoreView() {
+        if (previewWasOn_) {
+            RtcPreview(control_.Window, 1);
+            if (control_.Gone()) return;
+            SendMessageW(control_.Window, WM_SETREDRAW, TRUE, 0);
+        }
+        SendEngine(control_, WM_SETREDRAW, TRUE);
+        InvalidateRect(control_.Engine, nullptr, TRUE);
+        UpdateWindow(control_.Engine);
+    }
+
+    RtcControl& control_;
+    RtcPrintSpec& print_;
+    PageRanges ranges_;
+    HDC printer_ = nullptr;
+    SavedDC savedState_;
+    bool ownsPrinter_ = false;
+    bool givenPrinter_ = false;
+    bool ownsDocument_ = false;
+    bool abortProcInstalled_ = false;
+    bool previewWasOn_ = false;
+};
+
+}  // namespace
+
+int RtcPrintDocument(HWND window, HDC printer, RtcPrintSpec& print, bool noCancelDialog) {
+    const ControlHold control(window);
+    if (!control) return -1;
+    const PrintJobClaim claim;
+    if (!claim) return -1;
+    ControlPrintJob job(*control, print);
+    return job.Run(printer, noCancelDialog);
+}
+
+int RtcPrintOwnSettings(RtcControl& control) {
+    return RtcPrintDocument(control.Window, nullptr, control.Print, control.Print.NoCancelDialog != FALSE);
+}
