@@ -9,12 +9,17 @@
 #include "include/window_classes.h"
 #include "view/engine_window.h"
 #include "view/field_editor_window.h"
+#include "view/preview/preview.h"
 
 namespace {
 
 constexpr std::initializer_list<WindowClass> kEngineClasses = {
     {kEngineClass, WordloomWndFn, CS_OWNDC | CS_DBLCLKS, ClassCursor::IBeam, ClassBackground::White},
     {kFieldEditorClass, ProtectEditProc, CS_OWNDC, ClassCursor::IBeam, ClassBackground::LightGray},
+    // Each preview window keeps the engine's instance and the preview's block.
+    {kPreviewClass, WLPreviewWndFn, 0, ClassCursor::Arrow, ClassBackground::ButtonFace, 2},
+    {kPreviewMonitorClass, WLPreviewMonitorWndFn, CS_OWNDC | CS_HREDRAW | CS_VREDRAW, ClassCursor::Arrow,
+     ClassBackground::White, 2},
 };
 
 HINSTANCE engineModule = nullptr;

@@ -16,6 +16,7 @@
 #include "resources/progress_ids.h"
 #include "view/engine_classes.h"
 #include "view/page_units.h"
+#include "view/preview/preview.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ void PageSetupApply(Engine& engine) {
     if (engine.View.DisplayFlags.Has(DisplayFlag::WordWrap)) FormatDocument(engine, DocumentScope::All);
     NotifyRulerTabs(engine);
     ViewMarkRepaginateFromStart(engine);
+    PreviewPageSetupChanged(engine);
 }
 
 void EngineBroadcastPageSetup(HWND window) {

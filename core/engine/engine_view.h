@@ -145,7 +145,7 @@ struct EngineView {
     u16 HScrollRange = 0;  // 22 inches in screen pixels
     u16 Unit = 2540;       // document units per inch: 1000 or 2540
     i16 SplitPos = 0;
-    u32 SavedStyle = 0;  // window style taken away while the header and footer layout is shown
+    u32 SavedStyle = 0;  // window style taken away while the header and footer layout or the preview is shown
 
     Flags<DisplayFlag> DisplayFlags;
     Flags<StateFlag> StateFlags;

@@ -61,9 +61,22 @@ constexpr ToolWindowRow kToolWindows[] = {
     {ControlFlag::SavedRuler, RtcAttrRulerBar},
 };
 
-void HideToolWindows(RtcControl& control) {
+enum class SaveShown : bool { No, Yes };
+
+bool AnyToolWindowShown(const RtcControl& control) {
+    return std::ranges::any_of(
+        kToolWindows, [&](const ToolWindowRow& row) { return RtcPropertyValue(control.Window, row.Routine) != 0; });
+}
+
+// A preview that the engine closed itself leaves the tool windows hidden and their flags saved. Until something shows
+// one of them again, the next opening keeps those flags, which still say what the user had.
+SaveShown SaveFor(const RtcControl& control) {
+    return control.PreviewSave && !AnyToolWindowShown(control) ? SaveShown::No : SaveShown::Yes;
+}
+
+void HideToolWindows(RtcControl& control, SaveShown save) {
     for (const ToolWindowRow& row : kToolWindows) {
-        control.Options.Set(row.Saved, RtcPropertyValue(control.Window, row.Routine) != 0);
+        if (save == SaveShown::Yes) control.Options.Set(row.Saved, RtcPropertyValue(control.Window, row.Routine) != 0);
         RtcSetPropertyValue(control.Window, row.Routine, FALSE);
         if (control.Gone()) return;
     }
@@ -89,6 +102,7 @@ void RestoreEditingMargins(RtcControl& control) {
 // until it closes. A preview that the engine does not open leaves everything as it was. False then, and when there is
 // no memory to keep the editing margins in.
 bool OpenPreview(RtcControl& control) {
+    const SaveShown save = SaveFor(control);
     if (!control.PreviewSave) {
         void* memory = HostShrAlloc(control.Context, sizeof(PageMargins), control.Pool);
         if (!memory) return false;
@@ -97,7 +111,7 @@ bool OpenPreview(RtcControl& control) {
     const bool panesShown = SendEngine(control, WLM_ISHEADERFOOTERACTIVE) != 0;
     RtcSetPageMargins(control.Window, PrintMargins(control));
     if (control.Gone()) return true;
-    HideToolWindows(control);
+    HideToolWindows(control, save);
     for (const UINT message : {WLM_PAGINATEALL, WLM_SHOWHEADERFOOTER, WLM_TOGGLEPREVIEW}) {
         if (control.Gone()) return true;
         SendEngine(control, message, message == WLM_SHOWHEADERFOOTER ? TRUE : 0);
@@ -109,17 +123,20 @@ bool OpenPreview(RtcControl& control) {
     return false;
 }
 
-// Margins changed in the preview are kept for printing, and the editing margins come back.
+// Margins changed in the preview are kept for printing, the tool windows come back and so do the editing margins.
+void AfterPreview(RtcControl& control) {
+    KeepPrintMargins(control);
+    ShowToolWindows(control);
+    if (!control.Gone()) RestoreEditingMargins(control);
+}
+
 void ClosePreview(RtcControl& control) {
     if (control.Options.Has(ControlFlag::HeaderFooter)) {
         SendEngine(control, WLM_SHOWHEADERFOOTER, FALSE);
     } else {
         SendEngine(control, WLM_TOGGLEPREVIEW);
     }
-    if (control.Gone()) return;
-    KeepPrintMargins(control);
-    ShowToolWindows(control);
-    if (!control.Gone()) RestoreEditingMargins(control);
+    if (!control.Gone()) AfterPreview(control);
 }
 
 }  // namespace
@@ -173,7 +190,12 @@ int RtcPreview(HWND window, int on) {
     const ControlHold control(window);
     if (!control) return kRefused;
     if (on != 0 && on != 1) return kDone;
-    if ((SendEngine(*control, WLM_ISPREVIEW) != 0) == (on != 0) || control->Gone()) return kDone;
+    if ((SendEngine(*control, WLM_ISPREVIEW) != 0) == (on != 0) || control->Gone()) {
+        // A preview that the engine closed itself, by Ctrl+F2 in its panel or by the header and footer layout going
+        // off, left what its opening hid and kept: closing brings that back all the same.
+        if (on == 0 && control->PreviewSave && !control->Gone()) AfterPreview(*control);
+        return kDone;
+    }
     if (on == 0) {
         ClosePreview(*control);
         return kDone;

@@ -29,8 +29,9 @@ int RtcIsPreview(HWND control);  // 0 or 1
 
 // Opens (1) or closes (0) the print preview, which shows the margins of the control's print settings and hides the
 // tool windows; closing keeps the margins it leaves for printing and brings back the editing margins and the tool
-// windows. Nothing when the preview already is as asked, or for another value. 1; -1 when the engine does not open
-// the preview, which leaves all as it was, or when there is no memory to keep the editing margins in.
+// windows. Nothing when the preview already is as asked, or for another value, except that closing a preview that the
+// engine closed itself still brings back what its opening hid and kept. 1; -1 when the engine does not open the
+// preview, which leaves all as it was, or when there is no memory to keep the editing margins in.
 int RtcPreview(HWND control, int on);
 
 // Switches header and footer editing on or off: 1. Switching it on closes an open preview, whose margins are then

@@ -28,6 +28,7 @@
 #include "view/page_setup.h"
 #include "view/paint.h"
 #include "view/paint_primitives.h"
+#include "view/preview/preview.h"
 #include "view/scrolling.h"
 
 namespace {
@@ -233,7 +234,15 @@ LRESULT OnDevModeChange(Engine&, const MessageArgs&) {
     return 0;
 }
 
+// A preview open in the window closes first.
+LRESULT OnClose(Engine& engine, const MessageArgs& args) {
+    if (engine.View.PreviewWindow) static_cast<void>(PreviewToggle(engine, nullptr));
+    if (EngineGone(engine)) return 0;
+    return DefWindowProcW(engine.Window, args.Message, args.WParam, args.LParam);
+}
+
 constexpr MessageRow kStandardRows[] = {
+    {WM_CLOSE, Gate::None, OnClose},
     {WM_DESTROY, Gate::None, OnDestroy},
     {WM_SIZE, Gate::None, OnSize},
     {WM_SETREDRAW, Gate::None, OnSetRedraw},

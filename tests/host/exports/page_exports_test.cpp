@@ -6,11 +6,14 @@
 #include <functional>
 #include <string>
 
+#include "include/control_ids.h"
 #include "include/control_messages.h"
 #include "include/engine/caret_messages.h"
 #include "include/engine/page_messages.h"
 #include "include/engine/pane_messages.h"
 #include "include/print_spec.h"
+#include "resources/preview_ids.h"
+#include "tests/edit/held_keys.h"
 #include "tests/host/exports/host_editor.h"
 
 namespace {
@@ -33,8 +36,8 @@ void MakeLongDocument(const HostEditor& editor) {
     editor.SendEngine(WLM_GOTODOCSTART);
 }
 
-// The engine of this build has no print preview of its own. This one opens and closes with WLM_TOGGLEPREVIEW, and
-// closes when the header and footer layout changes, as the engine's does.
+// In place of the engine's preview, one that counts its openings and closings. It opens and closes with
+// WLM_TOGGLEPREVIEW, and closes when the header and footer layout changes, as the engine's does.
 class PreviewStandIn {
 public:
     explicit PreviewStandIn(HWND engine)
@@ -140,6 +143,42 @@ TEST_CASE("the preview hides the tool windows that are shown, and closing it sho
         for (const Export getter : getters) CHECK(editor.Call(getter).Number == 0);
         REQUIRE(editor.Call(Export::rtcPreview, 0).Number == 1);
         for (size_t i = 0; i < 3; ++i) CHECK(editor.Call(getters[i]).Number == (shown[i] ? 1 : 0));
+    }
+}
+
+TEST_CASE("a preview that the engine closed itself still gives the tool windows and editing margins back") {
+    const Export getters[] = {Export::rtc_attrTabBarGet, Export::rtc_attrToolBarGet, Export::rtc_attrRulerBarGet};
+    const Export setters[] = {Export::rtc_attrTabBarSet, Export::rtc_attrToolBarSet, Export::rtc_attrRulerBarSet};
+    const bool shown[] = {true, true, false};
+    // Ctrl+F2 in the page number of the preview's panel, and header and footer editing going off.
+    const auto closeInPanel = [](HostEditor& editor) {
+        const HWND panel = FindWindowExW(GetDlgItem(editor.Engine(), IDC_PREVIEW), nullptr, L"#32770", nullptr);
+        REQUIRE(panel);
+        const HeldKeys control{VK_CONTROL};
+        SendDlgItemMessageW(panel, IDC_PREVIEW_PAGE, WM_KEYDOWN, VK_F2, 0);
+    };
+    const auto headFootOff = [](HostEditor& editor) { REQUIRE(editor.Call(Export::rtcShowHeadFoot, 0).Number == 1); };
+    for (const bool inPanel : {true, false}) {
+        CAPTURE(inPanel);
+        HostEditor editor([](RtcCreateBlock& block) { block.HeaderFooter = TRUE; });
+        SetEngineMargins(editor, 900, 800, 700, 600);
+        const Margins editing = EngineMargins(editor);
+        for (size_t i = 0; i < 3; ++i) REQUIRE(editor.Call(setters[i], shown[i] ? 1 : 0).Number == 0);
+        const auto engineCloses = [&] {
+            inPanel ? closeInPanel(editor) : headFootOff(editor);
+            REQUIRE(editor.Call(Export::rtcIsPreview).Number == 0);
+        };
+
+        REQUIRE(editor.Call(Export::rtcPreview, 1).Number == 1);
+        engineCloses();
+        // Opened again before the host closed it, and closed by the engine once more.
+        REQUIRE(editor.Call(Export::rtcPreview, 1).Number == 1);
+        for (const Export getter : getters) CHECK(editor.Call(getter).Number == 0);
+        engineCloses();
+
+        CHECK(editor.Call(Export::rtcPreview, 0).Number == 1);
+        for (size_t i = 0; i < 3; ++i) CHECK(editor.Call(getters[i]).Number == (shown[i] ? 1 : 0));
+        CHECK(EngineMargins(editor) == editing);
     }
 }
 
