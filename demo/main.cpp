@@ -32,6 +32,8 @@ void CreateChildren(HWND window) {
     for (const Export feature : kFeatures) demo->Editor.Call(feature, true);
     RtcCreateBlock block = demo->Editor.CreationBlock();
     block.Unit = kInches;
+    // The margins that the letter prints and previews with: an inch all round.
+    block.MarginLeft = block.MarginRight = block.MarginTop = block.MarginBottom = kInches;
     demo->Editor.Create(window, RECT{}, kEditorId, block);
     if (!demo->Editor.Window) MessageBoxW(window, L"The control could not be created.", L"Wordloom demo", MB_ICONERROR);
 }

@@ -35,6 +35,24 @@ WORD MarginWord(i32 margin) {
     return static_cast<WORD>(std::clamp<i32>(margin, 0, 0xFFFF));
 }
 
+struct UnprintableEdges {
+    WORD Right = 0;
+    WORD Bottom = 0;
+};
+
+// What the paper leaves beyond the printable area on the right and at the bottom, in document units; nothing
+// without a printer.
+UnprintableEdges UnprintableRightBottom(RtcControl& control, LRESULT offset) {
+    const LRESULT paper = SendEngine(control, WLM_GETPHYSPAGESIZE);
+    const LRESULT printable = SendEngine(control, WLM_GETPRINTABLESIZE);
+    if (!paper || !printable) return {};
+    const auto edge = [](WORD whole, WORD start, WORD printed) {
+        return static_cast<WORD>(std::max(0, int{whole} - int{start} - int{printed}));
+    };
+    return {edge(LOWORD(paper), LOWORD(offset), LOWORD(printable)),
+            edge(HIWORD(paper), HIWORD(offset), HIWORD(printable))};
+}
+
 PageMargins PrintMargins(const RtcControl& control) {
     const RtcPrintSpec& print = control.Print;
     return {print.MarginLeft, print.MarginRight, print.MarginTop, print.MarginBottom};
@@ -170,14 +188,17 @@ PageMargins RtcGetPageMargins(HWND window) {
 LRESULT RtcSetPageMargins(HWND window, const PageMargins& margins) {
     const ControlHold control(window);
     if (!control) return kRefused;
-    // The printer cannot print closer to the paper's edge than its printing offset.
+    // The printer cannot print closer to the paper's edges than its printable area: text in a margin narrower than
+    // that would be cut off on paper.
     const LRESULT offset = SendEngine(*control, WLM_GETPRINTINGOFFSET);
+    const UnprintableEdges edges = UnprintableRightBottom(*control, offset);
     const WORD left = std::max(LOWORD(offset), MarginWord(margins.Left));
     const WORD top = std::max(HIWORD(offset), MarginWord(margins.Top));
+    const WORD right = std::max(edges.Right, MarginWord(margins.Right));
+    const WORD bottom = std::max(edges.Bottom, MarginWord(margins.Bottom));
     SendEngine(*control, WLM_SETLEFTTOPMARGINS, 0, MAKELONG(left, top));
     if (control->Gone()) return 0;
-    return SendEngine(*control, WLM_SETRIGHTBOTTOMMARGINS, 0,
-                      MAKELONG(MarginWord(margins.Right), MarginWord(margins.Bottom)));
+    return SendEngine(*control, WLM_SETRIGHTBOTTOMMARGINS, 0, MAKELONG(right, bottom));
 }
 
 int RtcIsPreview(HWND window) {

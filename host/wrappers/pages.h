@@ -21,7 +21,7 @@ struct PageMargins {
 };
 // Zero without a control.
 PageMargins RtcGetPageMargins(HWND control);
-// Left and top are kept off the printer's unprintable edge, and every margin within what the engine's word holds. The
+// Every margin is kept off the printer's unprintable edge and within what the engine's word holds. The
 // engine's last answer.
 LRESULT RtcSetPageMargins(HWND control, const PageMargins& margins);
 

@@ -15,6 +15,7 @@
 #include "resources/preview_ids.h"
 #include "tests/edit/held_keys.h"
 #include "tests/host/exports/host_editor.h"
+#include "tests/support/printers.h"
 
 namespace {
 
@@ -336,4 +337,32 @@ TEST_CASE("a print request reads the printer afresh and hands the control a prin
     const PrintWatch watch(editor.Window);
     CHECK(editor.Call(Export::rtcPrint, kNull, L"1", 1, 1).IsNull());
     CHECK_FALSE(watch.Request().Printed);
+}
+
+TEST_CASE("print margins narrower than the printer's unprintable edges are widened to them on every side") {
+    InstallTestPrinters();
+    UsePrinter(kPrinter600);
+    HostEditor editor([](RtcCreateBlock& block) {
+        block.MarginLeft = 0;
+        block.MarginTop = 0;
+        block.MarginRight = 0;
+        block.MarginBottom = 0;
+    });
+    const LRESULT paper = editor.SendEngine(WLM_GETPHYSPAGESIZE);
+    const LRESULT offset = editor.SendEngine(WLM_GETPRINTINGOFFSET);
+    const LRESULT printable = editor.SendEngine(WLM_GETPRINTABLESIZE);
+    const int right = LOWORD(paper) - LOWORD(offset) - LOWORD(printable);
+    const int bottom = HIWORD(paper) - HIWORD(offset) - HIWORD(printable);
+    REQUIRE(right > 0);
+    REQUIRE(bottom > 0);
+    const PreviewStandIn preview(editor.Engine());
+    REQUIRE(editor.Call(Export::rtcPreview, 1).Number == 1);
+    CHECK(editor.SendEngine(WLM_GETLEFTTOPMARGINS) == offset);
+    const LRESULT shown = editor.SendEngine(WLM_GETRIGHTBOTTOMMARGINS);
+    // The text area is kept in whole units, which may leave a unit more.
+    CHECK(LOWORD(shown) >= right);
+    CHECK(LOWORD(shown) <= right + 1);
+    CHECK(HIWORD(shown) >= bottom);
+    CHECK(HIWORD(shown) <= bottom + 1);
+    REQUIRE(editor.Call(Export::rtcPreview, 0).Number == 1);
 }
