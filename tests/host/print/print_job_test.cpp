@@ -98,6 +98,17 @@ TEST_CASE("the page range and the copies choose the pages and their order") {
     }
 }
 
+TEST_CASE("the spooler's document is named as the settings say, and has a name of its own when they give none") {
+    const PrinterTray tray;
+    for (const wchar_t* name : {L"Minutes", static_cast<const wchar_t*>(nullptr)}) {
+        PrintingControl control([name](RtcCreateBlock& block) { block.DocumentName = name; });
+        control.MakePages(1);
+        CHECK(control.Call(Export::rtcPrint, 1, kNull, kNull, 0).Number == 1);
+        const std::string title = name ? "Minutes" : "RichTextDocument";
+        CHECK(tray.Take().find("%%Title: " + title + "\n") != std::string::npos);
+    }
+}
+
 TEST_CASE("the cancel dialog names the printer and each page done, and the copy only when the copies are collated") {
     const PrinterTray tray;
     for (const BOOL collate : {TRUE, FALSE}) {
