@@ -96,6 +96,7 @@ struct PrintState {
     void* RecordData = nullptr;
 
     bool RangeStarted = false;  // from phase 1 to phase 0
+    int SavedOutput = 0;        // the output DC's state before the range mapped it to the record, or 0
     bool OutOfMemory = false;   // a record could not be had, which ended the range
     bool AskedParent = false;   // the range asked the parent about a tagged line, whose answer may change
     PageStartCache Starts;

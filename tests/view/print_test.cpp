@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/gdi.h"
+#include "include/engine/format_messages.h"
 #include "include/engine/styles.h"
 #include "include/page_record.h"
 #include "include/print_blocks.h"
@@ -66,14 +67,14 @@ LRESULT PrintPages(const EngineWindow& engine, PrintPageBlock block) {
     return engine.Send(WLM_PRINT, kRange, reinterpret_cast<LPARAM>(&block));
 }
 
-UniqueDC OpenPrinter() {
-    return UniqueDC(CreateDCW(L"winspool", kPrinter600, nullptr, nullptr));
+UniqueDC OpenPrinter(const wchar_t* device = kPrinter600) {
+    return UniqueDC(CreateDCW(L"winspool", device, nullptr, nullptr));
 }
 
-// The host's own job: a document on the printer, each page a range of its own between StartPage and EndPage.
-std::vector<std::string> PrintAsHost(const EngineWindow& engine, u16 pages) {
+// The host's own job: a document on a printer, each page a range of its own between StartPage and EndPage.
+std::vector<std::string> PrintAsHost(const EngineWindow& engine, u16 pages, const wchar_t* device = kPrinter600) {
     const PrinterTray tray;
-    const UniqueDC printer = OpenPrinter();
+    const UniqueDC printer = OpenPrinter(device);
     REQUIRE(printer);
     const DOCINFOW job{sizeof job, L"Pages"};
     REQUIRE(StartDocW(printer.Get(), &job) > 0);
@@ -193,6 +194,19 @@ TEST_CASE("The host's job prints the engine's pages, each with its header and fo
     }
     CHECK(Holds(printed.front(), "Body line 1\n"));
     CHECK(Holds(printed.back(), "Body line 150"));
+}
+
+TEST_CASE("A printer of another resolution prints the pages where the document's own printer would") {
+    UsePrinter(kPrinter600);
+    EngineWindow engine;
+    engine.Send(WLM_SETALIGNMENT, 2);
+    Insert(engine.Window(), NumberedLines(L"Centred line ", 3));
+    const u16 pages = PageCount(engine);
+    const std::vector<std::string> own = PrintAsHost(engine, pages);
+    REQUIRE(own.size() == pages);
+    REQUIRE(Holds(own[0], "Centred line 3"));
+    // Laid out as text, a page keeps each line where it stands: twice the size would move the lines right.
+    CHECK(PrintAsHost(engine, pages, kPrinter300) == own);
 }
 
 TEST_CASE("A range of one page draws its header and that page alone, and leaves the page's end to the caller") {

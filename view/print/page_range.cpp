@@ -21,13 +21,38 @@ bool IsAllZero(const RECT& rect) {
     return rect.left == 0 && rect.top == 0 && rect.right == 0 && rect.bottom == 0;
 }
 
+// The document is laid out in pixels of its printer. A DC of another resolution, such as that of another printer
+// picked in the host's print dialog, is mapped for the range so that those pixels land where they would on paper.
+void MapOutputToRecord(Engine& engine, PrintState& print) {
+    const HDC dc = print.Output;
+    const DeviceInfo& device = engine.Device();
+    const int dpiX = GetDeviceCaps(dc, LOGPIXELSX);
+    const int dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+    if (GetMapMode(dc) != MM_TEXT || dpiX <= 0 || dpiY <= 0 || device.ResolutionX == 0 || device.ResolutionY == 0)
+        return;
+    if (dpiX == device.ResolutionX && dpiY == device.ResolutionY) return;
+    print.SavedOutput = SaveDC(dc);
+    if (!print.SavedOutput) return;
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, device.ResolutionX, device.ResolutionY, nullptr);
+    SetViewportExtEx(dc, dpiX, dpiY, nullptr);
+}
+
+void UnmapOutput(PrintState& print) {
+    if (print.SavedOutput && print.Output) RestoreDC(print.Output, print.SavedOutput);
+    print.SavedOutput = 0;
+}
+
 // The text area on the DC: its printable area, moved in by the margins that the printer's own edge leaves over.
 RECT BodyOnDC(Engine& engine, HDC dc) {
     const EngineView& view = engine.View;
     RECT body{};
     GetClipBox(dc, &body);
-    body.left += view.LeftMarginPx - GetDeviceCaps(dc, PHYSICALOFFSETX);
-    body.top += view.TopMarginPx - GetDeviceCaps(dc, PHYSICALOFFSETY);
+    // The edge is measured in the DC's own pixels.
+    POINT edge[2] = {{0, 0}, {GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY)}};
+    DPtoLP(dc, edge, 2);
+    body.left += view.LeftMarginPx - (edge[1].x - edge[0].x);
+    body.top += view.TopMarginPx - (edge[1].y - edge[0].y);
     body.right = body.left + view.TextWidthPx;
     body.bottom = body.top + view.TextHeightPx;
     return body;
@@ -61,6 +86,7 @@ LineAddr FirstLine(Engine& engine) {
 
 // The running jobs are counted down even for a window that went during its range, so that printer DCs can go again.
 void EndRunning(PrintState& print) {
+    UnmapOutput(print);
     print.RangeStarted = false;
     if (--RunningPrintJobs() <= 0) {
         RunningPrintJobs() = 0;
@@ -88,10 +114,14 @@ LRESULT Start(Engine& engine, PrintPageBlock* block) {
     // A block without a DC outputs on the printer's, as no block does.
     print.Output = block && block->Target ? block->Target : DeviceGetDC(view.DeviceIndex);
     if (!print.Output) return 0;
+    MapOutputToRecord(engine, print);
     print.Body = block ? block->Body : RECT{};
     if (IsAllZero(print.Body)) print.Body = BodyOnDC(engine, print.Output);
     if (block) block->Body = print.Body;
-    if (!PrintLineMoveTo(engine, FirstLine(engine))) return 0;
+    if (!PrintLineMoveTo(engine, FirstLine(engine))) {
+        UnmapOutput(print);
+        return 0;
+    }
     if (++RunningPrintJobs() == 1) PrintCancelled() = false;
     print.RangeStarted = true;
     PrintLineSetup(engine);

@@ -70,21 +70,23 @@ private:
     int previous_;
 };
 
-// At natural size a picture keeps its pixels' size in inches: the screen's pixels become the device's.
-SIZE NaturalSize(Engine& engine, HDC dc, SIZE source) {
+// At natural size a picture keeps its pixels' size in inches: the screen's pixels become the document printer's,
+// in which the records are drawn whatever DC they go to.
+SIZE NaturalSize(Engine& engine, SIZE source) {
     const WindowDC screen = ClientDC(engine.Window);
-    const auto scale = [&](LONG value, int index) {
+    const DeviceInfo& device = engine.Device();
+    const auto scale = [&](LONG value, int index, int printerDpi) {
         const int screenDpi = std::max(GetDeviceCaps(screen.Get(), index), 1);
-        return static_cast<LONG>(i64{value} * GetDeviceCaps(dc, index) / screenDpi);
+        return static_cast<LONG>(i64{value} * printerDpi / screenDpi);
     };
-    return {scale(source.cx, LOGPIXELSX), scale(source.cy, LOGPIXELSY)};
+    return {scale(source.cx, LOGPIXELSX, device.ResolutionX), scale(source.cy, LOGPIXELSY, device.ResolutionY)};
 }
 
 SIZE BitmapSize(Engine& engine, const PageRecord& record) {
     const SIZE source{record.WrapWidth, record.WrapMode};
     const SIZE box{record.Width, record.Height};
     switch (record.Type) {
-    case PageRecordType::Bitmap: return NaturalSize(engine, record.Target, source);
+    case PageRecordType::Bitmap: return NaturalSize(engine, source);
     case PageRecordType::FittedBitmap: return FitInto(source, box);
     default: return box;
     }
@@ -184,6 +186,9 @@ void MetafileRecordDraw(const PageRecord& record) {
     }
     if (record.Type == PageRecordType::Metafile)
         IntersectClipRect(dc, place.Box.left, place.Box.top, place.Box.right, place.Box.bottom);
-    MapMetafile(dc, record, place.Origin, place.Extent);
+    // The metafile's own mapping replaces the DC's, so its viewport is given in the DC's pixels.
+    POINT corners[2] = {place.Origin, {place.Origin.x + place.Extent.cx, place.Origin.y + place.Extent.cy}};
+    LPtoDP(dc, corners, 2);
+    MapMetafile(dc, record, corners[0], {corners[1].x - corners[0].x, corners[1].y - corners[0].y});
     PlayMetaFile(dc, metafile);
 }

@@ -137,12 +137,14 @@ TEST_CASE("a bitmap prints in its cell in printer pixels, at natural size croppe
         CHECK(record.SourceY == test.Source.top);
         CHECK(record.WrapWidth == source.cx);
         CHECK(record.WrapMode == source.cy);
-        // The recording has the screen's resolution, so natural size is the source's.
+        // The records are in the document printer's pixels whatever DC they go to, here one of the screen's
+        // resolution: at natural size the source's screen pixels become printer pixels.
         REQUIRE(printed.Drawn.size() == 1);
         const POINT at{kPrintBody.left + record.X, kPrintBody.top + kPrintY + record.OffsetY};
         const SIZE cell{record.Width, record.Height};
+        const SIZE natural{Printer(source.cx, ratio.X), Printer(source.cy, ratio.Y)};
         if (test.Type != PageRecordType::FittedBitmap)
-            CHECK(Edges(printed.Drawn[0].Target) == SizedAt(at, test.Natural ? source : cell));
+            CHECK(Edges(printed.Drawn[0].Target) == SizedAt(at, test.Natural ? natural : cell));
         const RECT& drawnFrom = printed.Drawn[0].Source;
         CHECK(drawnFrom.left == test.Source.left);
         CHECK(drawnFrom.right - drawnFrom.left == source.cx);
