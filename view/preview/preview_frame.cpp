@@ -94,7 +94,7 @@ void FillFrame(HWND frame, Engine& engine, const PreviewCreateBlock& create, con
     PostMessageW(frame, PVM_FOCUSPAGEEDIT, 0, 0);
 }
 
-LRESULT FrameCreate(HWND frame, const CREATESTRUCTW& creation) {
+LRESULT PreviewFrameCreate(HWND frame, const CREATESTRUCTW& creation) {
     const auto* create = static_cast<const PreviewCreateBlock*>(creation.lpCreateParams);
     if (!create) return -1;
     UniqueGlobal block = GlobalAllocate(sizeof(PreviewBlock));
@@ -140,7 +140,7 @@ HWND MonitorOf(HWND frame) {
 
 LRESULT FrameMessage(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE: return FrameCreate(frame, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
+    case WM_CREATE: return PreviewFrameCreate(frame, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED) PreviewFrameSize(frame);
         return 0;
