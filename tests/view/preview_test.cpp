@@ -397,6 +397,21 @@ TEST_CASE(
             CHECK(std::abs(width * paperHeight - height * paperWidth) <= std::max(paperWidth, paperHeight));
         }
     }
+    // The side that gives way follows from the other with the fraction dropped: 378.6 and 442.6 on letter paper.
+    const int room = 342;
+    struct Case {
+        SIZE Frame;
+        SIZE Page;
+    };
+    for (const Case row : {Case{{1000, 500}, {490 * paperWidth / paperHeight, 490}},
+                           Case{{panel.right + 1 + 10 + room, 2000}, {room, room * paperHeight / paperWidth}}}) {
+        CAPTURE(row.Frame.cy);
+        MoveWindow(engine, 0, 0, row.Frame.cx, row.Frame.cy, TRUE);
+        PumpMessages();
+        const RECT page = BoundsIn(preview.Monitor(), preview.Frame());
+        CHECK(page.right - page.left == row.Page.cx);
+        CHECK(page.bottom - page.top == row.Page.cy);
+    }
 }
 
 TEST_CASE("The caller's output draws the page shown on the page window's DC, which is then the printer's DC") {
