@@ -292,6 +292,20 @@ TEST_CASE("The buttons show the pages before and after, and the page number foll
     CHECK(preview.CaretPage() == 1);
 }
 
+TEST_CASE("A command from the buttons while none of them is chosen moves to no page") {
+    Preview preview;
+    InsertPages(preview.Engine(), L"One\r\nTwo\r\nThree", 3);
+    preview.Engine().Send(WLM_SETCARETPOS, 0, 1);
+    REQUIRE(preview.Toggle() == 1);
+    const HWND group = preview.Item(IDC_PREVIEW_BUTTONS);
+    REQUIRE(SendMessageW(group, TBM_GETVALUE, 0, 0) == kNoButton);
+    SendMessageW(preview.Panel(), WM_COMMAND, MAKEWPARAM(IDC_PREVIEW_BUTTONS, TBN_CLICKED),
+                 reinterpret_cast<LPARAM>(group));
+    RepaintNow(preview.Monitor());
+    CHECK(preview.CaretPage() == 1);
+    CHECK(preview.Shown(IDC_PREVIEW_PAGE) == L"2");
+}
+
 TEST_CASE("A typed page number goes to that page, the first for 0 and the last beyond it, and Escape gives it back") {
     Preview preview;
     InsertPages(preview.Engine(), L"One\r\nTwo\r\nThree", 3);
