@@ -4,6 +4,8 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -426,6 +428,52 @@ TEST_CASE(
         CHECK(page.right - page.left == row.Page.cx);
         CHECK(page.bottom - page.top == row.Page.cy);
     }
+}
+
+// The first and last columns with dark pixels, and how far apart they are.
+struct InkSpan {
+    int Left = INT_MAX;
+    int Right = -1;
+    int Width() const { return Right - Left; }
+};
+
+InkSpan InkSpanOf(HWND window) {
+    const Snapshot shot(window);
+    InkSpan span;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            if (GetRValue(shot.At(x, y)) >= 0x80) continue;
+            span.Left = std::min(span.Left, x);
+            span.Right = std::max(span.Right, x);
+        }
+    }
+    return span;
+}
+
+TEST_CASE("A right-aligned line is shown whole, up to the right margin, at the page window's scale") {
+    InkSpan spans[2];
+    int margin[2]{};
+    for (const int alignment : {0, 1}) {
+        CAPTURE(alignment);
+        Preview preview;
+        const EngineWindow& engine = preview.Engine();
+        // As large as its parent lets it be seen.
+        MoveWindow(engine.Window(), 0, 0, 800, 600, TRUE);
+        engine.Send(WLM_SETUNITS, 1000);
+        engine.Send(WLM_SETLEFTTOPMARGINS, 0, MAKELONG(1000, 1000));
+        engine.Send(WLM_SETRIGHTBOTTOMMARGINS, 0, MAKELONG(1000, 1000));
+        Insert(engine.Window(), L"Millbrook, 29 December 2026");
+        engine.Send(WLM_SETALIGNMENT, alignment);
+        REQUIRE(preview.Toggle() == 1);
+        const int paperWidth = LOWORD(engine.Send(WLM_GETPHYSPAGESIZE));
+        const int width = ClientRectOf(preview.Monitor()).right;
+        spans[alignment] = InkSpanOf(preview.Monitor());
+        margin[alignment] = width * (alignment == 0 ? 1000 : paperWidth - 1000) / paperWidth;
+    }
+    CHECK(std::abs(spans[0].Left - margin[0]) <= 2);
+    CHECK(std::abs(spans[1].Right - margin[1]) <= 2);
+    // Nothing of it is cut off: it is as wide as the same line on the left.
+    CHECK(std::abs(spans[1].Width() - spans[0].Width()) <= 2);
 }
 
 TEST_CASE("The caller's output draws the page shown on the page window's DC, which is then the printer's DC") {
