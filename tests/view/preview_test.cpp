@@ -218,6 +218,22 @@ TEST_CASE("A window that cannot make the preview keeps its scroll bars and its p
     CHECK(InkOf(engine.Window()) > 0);
 }
 
+TEST_CASE("Without a printer to measure the page on, the preview opens empty and closes again") {
+    UsePrinter(kNoPrinter);
+    EngineWindow engine(kScrollBars);
+    Insert(engine.Window(), L"Text");
+    REQUIRE(engine.Send(WLM_TOGGLEPREVIEW) == 1);
+    PumpMessages();
+    const HWND frame = GetDlgItem(engine.Window(), IDC_PREVIEW);
+    REQUIRE(frame);
+    CHECK_FALSE(GetWindow(frame, GW_CHILD));
+    SetFocus(frame);
+    RepaintNow(frame);
+    CHECK(engine.Send(WLM_TOGGLEPREVIEW) == 1);
+    CHECK(engine.Send(WLM_ISPREVIEW) == 0);
+    CHECK((GetWindowLongW(engine.Window(), GWL_STYLE) & kScrollBars) == kScrollBars);
+}
+
 // The page window is made as high as the text shown, which may be nothing yet, and its border takes what little there
 // is.
 TEST_CASE("A preview opened in a window of little or no size divides by nothing") {
