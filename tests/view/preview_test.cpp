@@ -268,6 +268,39 @@ TEST_CASE("A one-page preview has both buttons disabled; on the first of two onl
     }
 }
 
+// The rows of the group's right half, where the next page button is, that hold a black line as long as a button: the
+// top and bottom edges of its frame, and of the focus frame round it.
+int BlackEdgesOfNextButton(HWND group) {
+    // The bitmaps are 16 pixels square, and a button is 6 more.
+    constexpr int kButton = 22;
+    const Snapshot shot(group);
+    int edges = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+        int run = 0;
+        int longest = 0;
+        for (int x = shot.Width() / 2; x < shot.Width(); ++x) {
+            run = shot.At(x, y) == RGB(0, 0, 0) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        edges += longest >= kButton ? 1 : 0;
+    }
+    return edges;
+}
+
+TEST_CASE("The buttons' frames are shown whole, and the focus frame round the button that has the focus") {
+    Preview preview;
+    InsertPages(preview.Engine(), L"One\r\nTwo", 2);
+    REQUIRE(preview.Toggle() == 1);
+    RepaintNow(preview.Monitor());
+    const HWND group = preview.Item(IDC_PREVIEW_BUTTONS);
+    CHECK(BlackEdgesOfNextButton(group) == 2);
+    // Tab from the page number brings the focus to the one enabled button.
+    const HeldKeys tab{VK_TAB};
+    SendMessageW(preview.Item(IDC_PREVIEW_PAGE), WM_KEYDOWN, VK_TAB, 0);
+    REQUIRE(GetFocus() == group);
+    CHECK(BlackEdgesOfNextButton(group) == 4);
+}
+
 TEST_CASE("Tab goes from the page number to the buttons, while one is enabled, then through the margins and round") {
     for (const int pages : {1, 2}) {
         CAPTURE(pages);
