@@ -554,6 +554,15 @@ TEST_CASE("The caller's output draws the page shown on the page window's DC, whi
     CHECK(preview.Shown(IDC_PREVIEW_PAGE) == L"2");
 }
 
+// Whether the preview's frame was still there when the engine window heard WM_DESTROY.
+WNDPROC engineProc = nullptr;
+int framesAtDestroy = -1;
+
+LRESULT CALLBACK CountFramesAtDestroy(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) framesAtDestroy = GetDlgItem(window, IDC_PREVIEW) ? 1 : 0;
+    return CallWindowProcW(engineProc, window, message, wParam, lParam);
+}
+
 TEST_CASE("The engine draws the page itself, and WM_CLOSE closes the preview before the window goes") {
     Preview preview(WS_VSCROLL | WLS_BROADCAST);
     const EngineWindow& engine = preview.Engine();
@@ -567,8 +576,12 @@ TEST_CASE("The engine draws the page itself, and WM_CLOSE closes the preview bef
     if (const char* folder = std::getenv("WORDLOOM_SHOTS"))
         Snapshot(preview.Frame()).Save(std::string(folder) + "/preview.bmp");
 
+    framesAtDestroy = -1;
+    engineProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(engine.Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountFramesAtDestroy)));
     engine.Send(WM_CLOSE);
     CHECK_FALSE(IsWindow(engine.Window()));
+    CHECK(framesAtDestroy == 0);
 }
 
 TEST_CASE("A window destroyed with its preview open takes the preview along, and a margin being typed is dropped") {
