@@ -28,9 +28,6 @@ enum class HostFileMode : u32 {
 // What HostShrFileWriteText makes of the text. All but Ansi start a file with a byte-order mark.
 enum class HostTextEncoding : u32 { Ansi = 2, Utf8 = 4, Utf16LittleEndian = 8, Utf16BigEndian = 9 };
 
-// The units in the buffer that HostShrGetDefaultPrinter fills.
-constexpr size_t kHostPrinterNamesLength = 512;
-
 // What the host's print dialog is given and hands back. The page fields are asked to be 1, 1, 1 and 0: the caller
 // prints its own pages.
 #pragma pack(push, 2)
@@ -135,9 +132,9 @@ HFONT WINAPI HostShrCreateFont(int height, int width, int escapement, int orient
                                DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
                                DWORD quality, DWORD pitchAndFamily, const wchar_t* face);
 
-// False without a default printer. The three names point into `buffer`, of kHostPrinterNamesLength units.
-BOOL WINAPI HostShrGetDefaultPrinter(const wchar_t** driver, const wchar_t** device, const wchar_t** port,
-                                     wchar_t* buffer);
+// False without a default printer. The three names lie in the host's own storage until the next call:
+// a caller copies what it keeps.
+BOOL WINAPI HostShrGetDefaultPrinter(const wchar_t** driver, const wchar_t** device, const wchar_t** port);
 
 // Centres a dialog.
 void WINAPI HostShrDialogInit(HWND dialog);

@@ -21,12 +21,11 @@ constexpr wchar_t kConfiguredDriver[] = L"winspool";
 constexpr wchar_t kConfiguredPort[] = L"Ne00:";
 
 std::optional<PrinterNames> SystemDefaultPrinter() {
-    wchar_t buffer[kHostPrinterNamesLength]{};
     const wchar_t* driver = nullptr;
     const wchar_t* device = nullptr;
     const wchar_t* port = nullptr;
     PrinterNames names;
-    if (!HostShrGetDefaultPrinter(&driver, &device, &port, buffer) || !names.Assign(driver, device, port)) {
+    if (!HostShrGetDefaultPrinter(&driver, &device, &port) || !names.Assign(driver, device, port)) {
         return std::nullopt;
     }
     return names;

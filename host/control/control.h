@@ -33,7 +33,8 @@ enum class ControlFlag : u32 {
     SavedTabBar = 1 << 12,     // the three tool windows shown before the preview or header editing hid them
     SavedIconBar = 1 << 13,
     SavedRuler = 1 << 14,
-    PageDownAtEnd = 1 << 15,  // the next page-down moves on to the next row
+    PageDownAtEnd = 1 << 15,    // the next page-down moves on to the next row
+    PreviewChanging = 1 << 16,  // the control is opening or closing the preview itself
 };
 
 // The words that the parent reads with RCM_GETEVENTARGS during an event. Some carry pointers.

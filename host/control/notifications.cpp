@@ -11,6 +11,7 @@
 #include "host/control/popup_menu.h"
 #include "host/control/shortcuts.h"
 #include "host/fields/field_names.h"
+#include "host/wrappers/pages.h"
 #include "include/control_events.h"
 #include "include/control_messages.h"
 #include "include/engine/caret_messages.h"
@@ -188,6 +189,13 @@ LRESULT OnRightButtonDown(RtcControl& control, const Notice&) {
     return RtcRaiseEvent(control, RCN_RBUTTONDOWN);
 }
 
+// The engine takes the focus back when it closes its preview, also when it closes it by itself.
+LRESULT OnSetFocus(RtcControl& control, const Notice&) {
+    RtcPreviewEnded(control);
+    if (control.Gone()) return 0;
+    return RtcRaiseEvent(control, RCN_SETFOCUS);
+}
+
 LRESULT OnPageDownAtEnd(RtcControl& control, const Notice&) {
     control.Options.Set(ControlFlag::PageDownAtEnd);
     return 0;
@@ -206,7 +214,7 @@ constexpr ReactionRow kReactions[] = {
     {WLN_KILLFOCUS, RaiseOnly<RCN_KILLFOCUS>},
     {WLN_FIELDVALUEQUERY, AnswerOne},
     {WLN_FIELDACTIVATE, OnFieldActivate},
-    {WLN_SETFOCUS, RaiseOnly<RCN_SETFOCUS>},
+    {WLN_SETFOCUS, OnSetFocus},
     {WLN_SPACINGCHANGED, OnSpacingChanged},
     {WLN_CHARFORMATCHANGED, OnCharFormatChanged},
     {WLN_RULERTABS, OnRulerTabs},

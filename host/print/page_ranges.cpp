@@ -18,35 +18,51 @@ struct ScannerCloser {
     void operator()(HostScanner* scanner) const { HostShrScanClose(scanner); }
 };
 
-bool AtEnd(HostScanner& scanner) {
-    const HostScanToken* next = HostShrScanPeek(&scanner);
-    return !next || next->Kind == HostTokenKind::End;
-}
-
 // Numbers too large for a page count as the largest.
 i32 DecimalOf(const wchar_t* text) {
     const long long value = std::wcstoll(text, nullptr, 10);
     return static_cast<i32>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-std::optional<i32> TakeNumber(HostScanner& scanner) {
-    HostScanToken* token = HostShrScanNext(&scanner);
-    std::optional<i32> number;
-    if (token && token->Kind == HostTokenKind::Number) number = DecimalOf(token->Text);
-    Release(scanner, token);
-    return number;
-}
+// The scanner answers no token when memory is refused, and the text is then not read. Each read looks at the next
+// token first, which the scanner then holds, so that only the look can fail, and notes it.
+struct RangeReader {
+    HostScanner& Scanner;
+    bool Refused = false;
+
+    const HostScanToken* Peek() {
+        const HostScanToken* next = HostShrScanPeek(&Scanner);
+        if (!next) Refused = true;
+        return next;
+    }
+
+    bool AtEnd() {
+        const HostScanToken* next = Peek();
+        return !next || next->Kind == HostTokenKind::End;
+    }
+
+    bool TakeChar(wchar_t character) { return Peek() && RtcRangeTakeChar(Scanner, character); }
+
+    std::optional<i32> TakeNumber() {
+        if (!Peek()) return std::nullopt;
+        HostScanToken* token = HostShrScanNext(&Scanner);
+        std::optional<i32> number;
+        if (token->Kind == HostTokenKind::Number) number = DecimalOf(token->Text);
+        Release(Scanner, token);
+        return number;
+    }
+};
 
 // One item: a page, or a range followed by a comma or the end. Nothing when the text breaks off.
-std::optional<PageRangePair> TakeItem(HostScanner& scanner) {
-    const std::optional<i32> first = TakeNumber(scanner);
+std::optional<PageRangePair> TakeItem(RangeReader& reader) {
+    const std::optional<i32> first = reader.TakeNumber();
     if (!first) return std::nullopt;
-    if (AtEnd(scanner) || RtcRangeTakeChar(scanner, L',')) return PageRangePair{*first, *first};
+    if (reader.AtEnd() || reader.TakeChar(L',')) return PageRangePair{*first, *first};
     // Anything else but a hyphen starts the next item.
-    if (!RtcRangeTakeChar(scanner, L'-')) return PageRangePair{*first, *first};
-    const std::optional<i32> last = TakeNumber(scanner);
+    if (!reader.TakeChar(L'-')) return PageRangePair{*first, *first};
+    const std::optional<i32> last = reader.TakeNumber();
     if (!last) return std::nullopt;
-    if (!AtEnd(scanner) && !RtcRangeTakeChar(scanner, L',')) return std::nullopt;
+    if (!reader.AtEnd() && !reader.TakeChar(L',')) return std::nullopt;
     return PageRangePair{*first, *last};
 }
 
@@ -76,6 +92,7 @@ bool RtcRangeTakeChar(HostScanner& scanner, wchar_t character) {
 bool RtcPageRangeParse(const wchar_t* text, const RtcControl& control, PageRanges& ranges) {
     const size_t length = text ? wcslen(text) : 0;
     if (length == 0) return true;
+    ranges.refused_ = true;
     const auto bytes = static_cast<u32>(std::min<size_t>(length * sizeof(PageRangePair), UINT_MAX));
     ranges.pairs_ = static_cast<PageRangePair*>(HostShrAlloc(control.Context, bytes, control.Pool));
     if (!ranges.pairs_) return false;
@@ -84,10 +101,13 @@ bool RtcPageRangeParse(const wchar_t* text, const RtcControl& control, PageRange
     if (!scanner) return false;
     // A hyphen separates the pages of a range; it is no sign.
     scanner->Options = 0;
-    while (!AtEnd(*scanner.Get())) {
-        const std::optional<PageRangePair> item = TakeItem(*scanner.Get());
-        if (!item) return false;
-        if (ranges.count_ < length) ranges.pairs_[ranges.count_++] = *item;
+    RangeReader reader{*scanner.Get()};
+    bool whole = true;
+    while (whole && !reader.AtEnd()) {
+        const std::optional<PageRangePair> item = TakeItem(reader);
+        whole = item.has_value();
+        if (item && ranges.count_ < length) ranges.pairs_[ranges.count_++] = *item;
     }
-    return true;
+    ranges.refused_ = reader.Refused;
+    return whole && !reader.Refused;
 }

@@ -24,6 +24,8 @@ public:
     // Whether the page prints: every page without pairs, else one that some pair holds.
     bool Holds(i32 page) const;
     std::span<const PageRangePair> Pairs() const { return {pairs_, count_}; }
+    // Memory was refused while the text was read, so the pairs do not say which pages it asked for.
+    bool Refused() const { return refused_; }
 
 private:
     friend bool RtcPageRangeParse(const wchar_t* text, const RtcControl& control, PageRanges& ranges);
@@ -31,10 +33,11 @@ private:
     HostContext* context_ = nullptr;
     PageRangePair* pairs_ = nullptr;
     size_t count_ = 0;
+    bool refused_ = false;
 };
 
 // True when the text was read to its end, false at a syntax error or when memory was refused; the pairs read before
-// either stay. An empty or null text gives no pairs.
+// either stay, and the ranges tell which of the two it was. An empty or null text gives no pairs.
 bool RtcPageRangeParse(const wchar_t* text, const RtcControl& control, PageRanges& ranges);
 
 // Takes the next token when it is that punctuation character; otherwise the scanner keeps it.

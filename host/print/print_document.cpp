@@ -46,7 +46,7 @@ public:
 
     int Run(HDC given, bool noCancelDialog) {
         const Text name = DocumentName();
-        PrepareSettings();
+        if (!PrepareSettings()) return -1;
         RtcSetPageMargins(control_.Window, MarginsOf(control_.Print));
         const bool withDialog = !print_.AlsoNoCancelDialog && !noCancelDialog;
         if (control_.Gone() || !TakePrinter(given)) return -1;
@@ -76,11 +76,13 @@ private:
         return name;
     }
 
-    // A malformed range prints what was read before the fault, so its answer changes nothing.
-    void PrepareSettings() {
+    // A malformed range prints what was read before the fault, so its answer changes nothing. A range that could not
+    // be read for want of memory prints nothing rather than every page.
+    bool PrepareSettings() {
         PrintJobCancelled() = false;
         RtcPageRangeParse(print_.PageRange, control_, ranges_);
         print_.Copies = std::max<i16>(print_.Copies, 1);
+        return !ranges_.Refused();
     }
 
     bool TakePrinter(HDC given) {

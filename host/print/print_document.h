@@ -10,8 +10,8 @@ struct RtcControl;
 
 // Prints with the settings `print`, on `printer` or, when it is null, on the printer that the user picks (with the
 // settings' prompt) or the engine's. The copies and collation that the user picks, and the printer with its port, are
-// kept in the settings. 1 when the job ran, cancelled too; -1 without a printer, without a control, or while another
-// job runs in the process.
+// kept in the settings. 1 when the job ran, cancelled too; -1 without a printer, without a control, while another
+// job runs in the process, or when memory for the page range was refused.
 int RtcPrintDocument(HWND control, HDC printer, RtcPrintSpec& print, bool noCancelDialog);
 
 // With the control's own settings, whose no-cancel-dialog field also stands for the job's.

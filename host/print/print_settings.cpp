@@ -22,11 +22,10 @@ void RtcResetPrintSpec(RtcControl& control) {
     print.IntoOpenJob = FALSE;
     print.NoCancelDialog = FALSE;
     print.AlsoNoCancelDialog = FALSE;
-    std::array<wchar_t, kHostPrinterNamesLength> names{};
     const wchar_t* driver = nullptr;
     const wchar_t* device = nullptr;
     const wchar_t* port = nullptr;
-    if (!HostShrGetDefaultPrinter(&driver, &device, &port, names.data())) return;
+    if (!HostShrGetDefaultPrinter(&driver, &device, &port)) return;
     RtcPrintSpecSetString(control, print.PrinterDevice, device);
     RtcPrintSpecSetString(control, print.PrinterPort, port);
 }

@@ -142,11 +142,30 @@ bool OpenPreview(RtcControl& control) {
 }
 
 // Margins changed in the preview are kept for printing, the tool windows come back and so do the editing margins.
+// Only once for a preview that the control opened: the editing margins wait in its save block until then.
 void AfterPreview(RtcControl& control) {
+    if (!control.PreviewSave) return;
     KeepPrintMargins(control);
     ShowToolWindows(control);
     if (!control.Gone()) RestoreEditingMargins(control);
 }
+
+// While the control opens or closes the preview itself, the focus that the engine takes on the way is no news of the
+// preview's end.
+class PreviewChange {
+public:
+    explicit PreviewChange(RtcControl& control)
+        : control_(control), was_(control.Options.Has(ControlFlag::PreviewChanging)) {
+        control.Options.Set(ControlFlag::PreviewChanging);
+    }
+    PreviewChange(const PreviewChange&) = delete;
+    PreviewChange& operator=(const PreviewChange&) = delete;
+    ~PreviewChange() { control_.Options.Set(ControlFlag::PreviewChanging, was_); }
+
+private:
+    RtcControl& control_;
+    bool was_;
+};
 
 void ClosePreview(RtcControl& control) {
     if (control.Options.Has(ControlFlag::HeaderFooter)) {
@@ -213,10 +232,11 @@ int RtcPreview(HWND window, int on) {
     if (on != 0 && on != 1) return kDone;
     if ((SendEngine(*control, WLM_ISPREVIEW) != 0) == (on != 0) || control->Gone()) {
         // A preview that the engine closed itself, by Ctrl+F2 in its panel or by the header and footer layout going
-        // off, left what its opening hid and kept: closing brings that back all the same.
-        if (on == 0 && control->PreviewSave && !control->Gone()) AfterPreview(*control);
+        // off, left what its opening hid and kept, unless the control heard of it: closing brings that back.
+        if (on == 0 && !control->Gone()) AfterPreview(*control);
         return kDone;
     }
+    const PreviewChange change(*control);
     if (on == 0) {
         ClosePreview(*control);
         return kDone;
@@ -228,17 +248,23 @@ int RtcShowHeadFoot(HWND window, BOOL on) {
     const ControlHold control(window);
     if (!control) return kRefused;
     const bool previewWasOpen = SendEngine(*control, WLM_ISPREVIEW) != 0;
-    SendEngine(*control, WLM_SHOWHEADERFOOTER, on);
+    {
+        const PreviewChange change(*control);
+        SendEngine(*control, WLM_SHOWHEADERFOOTER, on);
+    }
     if (control->Gone()) return kDone;
     // The panes' text width follows their windows.
     const ControlPaneWindows panes = ControlPanes(*control);
     for (const HWND pane : {panes.Header, panes.Footer}) {
         if (pane && !control->Gone()) SendMessageW(pane, WLM_SETTEXTWIDTH, 0, 0);
     }
-    // Showing the panes closed the preview.
-    if (on && previewWasOpen && !control->Gone()) {
-        KeepPrintMargins(*control);
-        ShowToolWindows(*control);
-    }
+    // Showing or hiding the panes closed the preview.
+    if (previewWasOpen && !control->Gone()) RtcPreviewEnded(*control);
     return kDone;
+}
+
+void RtcPreviewEnded(RtcControl& control) {
+    if (control.Options.Has(ControlFlag::PreviewChanging) || control.Gone()) return;
+    if (SendEngine(control, WLM_ISPREVIEW) != 0 || control.Gone()) return;
+    AfterPreview(control);
 }

@@ -6,6 +6,8 @@
 
 #include "include/integers.h"
 
+struct RtcControl;
+
 // Host numbers, after the document is paginated: the caret's page; the same counted over all rows of bound data;
 // the page count, times the rows when data is bound.
 int RtcSelectedPage(HWND control);
@@ -37,3 +39,8 @@ int RtcPreview(HWND control, int on);
 // Switches header and footer editing on or off: 1. Switching it on closes an open preview, whose margins are then
 // kept for printing.
 int RtcShowHeadFoot(HWND control, BOOL on);
+
+// The engine has closed a preview that the control opened, by a key in its panel or because the header and footer
+// layout changed: the margins left in the preview are kept for printing, and the tool windows and editing margins
+// come back. Nothing while the preview is open, or when the control opened none.
+void RtcPreviewEnded(RtcControl& control);

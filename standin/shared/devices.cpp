@@ -1,4 +1,5 @@
 // Fonts and the default printer.
+#include <array>
 #include <string_view>
 
 #include "base/text.h"
@@ -6,9 +7,12 @@
 
 namespace {
 
+// Profile values and the names handed out, each long enough for the longest that the system allows.
+constexpr size_t kPrinterNamesLength = 512;
+
 std::wstring ProfileEntry(const wchar_t* section, const wchar_t* key) {
-    wchar_t value[kHostPrinterNamesLength] = {};
-    GetProfileStringW(section, key, L"", value, kHostPrinterNamesLength);
+    wchar_t value[kPrinterNamesLength] = {};
+    GetProfileStringW(section, key, L"", value, kPrinterNamesLength);
     return value;
 }
 
@@ -40,13 +44,13 @@ HFONT WINAPI HostShrCreateFont(int height, int width, int escapement, int orient
                        outPrecision, clipPrecision, quality, pitchAndFamily, face);
 }
 
-BOOL WINAPI HostShrGetDefaultPrinter(const wchar_t** driver, const wchar_t** device, const wchar_t** port,
-                                     wchar_t* buffer) {
-    CopyTruncated({buffer, kHostPrinterNamesLength}, DefaultPrinterEntry());
-    wchar_t* driverName = SplitAtComma(buffer);
+BOOL WINAPI HostShrGetDefaultPrinter(const wchar_t** driver, const wchar_t** device, const wchar_t** port) {
+    static std::array<wchar_t, kPrinterNamesLength> names{};
+    CopyTruncated(names, DefaultPrinterEntry());
+    wchar_t* driverName = SplitAtComma(names.data());
     const wchar_t* portName = SplitAtComma(driverName);
     if (!portName) return FALSE;
-    *device = buffer;
+    *device = names.data();
     *driver = driverName;
     *port = portName;
     return TRUE;

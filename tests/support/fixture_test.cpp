@@ -11,8 +11,7 @@ namespace {
 
 UniqueDC OpenDefaultPrinter() {
     const wchar_t *driver, *device, *port;
-    wchar_t names[kHostPrinterNamesLength];
-    if (!HostShrGetDefaultPrinter(&driver, &device, &port, names)) return {};
+    if (!HostShrGetDefaultPrinter(&driver, &device, &port)) return {};
     return UniqueDC(CreateDCW(driver, device, port, nullptr));
 }
 

@@ -5,11 +5,10 @@
 namespace {
 
 UniqueDC DefaultPrinterContext(decltype(&CreateICW) create) {
-    wchar_t names[kHostPrinterNamesLength]{};
     const wchar_t* driver = nullptr;
     const wchar_t* device = nullptr;
     const wchar_t* port = nullptr;
-    if (!HostShrGetDefaultPrinter(&driver, &device, &port, names)) return {};
+    if (!HostShrGetDefaultPrinter(&driver, &device, &port)) return {};
     return UniqueDC(create(driver, device, port, nullptr));
 }
 

@@ -14,7 +14,8 @@ LRESULT OnPrint(RtcControl& control, const ControlMessage& message) {
     if (const auto* given = PointerArgument<const RtcPrintSpec>(message.LParam)) {
         RtcResetPrintSpec(control);
         RtcPrintSpec& own = control.Print;
-        RtcPrintSpecSetString(control, own.PageRange, given->PageRange);
+        // Without its copy the range would be lost and every page printed.
+        if (!RtcPrintSpecSetString(control, own.PageRange, given->PageRange)) return -1;
         own.Copies = given->Copies;
         own.Collate = given->Collate;
         own.NoCancelDialog = given->NoCancelDialog;

@@ -147,16 +147,19 @@ TEST_CASE("the preview hides the tool windows that are shown, and closing it sho
     }
 }
 
-TEST_CASE("a preview that the engine closed itself still gives the tool windows and editing margins back") {
+TEST_CASE("a preview that the engine closes itself gives the tool windows and editing margins back at once") {
     const Export getters[] = {Export::rtc_attrTabBarGet, Export::rtc_attrToolBarGet, Export::rtc_attrRulerBarGet};
     const Export setters[] = {Export::rtc_attrTabBarSet, Export::rtc_attrToolBarSet, Export::rtc_attrRulerBarSet};
     const bool shown[] = {true, true, false};
-    // Ctrl+F2 in the page number of the preview's panel, and header and footer editing going off.
+    // Ctrl+F2 typed in the page number of the preview's panel, and header and footer editing going off.
     const auto closeInPanel = [](HostEditor& editor) {
         const HWND panel = FindWindowExW(GetDlgItem(editor.Engine(), IDC_PREVIEW), nullptr, L"#32770", nullptr);
         REQUIRE(panel);
+        const HWND page = GetDlgItem(panel, IDC_PREVIEW_PAGE);
+        SetFocus(page);
+        REQUIRE(GetFocus() == page);
         const HeldKeys control{VK_CONTROL};
-        SendDlgItemMessageW(panel, IDC_PREVIEW_PAGE, WM_KEYDOWN, VK_F2, 0);
+        SendMessageW(page, WM_KEYDOWN, VK_F2, 0);
     };
     const auto headFootOff = [](HostEditor& editor) { REQUIRE(editor.Call(Export::rtcShowHeadFoot, 0).Number == 1); };
     for (const bool inPanel : {true, false}) {
@@ -165,21 +168,22 @@ TEST_CASE("a preview that the engine closed itself still gives the tool windows 
         SetEngineMargins(editor, 900, 800, 700, 600);
         const Margins editing = EngineMargins(editor);
         for (size_t i = 0; i < 3; ++i) REQUIRE(editor.Call(setters[i], shown[i] ? 1 : 0).Number == 0);
-        const auto engineCloses = [&] {
-            inPanel ? closeInPanel(editor) : headFootOff(editor);
-            REQUIRE(editor.Call(Export::rtcIsPreview).Number == 0);
+        const auto asBefore = [&] {
+            for (size_t i = 0; i < 3; ++i) CHECK(editor.Call(getters[i]).Number == (shown[i] ? 1 : 0));
+            CHECK(EngineMargins(editor) == editing);
         };
 
-        REQUIRE(editor.Call(Export::rtcPreview, 1).Number == 1);
-        engineCloses();
-        // Opened again before the host closed it, and closed by the engine once more.
-        REQUIRE(editor.Call(Export::rtcPreview, 1).Number == 1);
-        for (const Export getter : getters) CHECK(editor.Call(getter).Number == 0);
-        engineCloses();
-
+        for (int round = 0; round < 2; ++round) {
+            CAPTURE(round);
+            REQUIRE(editor.Call(Export::rtcPreview, 1).Number == 1);
+            for (const Export getter : getters) CHECK(editor.Call(getter).Number == 0);
+            inPanel ? closeInPanel(editor) : headFootOff(editor);
+            REQUIRE(editor.Call(Export::rtcIsPreview).Number == 0);
+            asBefore();
+        }
+        // The host closing it too changes nothing more.
         CHECK(editor.Call(Export::rtcPreview, 0).Number == 1);
-        for (size_t i = 0; i < 3; ++i) CHECK(editor.Call(getters[i]).Number == (shown[i] ? 1 : 0));
-        CHECK(EngineMargins(editor) == editing);
+        asBefore();
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "resources/control_print_ids.h"
+#include "standin/shared/testing.h"
 #include "tests/host/print/printing_control.h"
 #include "tests/support/printed_pages.h"
 #include "tests/support/printers.h"
@@ -96,6 +97,36 @@ TEST_CASE("the page range and the copies choose the pages and their order") {
         CHECK(Listed(current) == Listed(row.Printed));
         CHECK(PageMarkers(tray.Take()) == static_cast<int>(row.Printed.size()));
     }
+}
+
+TEST_CASE("the spooler's document is named as the settings say, and has a name of its own when they give none") {
+    const PrinterTray tray;
+    for (const wchar_t* name : {L"Minutes", static_cast<const wchar_t*>(nullptr)}) {
+        PrintingControl control([name](RtcCreateBlock& block) { block.DocumentName = name; });
+        control.MakePages(1);
+        CHECK(control.Call(Export::rtcPrint, 1, kNull, kNull, 0).Number == 1);
+        const std::string title = name ? "Minutes" : "RichTextDocument";
+        CHECK(tray.Take().find("%%Title: " + title + "\n") != std::string::npos);
+    }
+}
+
+TEST_CASE("a job refused memory for its page range prints nothing rather than every page") {
+    constexpr int kMostRequests = 50;
+    const PrinterTray tray;
+    PrintingControl control;
+    control.MakePages(3);
+    bool ran = false;
+    for (int nth = 1; nth <= kMostRequests && !ran; ++nth) {
+        CAPTURE(nth);
+        const PageWatch watch(control.Engine());
+        SharedStandin().FailAllocation(nth);
+        const LRESULT answer = control.Print(Quietly({.PageRange = const_cast<wchar_t*>(L"2"), .Copies = 1}));
+        ran = SharedStandin().AllocationFailurePending();
+        SharedStandin().Reset();
+        CHECK(Listed(watch.Pages()) == Listed(answer == 1 ? std::vector<int>{2} : std::vector<int>{}));
+        tray.Take();
+    }
+    CHECK(ran);
 }
 
 TEST_CASE("the cancel dialog names the printer and each page done, and the copy only when the copies are collated") {
