@@ -4,6 +4,8 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -216,6 +218,22 @@ TEST_CASE("A window that cannot make the preview keeps its scroll bars and its p
     CHECK(InkOf(engine.Window()) > 0);
 }
 
+TEST_CASE("Without a printer to measure the page on, the preview opens empty and closes again") {
+    UsePrinter(kNoPrinter);
+    EngineWindow engine(kScrollBars);
+    Insert(engine.Window(), L"Text");
+    REQUIRE(engine.Send(WLM_TOGGLEPREVIEW) == 1);
+    PumpMessages();
+    const HWND frame = GetDlgItem(engine.Window(), IDC_PREVIEW);
+    REQUIRE(frame);
+    CHECK_FALSE(GetWindow(frame, GW_CHILD));
+    SetFocus(frame);
+    RepaintNow(frame);
+    CHECK(engine.Send(WLM_TOGGLEPREVIEW) == 1);
+    CHECK(engine.Send(WLM_ISPREVIEW) == 0);
+    CHECK((GetWindowLongW(engine.Window(), GWL_STYLE) & kScrollBars) == kScrollBars);
+}
+
 // The page window is made as high as the text shown, which may be nothing yet, and its border takes what little there
 // is.
 TEST_CASE("A preview opened in a window of little or no size divides by nothing") {
@@ -248,6 +266,39 @@ TEST_CASE("A one-page preview has both buttons disabled; on the first of two onl
         CHECK_FALSE(ArrowIsBlack(group, false));
         CHECK(ArrowIsBlack(group, true) == row.Next);
     }
+}
+
+// The rows of the group's right half, where the next page button is, that hold a black line as long as a button: the
+// top and bottom edges of its frame, and of the focus frame round it.
+int BlackEdgesOfNextButton(HWND group) {
+    // The bitmaps are 16 pixels square, and a button is 6 more.
+    constexpr int kButton = 22;
+    const Snapshot shot(group);
+    int edges = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+        int run = 0;
+        int longest = 0;
+        for (int x = shot.Width() / 2; x < shot.Width(); ++x) {
+            run = shot.At(x, y) == RGB(0, 0, 0) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        edges += longest >= kButton ? 1 : 0;
+    }
+    return edges;
+}
+
+TEST_CASE("The buttons' frames are shown whole, and the focus frame round the button that has the focus") {
+    Preview preview;
+    InsertPages(preview.Engine(), L"One\r\nTwo", 2);
+    REQUIRE(preview.Toggle() == 1);
+    RepaintNow(preview.Monitor());
+    const HWND group = preview.Item(IDC_PREVIEW_BUTTONS);
+    CHECK(BlackEdgesOfNextButton(group) == 2);
+    // Tab from the page number brings the focus to the one enabled button.
+    const HeldKeys tab{VK_TAB};
+    SendMessageW(preview.Item(IDC_PREVIEW_PAGE), WM_KEYDOWN, VK_TAB, 0);
+    REQUIRE(GetFocus() == group);
+    CHECK(BlackEdgesOfNextButton(group) == 4);
 }
 
 TEST_CASE("Tab goes from the page number to the buttons, while one is enabled, then through the margins and round") {
@@ -290,6 +341,20 @@ TEST_CASE("The buttons show the pages before and after, and the page number foll
     press(0);
     CHECK(preview.Shown(IDC_PREVIEW_PAGE) == L"2");
     CHECK(preview.CaretPage() == 1);
+}
+
+TEST_CASE("A command from the buttons while none of them is chosen moves to no page") {
+    Preview preview;
+    InsertPages(preview.Engine(), L"One\r\nTwo\r\nThree", 3);
+    preview.Engine().Send(WLM_SETCARETPOS, 0, 1);
+    REQUIRE(preview.Toggle() == 1);
+    const HWND group = preview.Item(IDC_PREVIEW_BUTTONS);
+    REQUIRE(SendMessageW(group, TBM_GETVALUE, 0, 0) == kNoButton);
+    SendMessageW(preview.Panel(), WM_COMMAND, MAKEWPARAM(IDC_PREVIEW_BUTTONS, TBN_CLICKED),
+                 reinterpret_cast<LPARAM>(group));
+    RepaintNow(preview.Monitor());
+    CHECK(preview.CaretPage() == 1);
+    CHECK(preview.Shown(IDC_PREVIEW_PAGE) == L"2");
 }
 
 TEST_CASE("A typed page number goes to that page, the first for 0 and the last beyond it, and Escape gives it back") {
@@ -397,6 +462,67 @@ TEST_CASE(
             CHECK(std::abs(width * paperHeight - height * paperWidth) <= std::max(paperWidth, paperHeight));
         }
     }
+    // The side that gives way follows from the other with the fraction dropped: 378.6 and 442.6 on letter paper.
+    const int room = 342;
+    struct Case {
+        SIZE Frame;
+        SIZE Page;
+    };
+    for (const Case row : {Case{{1000, 500}, {490 * paperWidth / paperHeight, 490}},
+                           Case{{panel.right + 1 + 10 + room, 2000}, {room, room * paperHeight / paperWidth}}}) {
+        CAPTURE(row.Frame.cy);
+        MoveWindow(engine, 0, 0, row.Frame.cx, row.Frame.cy, TRUE);
+        PumpMessages();
+        const RECT page = BoundsIn(preview.Monitor(), preview.Frame());
+        CHECK(page.right - page.left == row.Page.cx);
+        CHECK(page.bottom - page.top == row.Page.cy);
+    }
+}
+
+// The first and last columns with dark pixels, and how far apart they are.
+struct InkSpan {
+    int Left = INT_MAX;
+    int Right = -1;
+    int Width() const { return Right - Left; }
+};
+
+InkSpan InkSpanOf(HWND window) {
+    const Snapshot shot(window);
+    InkSpan span;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            if (GetRValue(shot.At(x, y)) >= 0x80) continue;
+            span.Left = std::min(span.Left, x);
+            span.Right = std::max(span.Right, x);
+        }
+    }
+    return span;
+}
+
+TEST_CASE("A right-aligned line is shown whole, up to the right margin, at the page window's scale") {
+    InkSpan spans[2];
+    int margin[2]{};
+    for (const int alignment : {0, 1}) {
+        CAPTURE(alignment);
+        Preview preview;
+        const EngineWindow& engine = preview.Engine();
+        // As large as its parent lets it be seen.
+        MoveWindow(engine.Window(), 0, 0, 800, 600, TRUE);
+        engine.Send(WLM_SETUNITS, 1000);
+        engine.Send(WLM_SETLEFTTOPMARGINS, 0, MAKELONG(1000, 1000));
+        engine.Send(WLM_SETRIGHTBOTTOMMARGINS, 0, MAKELONG(1000, 1000));
+        Insert(engine.Window(), L"Millbrook, 29 December 2026");
+        engine.Send(WLM_SETALIGNMENT, alignment);
+        REQUIRE(preview.Toggle() == 1);
+        const int paperWidth = LOWORD(engine.Send(WLM_GETPHYSPAGESIZE));
+        const int width = ClientRectOf(preview.Monitor()).right;
+        spans[alignment] = InkSpanOf(preview.Monitor());
+        margin[alignment] = width * (alignment == 0 ? 1000 : paperWidth - 1000) / paperWidth;
+    }
+    CHECK(std::abs(spans[0].Left - margin[0]) <= 2);
+    CHECK(std::abs(spans[1].Right - margin[1]) <= 2);
+    // Nothing of it is cut off: it is as wide as the same line on the left.
+    CHECK(std::abs(spans[1].Width() - spans[0].Width()) <= 2);
 }
 
 TEST_CASE("The caller's output draws the page shown on the page window's DC, which is then the printer's DC") {
@@ -428,6 +554,15 @@ TEST_CASE("The caller's output draws the page shown on the page window's DC, whi
     CHECK(preview.Shown(IDC_PREVIEW_PAGE) == L"2");
 }
 
+// Whether the preview's frame was still there when the engine window heard WM_DESTROY.
+WNDPROC engineProc = nullptr;
+int framesAtDestroy = -1;
+
+LRESULT CALLBACK CountFramesAtDestroy(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) framesAtDestroy = GetDlgItem(window, IDC_PREVIEW) ? 1 : 0;
+    return CallWindowProcW(engineProc, window, message, wParam, lParam);
+}
+
 TEST_CASE("The engine draws the page itself, and WM_CLOSE closes the preview before the window goes") {
     Preview preview(WS_VSCROLL | WLS_BROADCAST);
     const EngineWindow& engine = preview.Engine();
@@ -441,8 +576,12 @@ TEST_CASE("The engine draws the page itself, and WM_CLOSE closes the preview bef
     if (const char* folder = std::getenv("WORDLOOM_SHOTS"))
         Snapshot(preview.Frame()).Save(std::string(folder) + "/preview.bmp");
 
+    framesAtDestroy = -1;
+    engineProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(engine.Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountFramesAtDestroy)));
     engine.Send(WM_CLOSE);
     CHECK_FALSE(IsWindow(engine.Window()));
+    CHECK(framesAtDestroy == 0);
 }
 
 TEST_CASE("A window destroyed with its preview open takes the preview along, and a margin being typed is dropped") {

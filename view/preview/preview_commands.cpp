@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kButtonNext = 1;
-
 HGLOBAL InstanceOf(HWND panel) {
     return static_cast<HGLOBAL>(GetPropW(panel, kLoParamProperty));
 }
@@ -55,7 +53,7 @@ void StepPage(HWND panel, Engine& engine) {
     const EngineView& view = engine.View;
     if (pressed == kButtonNext && view.CaretPage + 1 < view.PageCount) {
         GotoPage(engine, static_cast<u16>(view.CaretPage + 2));
-    } else if (pressed != kButtonNext && view.CaretPage > 0) {
+    } else if (pressed == kButtonPrevious && view.CaretPage > 0) {
         GotoPage(engine, view.CaretPage);
     } else {
         return;

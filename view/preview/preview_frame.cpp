@@ -23,6 +23,11 @@ namespace {
 constexpr int kPageGap = 10;
 constexpr int kLeastPage = 10;
 
+// One side of the page from the other, at the paper's proportions, the fraction dropped.
+int Proportional(int side, LONG times, LONG over) {
+    return static_cast<int>(i64{side} * times / over);
+}
+
 HWND HeaderOf(const Engine& engine, HWND given) {
     if (given || !engine.View.PaneFlags.Has(PaneFlag::Broadcast)) return given;
     return engine.View.HeaderPane;
@@ -56,7 +61,7 @@ HWND CreatePanel(HWND frame, const PreviewHandles& handles) {
 HWND CreateMonitor(HWND frame, const Engine& engine, SIZE paper, const PreviewHandles& handles) {
     const RECT client = ClientRectOf(frame);
     const int height = std::max<int>(engine.View.TextRect.bottom, 1);
-    const int width = std::max(MulDiv(height, paper.cx, paper.cy), 1);
+    const int width = std::max(Proportional(height, paper.cx, paper.cy), 1);
     return CreateWindowExW(0, kPreviewMonitorClass, L"", WS_CHILD | WS_VISIBLE | WS_BORDER, (client.right - width) / 2,
                            (client.bottom - height) / 2, width, height, frame,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PREVIEWMONITOR)), ThisModule(),
@@ -94,7 +99,7 @@ void FillFrame(HWND frame, Engine& engine, const PreviewCreateBlock& create, con
     PostMessageW(frame, PVM_FOCUSPAGEEDIT, 0, 0);
 }
 
-LRESULT FrameCreate(HWND frame, const CREATESTRUCTW& creation) {
+LRESULT PreviewFrameCreate(HWND frame, const CREATESTRUCTW& creation) {
     const auto* create = static_cast<const PreviewCreateBlock*>(creation.lpCreateParams);
     if (!create) return -1;
     UniqueGlobal block = GlobalAllocate(sizeof(PreviewBlock));
@@ -140,7 +145,7 @@ HWND MonitorOf(HWND frame) {
 
 LRESULT FrameMessage(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE: return FrameCreate(frame, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
+    case WM_CREATE: return PreviewFrameCreate(frame, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED) PreviewFrameSize(frame);
         return 0;
@@ -177,11 +182,11 @@ void PreviewFrameSize(HWND frame) {
     if (!paper) return;
     const RECT client = ClientRectOf(frame);
     int height = std::max<int>(client.bottom - kPageGap, kLeastPage);
-    int width = MulDiv(height, paper->cx, paper->cy);
+    int width = Proportional(height, paper->cx, paper->cy);
     const int room = client.right - layout.PanelWidth - kPageGap;
     if (width > room) {
         width = std::max(room, kLeastPage);
-        height = MulDiv(width, paper->cy, paper->cx);
+        height = Proportional(width, paper->cy, paper->cx);
     }
     width = std::max(width, kLeastPage);
     height = std::max(height, kLeastPage);

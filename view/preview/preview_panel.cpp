@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kButtonPrevious = 0;
-constexpr int kButtonNext = 1;
 // Around each button's bitmap, for its frame and its pressed shift.
 constexpr int kButtonRoom = 6;
 constexpr Flags<ButtonAlignment> kCentred{BGA_HCENTER, BGA_VCENTER};

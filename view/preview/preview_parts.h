@@ -30,5 +30,9 @@ void PreviewPanelCommand(HWND panel, int id, WORD code);
 // The panel's edits select their text on the focus, take every key and hand Tab, Return and Escape to the panel.
 void PreviewEditSubclass(HWND panel);
 
+// The button group's two buttons, by their index.
+constexpr int kButtonPrevious = 0;
+constexpr int kButtonNext = 1;
+
 // The code with which an edit tells the panel that Escape was pressed in it.
 constexpr WORD kEditEscaped = 27;

@@ -103,7 +103,13 @@ LRESULT ImportBreak(Engine& engine, const RtfImportState& state, BreakKind kind)
 LRESULT ImportPageBreak(Engine& engine) {
     LineRef line = CaretLineOf(engine);
     if (!line || !line.MoveTo(line->Prev) || line.Address().IsClosing()) return 0;
+    // The caret line opens the new page; one that an automatic break started is counted already.
+    if (!line->BreaksPage() && engine.View.PageCount < UINT16_MAX) {
+        ++engine.View.PageCount;
+        ++engine.View.CaretPage;
+    }
     line->Set(LineFlag::ManualPageBreak);
+    line->Set(LineFlag::AutoPageBreak, false);
     line.Reset();
     ViewMarkRepaginateAtCaret(engine);
     return 0;

@@ -102,6 +102,8 @@ TEST_CASE("an RTF page break after a paragraph marks it, and one amid a line's t
     CHECK(OnLine(engine, WLM_ISPAGEBREAK, 0) == 1);
     CHECK(OnLine(engine, WLM_ISPAGEBREAK, 1) == 1);
     CHECK(OnLine(engine, WLM_ISPAGEBREAK, 2) == 0);
+    // Each break starts a page, and the caret, behind the pasted text, is on the last.
+    CHECK(engine.Send(WLM_GETPAGEPOS) == MAKELONG(2, 3));
 }
 
 TEST_CASE("the paragraph words of a header that no pane takes leave the body's paragraphs as they are") {
