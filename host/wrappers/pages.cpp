@@ -8,6 +8,7 @@
 #include "host/properties/properties.h"
 #include "host/wrappers/engine_request.h"
 #include "include/engine/caret_messages.h"
+#include "include/engine/option_messages.h"
 #include "include/engine/page_messages.h"
 #include "include/engine/pane_messages.h"
 #include "include/engine/view_messages.h"
@@ -107,13 +108,21 @@ void ShowToolWindows(RtcControl& control) {
     }
 }
 
+// What the preview changes for its length and puts back: the editing margins, and whether the document was
+// modified, since the margins that the preview sets and takes back again mark it so.
+struct PreviewSaveBlock {
+    PageMargins Editing;
+    bool Modified = false;
+};
+
 // The editing margins that waited in the preview save block come back, and the block goes.
 void RestoreEditingMargins(RtcControl& control) {
-    auto* editing = static_cast<PageMargins*>(control.PreviewSave);
-    if (!editing) return;
+    auto* saved = static_cast<PreviewSaveBlock*>(control.PreviewSave);
+    if (!saved) return;
     control.PreviewSave = nullptr;
-    RtcSetPageMargins(control.Window, *editing);
-    if (!control.Gone()) HostShrFree(control.Context, editing);
+    RtcSetPageMargins(control.Window, saved->Editing);
+    if (!saved->Modified && !control.Gone()) SendEngine(control, WLM_SETMODIFIED, FALSE);
+    if (!control.Gone()) HostShrFree(control.Context, saved);
 }
 
 // The preview shows the pages with the margins they print with; the editing margins wait in the preview save block
@@ -122,9 +131,10 @@ void RestoreEditingMargins(RtcControl& control) {
 bool OpenPreview(RtcControl& control) {
     const SaveShown save = SaveFor(control);
     if (!control.PreviewSave) {
-        void* memory = HostShrAlloc(control.Context, sizeof(PageMargins), control.Pool);
+        void* memory = HostShrAlloc(control.Context, sizeof(PreviewSaveBlock), control.Pool);
         if (!memory) return false;
-        control.PreviewSave = new (memory) PageMargins(RtcGetPageMargins(control.Window));
+        const bool modified = SendEngine(control, WLM_GETMODIFIED) != 0;
+        control.PreviewSave = new (memory) PreviewSaveBlock{RtcGetPageMargins(control.Window), modified};
     }
     const bool panesShown = SendEngine(control, WLM_ISHEADERFOOTERACTIVE) != 0;
     RtcSetPageMargins(control.Window, PrintMargins(control));

@@ -370,3 +370,15 @@ TEST_CASE("print margins narrower than the printer's unprintable edges are widen
     CHECK(HIWORD(shown) <= bottom + 1);
     REQUIRE(editor.Call(Export::rtcPreview, 0).Number == 1);
 }
+
+TEST_CASE("looking at the preview leaves the document as modified as it was") {
+    for (const bool modified : {false, true}) {
+        CAPTURE(modified);
+        HostEditor editor([](RtcCreateBlock& block) { block.MarginLeft = 1500; });
+        REQUIRE(editor.Call(Export::rtc_attrModifiedSet, modified ? 1 : 0).Number == 0);
+        const PreviewStandIn preview(editor.Engine());
+        REQUIRE(editor.Call(Export::rtcPreview, 1).Number == 1);
+        REQUIRE(editor.Call(Export::rtcPreview, 0).Number == 1);
+        CHECK(editor.Call(Export::rtc_attrModifiedGet).Number == (modified ? 1 : 0));
+    }
+}
