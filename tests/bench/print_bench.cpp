@@ -15,7 +15,9 @@ constexpr int kParagraphs = 2700;
 constexpr u16 kFewPages = 20;
 constexpr u16 kManyPages = 200;
 constexpr double kLimit = 12;
+// The few pages take a twentieth of a second, where the machine's noise weighs most: they get more rounds.
 constexpr int kRounds = 3;
+constexpr int kFewRounds = 10;
 constexpr WPARAM kRange = 5;
 
 // Each page on a recording DC of its own, as each page of a job is a page of its own.
@@ -56,10 +58,8 @@ bool BenchPrint(const Host& host) {
     }
     double few = 1e9;
     double many = 1e9;
-    for (int round = 0; round < kRounds; ++round) {
-        few = std::min(few, PrintFirstPages(document, kFewPages));
-        many = std::min(many, PrintFirstPages(document, kManyPages));
-    }
+    for (int round = 0; round < kFewRounds; ++round) few = std::min(few, PrintFirstPages(document, kFewPages));
+    for (int round = 0; round < kRounds; ++round) many = std::min(many, PrintFirstPages(document, kManyPages));
     std::printf("%-52s %10.1f us\n", "print: 20 pages, one range each", few * 1e6);
     return ReportRatio("print: 200 pages against 20 pages", many / few, kLimit);
 }
