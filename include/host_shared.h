@@ -4,6 +4,7 @@
 #include <windows.h>
 // The common dialogs need the declarations above.
 #include <commdlg.h>
+#include <prsht.h>
 
 #include <cstddef>
 
@@ -79,6 +80,51 @@ static_assert(offsetof(HostScanner, Options) == 9 * sizeof(u32));
 enum class HostScanOption : u32 {
     SignedNumbers = 1 << 0,  // a minus sign directly before digits belongs to the number
 };
+
+// A host list: nodes from the first to the last, each holding a pointer to its entry. The nodes lie in the context
+// and pool that the list was made with; the entries are the caller's.
+struct HostListNode {
+    HostListNode* Next;
+    void* Entry;
+};
+struct HostList {
+    HostListNode* First;
+    HostListNode* Last;
+    HostContext* Context;
+    HostPool* Pool;
+};
+
+// What the host's pages call when their changes are applied: given the page's parameter, answers 1.
+using HostPageUpdate = int(WINAPI*)(void* parameter);
+
+// The parameter of the host's Font page. The page edits the colours and the font and leaves the rest as it is.
+struct HostFontPageBlock {
+    u32 Reserved1;
+    COLORREF Background;
+    u32 Options;  // 62
+    COLORREF Text;
+    LOGFONTW* Font;  // its height is the size in points
+    HostContext* Context;
+    u32 Reserved2;
+    void* Sheet;  // the caller's, untouched
+    HostPageUpdate Update;
+};
+
+// The parameter of the host's Pointer page, which edits the name of the mouse pointer.
+constexpr size_t kHostPointerNameLength = 260;
+struct HostPointerPageBlock {
+    wchar_t Name[kHostPointerNameLength];
+    u32 Reserved1;
+    u32 Options;  // 4
+    HostContext* Context;
+    u32 Reserved2;
+    void* Sheet;  // the caller's, untouched
+    HostPageUpdate Update;
+};
+
+// The host's page templates, in the module that HostShrPageModule answers.
+constexpr WORD kHostFontPageTemplate = 165;
+constexpr WORD kHostPointerPageTemplate = 166;
 
 extern "C" {
 
@@ -160,4 +206,32 @@ HostScanToken* WINAPI HostShrScanNext(HostScanner* scanner);
 HostScanToken* WINAPI HostShrScanPeek(HostScanner* scanner);
 // Gives a token that the caller holds back to the scanner, to be answered next. Only one can wait.
 void WINAPI HostShrScanPutBack(HostScanner* scanner, HostScanToken* token);
+// Host lists. Null when memory is refused; an entry that cannot be appended answers false.
+HostList* WINAPI HostShrListCreate(HostContext* context, HostPool* pool);
+BOOL WINAPI HostShrListAppend(HostList* list, void* entry);
+
+// Property sheets. The sheet runs modally and answers 1 when it was closed with OK.
+INT_PTR WINAPI HostShrPropertySheet(PROPSHEETHEADERW* header);
+// A page procedure's services: the parameter is attached at WM_INITDIALOG and read on every later message, and each
+// message is released before its procedure returns.
+void* WINAPI HostShrPageAttach(HWND page, void* parameter);
+void* WINAPI HostShrPageGetData(HWND page);
+void WINAPI HostShrPageRelease(HWND page, UINT message);
+// Marks the page changed by the commands of its controls, and tells the sheet.
+void WINAPI HostShrPageCommand(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+// Whether the page has changes that were not applied yet.
+BOOL WINAPI HostShrPageCanApply(HWND page);
+// The module that holds the host's page templates.
+HINSTANCE WINAPI HostShrPageModule();
+// Tidies a name before a page shows it, in place.
+void WINAPI HostShrPrepareString(wchar_t* text);
+// The host's own pages.
+INT_PTR CALLBACK HostShrFontPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK HostShrPointerPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The owner-drawn colour lists of the pages: the standard colours with `color` selected, each item's data its
+// COLORREF. `helpContext` and `zero` are passed through.
+void WINAPI HostShrColorComboFill(u32 helpContext, HWND list, COLORREF color, u32 zero);
+void WINAPI HostShrColorComboMeasure(HWND page, MEASUREITEMSTRUCT* item);
+void WINAPI HostShrColorComboDraw(DRAWITEMSTRUCT* item);
 }

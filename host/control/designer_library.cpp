@@ -76,3 +76,14 @@ void RtcFreePainterLib(RtcControl& control) {
     control.UpdateHeaderFooter = nullptr;
     FreeLibrary(std::exchange(control.DesignerLibrary, nullptr));
 }
+
+void RtcDesignerHelp(const RtcControl& control, u32 helpContext, u32 topic) {
+    const auto entry =
+        EntryAs<QxHelpForDialogEx>(control.DesignerEntries[static_cast<size_t>(DesignerEntry::HelpForDialogEx)]);
+    if (entry && helpContext != 0) entry(helpContext, topic);
+}
+
+void RtcDesignerUpdateHeaderFooter(const RtcControl& control, BOOL headerFooter) {
+    const auto entry = EntryAs<QtsUpdateHeaderFooter>(control.UpdateHeaderFooter);
+    if (entry) entry(RtcDesignerHandle(control), headerFooter);
+}

@@ -136,7 +136,7 @@ i16 RtcFieldColumn(const RtcControl& control, u32 id) {
     return entry ? entry->Column : i16{kMissing};
 }
 
-int RtcFieldSetColumn(RtcControl& control, u32 id, i16 column, u32 columnHandle) {
+int RtcFieldSetColumn(RtcControl& control, u32 id, i16 column, GridObject* columnHandle) {
     RtcFieldEntry* entry = EntryOf(control, id);
     if (!entry) return kMissing;
     entry->Column = column;
@@ -158,12 +158,12 @@ int RtcFieldSetRecord(RtcControl& control, u32 id, void* record) {
     return kDone;
 }
 
-u32 RtcFieldColumnObject(const RtcControl& control, u32 id) {
+GridObject* RtcFieldColumnObject(const RtcControl& control, u32 id) {
     const RtcFieldEntry* entry = EntryOf(control, id);
-    return entry ? entry->ColumnObject : 0;
+    return entry ? entry->ColumnObject : nullptr;
 }
 
-int RtcFieldSetColumnObject(RtcControl& control, u32 id, u32 columnObject) {
+int RtcFieldSetColumnObject(RtcControl& control, u32 id, GridObject* columnObject) {
     RtcFieldEntry* entry = EntryOf(control, id);
     if (!entry) return kMissing;
     entry->ColumnObject = columnObject;
@@ -177,7 +177,7 @@ const wchar_t* RtcFieldName(const RtcControl& control, u32 id) {
 
 bool RtcFieldIsBound(const RtcControl& control, u32 id) {
     const RtcFieldEntry* entry = EntryOf(control, id);
-    return entry && entry->Column >= 1 && entry->ColumnHandle != 0;
+    return entry && entry->Column >= 1 && entry->ColumnHandle != nullptr;
 }
 
 wchar_t* RtcFieldKey(RtcControl& control, const wchar_t* name) {

@@ -13,15 +13,16 @@
 
 #include "include/integers.h"
 
+struct GridObject;
 struct RtcControl;
 
 struct RtcFieldEntry {
-    u32 Id = 0;               // the engine's id of the field, 10 and up
-    wchar_t* Name = nullptr;  // the key, in the control's memory context
-    i16 Column = 0;           // 1-based grid column that feeds the field, 0 for none
-    u32 ColumnObject = 0;     // the grid's object for the column or computed column, set when formats are refreshed
-    void* Record = nullptr;   // a computed column's description, null for other fields
-    u32 ColumnHandle = 0;     // what the grid gave for the column number at binding
+    u32 Id = 0;                          // the engine's id of the field, 10 and up
+    wchar_t* Name = nullptr;             // the key, in the control's memory context
+    i16 Column = 0;                      // 1-based grid column that feeds the field, 0 for none
+    GridObject* ColumnObject = nullptr;  // the grid's object for the column or computed column, set at refresh
+    void* Record = nullptr;              // a computed column's description, null for other fields
+    GridObject* ColumnHandle = nullptr;  // what the grid gave for the column number at binding
 };
 
 struct RtcFieldTable {
@@ -60,7 +61,7 @@ int RtcFieldAdd(RtcControl& control, wchar_t* name, u32 id);
 // The grid column bound to the field; -1 for an id not in the table.
 i16 RtcFieldColumn(const RtcControl& control, u32 id);
 // 0, or -1 for an id not in the table.
-int RtcFieldSetColumn(RtcControl& control, u32 id, i16 column, u32 columnHandle);
+int RtcFieldSetColumn(RtcControl& control, u32 id, i16 column, GridObject* columnHandle);
 
 // The computed record is opaque here: its forms belong to the data link. The table owns the record it is given and,
 // when another replaces it, frees it with the host allocator of the control's context.
@@ -69,9 +70,9 @@ void* RtcFieldRecord(const RtcControl& control, u32 id);
 int RtcFieldSetRecord(RtcControl& control, u32 id, void* record);
 
 // 0 for an id not in the table.
-u32 RtcFieldColumnObject(const RtcControl& control, u32 id);
+GridObject* RtcFieldColumnObject(const RtcControl& control, u32 id);
 // 0, or -1 for an id not in the table.
-int RtcFieldSetColumnObject(RtcControl& control, u32 id, u32 columnObject);
+int RtcFieldSetColumnObject(RtcControl& control, u32 id, GridObject* columnObject);
 
 // The entry's key, or null for an id not in the table.
 const wchar_t* RtcFieldName(const RtcControl& control, u32 id);

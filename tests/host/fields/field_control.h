@@ -5,6 +5,7 @@
 
 #include <doctest/doctest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@
 #include "include/window_classes.h"
 #include "tests/support/library.h"
 #include "tests/support/parent_window.h"
+
+// A report engine's object or handle made up for a test; the table only keeps it.
+inline GridObject* FakeObject(uintptr_t value) {
+    return reinterpret_cast<GridObject*>(value);
+}
 
 class FieldControl {
 public:

@@ -128,20 +128,20 @@ TEST_CASE("an id not in the table answers -1 to the setters, and the getters the
     constexpr u32 kMissingId = 11;
     void* record = HostShrAlloc(control.Context, 20, control.Pool);
     REQUIRE(record);
-    CHECK(RtcFieldSetColumn(control, kMissingId, 3, 7) == -1);
+    CHECK(RtcFieldSetColumn(control, kMissingId, 3, FakeObject(7)) == -1);
     CHECK(RtcFieldSetRecord(control, kMissingId, record) == -1);
     HostShrFree(control.Context, record);  // a record that was refused stays the caller's
-    CHECK(RtcFieldSetColumnObject(control, kMissingId, 5) == -1);
+    CHECK(RtcFieldSetColumnObject(control, kMissingId, FakeObject(5)) == -1);
     CHECK(RtcFieldColumn(control, kMissingId) == -1);
     CHECK(RtcFieldRecord(control, kMissingId) == nullptr);
-    CHECK(RtcFieldColumnObject(control, kMissingId) == 0);
+    CHECK(RtcFieldColumnObject(control, kMissingId) == nullptr);
     CHECK(RtcFieldName(control, kMissingId) == nullptr);
     CHECK_FALSE(RtcFieldIsBound(control, kMissingId));
 
     // A new entry is bound to nothing.
     CHECK(RtcFieldColumn(control, 10) == 0);
     CHECK(RtcFieldRecord(control, 10) == nullptr);
-    CHECK(RtcFieldColumnObject(control, 10) == 0);
+    CHECK(RtcFieldColumnObject(control, 10) == nullptr);
     CHECK_FALSE(RtcFieldIsBound(control, 10));
 }
 
@@ -151,19 +151,19 @@ TEST_CASE("an entry is bound once it has a column and a handle, and keeps its co
     REQUIRE(fields.Lookup(L"{Bound}", FieldLookup::Add) == 10);
     struct Case {
         i16 Column;
-        u32 Handle;
+        uintptr_t Handle;
         bool Bound;
     };
     constexpr Case kCases[] = {{3, 77, true}, {3, 0, false}, {0, 77, false}, {1, 1, true}, {-2, 77, false}};
     for (const Case& row : kCases) {
         CAPTURE(row.Column);
         CAPTURE(row.Handle);
-        CHECK(RtcFieldSetColumn(control, 10, row.Column, row.Handle) == 0);
+        CHECK(RtcFieldSetColumn(control, 10, row.Column, FakeObject(row.Handle)) == 0);
         CHECK(RtcFieldColumn(control, 10) == row.Column);
         CHECK(RtcFieldIsBound(control, 10) == row.Bound);
     }
-    CHECK(RtcFieldSetColumnObject(control, 10, 0x1234) == 0);
-    CHECK(RtcFieldColumnObject(control, 10) == 0x1234);
+    CHECK(RtcFieldSetColumnObject(control, 10, FakeObject(0x1234)) == 0);
+    CHECK(RtcFieldColumnObject(control, 10) == FakeObject(0x1234));
 }
 
 TEST_CASE("a record that replaces another frees it, and setting the same record again keeps it") {

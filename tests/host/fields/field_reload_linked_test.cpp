@@ -18,7 +18,7 @@ TEST_CASE("a reload enters every field of the document under its id, and new nam
     CHECK(fields.Lookup(L"{City}", FieldLookup::Find) == 15);
     CHECK(fields.NameOf(15) == L"{CITY}");
     CHECK(fields.Lookup(L"{Street}", FieldLookup::Add) == 16);
-    CHECK(RtcFieldSetColumn(fields.Control(), 12, 2, 9) == 0);
+    CHECK(RtcFieldSetColumn(fields.Control(), 12, 2, FakeObject(9)) == 0);
 
     // Again, the entries stay as they are, bindings and all.
     CHECK(RtcFieldsReload(fields.Window(), FieldReload::Merge) == 1);
@@ -58,7 +58,7 @@ TEST_CASE("an entry handed an id that the document later gave another field lose
     // Names the document does not have yet take 10 and 11 ...
     REQUIRE(fields.Lookup(L"{Alpha}", FieldLookup::Add) == 10);
     REQUIRE(fields.Lookup(L"{Beta}", FieldLookup::Add) == 11);
-    REQUIRE(RtcFieldSetColumn(fields.Control(), 10, 4, 44) == 0);
+    REQUIRE(RtcFieldSetColumn(fields.Control(), 10, 4, FakeObject(44)) == 0);
     // ... which the document then gives to other fields, and Alpha arrives under an id of its own.
     fields.InsertField(10, L"{Gamma}");
     fields.InsertField(11, L"{Alpha}");
