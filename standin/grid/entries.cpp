@@ -11,7 +11,9 @@ BOOL WINAPI HostGridPreMessage(HWND, GridMessageWork*) {
     return FALSE;
 }
 void WINAPI HostGridPostMessage(HWND, GridMessageWork*) {}
-void WINAPI HostGridSetEventArg(HWND, int, LPARAM) {}
+BOOL WINAPI HostGridSetEventArg(HWND, int, LPARAM) {
+    return TRUE;
+}
 void WINAPI HostGridSetEventArgField(HWND, int, GridObject*, u32) {}
 LRESULT WINAPI HostGridFireEvent(HWND, WORD) {
     return 0;
