@@ -65,9 +65,10 @@ LRESULT RaiseEither(RtcControl& control, const Notice&) {
     return RtcRaiseEither(control, Plain, Embedded);
 }
 
-// The field that a report event names: its grid column, or 0 outside a field and for a field bound to no column.
+// The field that a report event names: its grid column, or 0 outside a field and for a field bound to no column, as
+// is one that the table does not know.
 int CaretColumn(const RtcControl& control, const CaretObject& caret) {
-    return caret.InField() ? RtcFieldColumn(control, caret.FieldId()) : 0;
+    return caret.InField() ? std::max<int>(RtcFieldColumn(control, caret.FieldId()), 0) : 0;
 }
 
 // Another field became current: the report hears of the column, 0 for none, and of the row.
@@ -293,9 +294,9 @@ void OnEmbeddedClick(RtcControl& control) {
     control.CurrentField = caret.InField() ? column : 0;
     if (!heard) return;
     const EnginePlace place = CaretOf(control);
-    RtcFireEvent(control, RCE_CLICKED,
-                 {GridValue(0, place.Column), GridValue(1, place.Line), GridValue(2, control.CurrentRow),
-                  GridField(3, column > 0 ? column : 0)});
+    RtcFireEvent(
+        control, RCE_CLICKED,
+        {GridValue(0, place.Column), GridValue(1, place.Line), GridValue(2, control.CurrentRow), GridField(3, column)});
 }
 
 LRESULT OnLeftButtonUp(RtcControl& control, const Notice&) {
