@@ -2,6 +2,7 @@
 // events, and what the control's parent no longer hears.
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -308,4 +309,55 @@ TEST_CASE("the report chooses the current field by its column, or the first of s
     CHECK(control.Control().CurrentRow == 2);
     CHECK(GridStandin().LastArgument(GridCall::FieldFocus) == SmallReport::kCity);
     CHECK(SendMessageW(window, RCM_SETCURRENTFIELD, static_cast<WPARAM>(-1) & 0xFFFF, 1) == -1);
+}
+
+TEST_CASE(
+    "an embedded control's preview prints with the report's margins, tells it of the pages and hands back the "
+    "margins") {
+    EmbeddedControl embedded;
+    EventControl& control = embedded.control;
+    RtcPrintSpec settings{};
+    settings.MarginLeft = 1500;
+    settings.MarginRight = 1300;
+    settings.MarginTop = 1400;
+    settings.MarginBottom = 1200;
+    GridStandin().SetPrintSettings(settings);
+    int rows = 0;
+    SUBCASE("without a bound report window the pages are the document's") {}
+    SUBCASE("with one they count over its rows") {
+        control.Control().BoundGrid = GridStandin().CreateGridWindow(control.Parent().Handle());
+        rows = SmallReport::kRows;
+    }
+    const HWND window = control.Window();
+    REQUIRE(SendMessageW(window, RCM_PREVIEW, 1, 0) == 1);
+    REQUIRE(control.ToEngine(WLM_ISPREVIEW));
+    const LRESULT offset = control.ToEngine(WLM_GETPRINTINGOFFSET);
+    const LRESULT leftTop = control.ToEngine(WLM_GETLEFTTOPMARGINS);
+    CHECK(LOWORD(leftTop) == std::max<WORD>(LOWORD(offset), 1500));
+    CHECK(HIWORD(leftTop) == std::max<WORD>(HIWORD(offset), 1400));
+    CHECK(GridStandin().LastArgument(GridCall::SetPreview) == 1);
+    const LPARAM pages = HIWORD(control.ToEngine(WLM_GETPAGEPOS));
+    std::vector<GridEvent> events = embedded.Events();
+    REQUIRE(events.size() == 1);
+    CHECK(events[0].Event == RCE_PRINTSTART);
+    CHECK(events[0].Args[0] == (rows ? pages * rows : pages));
+
+    // The header of each page shown is a page for the report; the footer is not.
+    GridStandin().AnswerPrintPage(1, 9);
+    CHECK(control.Notify(WLN_PRINTHEADER) == 9);
+    CHECK(control.Notify(WLN_PRINTFOOTER) == 0);
+    CHECK(embedded.EventNumbers() == std::vector<WORD>{RCE_PRINTPAGE});
+
+    REQUIRE(SendMessageW(window, RCM_PREVIEW, 0, 0) == 1);
+    CHECK(GridStandin().LastArgument(GridCall::SetPreview) == 0);
+    const i32* stored = GridStandin().StoredMargins();
+    REQUIRE(stored);
+    CHECK(stored[0] == LOWORD(leftTop));
+    CHECK(stored[2] == HIWORD(leftTop));
+    // The control's own settings are not the report's.
+    CHECK(control.Control().Print.MarginLeft == 0);
+    // Closing moved the focus; a header laid out for printing is the print job's to tell of.
+    embedded.Events();
+    CHECK(control.Notify(WLN_PRINTHEADER) == 0);
+    CHECK(embedded.Events().empty());
 }
