@@ -128,6 +128,9 @@ TEST_CASE("an embedded control raises its events through the report, and its par
         for (size_t i = 0; i < row.Args.size(); ++i) CHECK(events[0].Args[i] == row.Args[i]);
         CHECK(events[0].FieldArgs == 0);
     }
+    // The control window's own loss of the focus is the same event.
+    SendMessageW(control.Window(), WM_KILLFOCUS, 0, 0);
+    CHECK(embedded.EventNumbers() == std::vector<WORD>{RCE_KILLFOCUS});
     for (const WORD code : {WLN_LBUTTONDOWN, WLN_MOUSEMOVE, WLN_MODIFIED, WLN_RBUTTONUP, WLN_FILEEXISTS, WLN_FAILED}) {
         control.Notify(code);
     }
