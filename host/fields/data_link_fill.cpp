@@ -7,6 +7,7 @@
 
 #include "core/fields/field_table.h"
 #include "host/control/control.h"
+#include "host/control/events.h"
 #include "host/fields/field_names.h"
 #include "host/wrappers/engine_request.h"
 #include "include/control_events.h"
@@ -79,8 +80,7 @@ const GridComputeDesc* RtcLinkComputeRecord(const RtcControl& control, const Rtc
 
 void RtcLinkRowChanged(RtcControl& control, int row) {
     if (!control.Options.Has(ControlFlag::Embedded) || control.Gone()) return;
-    HostGridSetEventArg(control.Window, 0, row);
-    HostGridFireEvent(control.Window, RCE_ROWCHANGED);
+    RtcFireEvent(control, RCE_ROWCHANGED, {GridValue(0, row)});
 }
 
 EngineRedrawOff::EngineRedrawOff(RtcControl& control) : control_(control) {

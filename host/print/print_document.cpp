@@ -7,6 +7,7 @@
 
 #include "base/gdi.h"
 #include "host/control/control.h"
+#include "host/control/events.h"
 #include "host/fields/data_link.h"
 #include "host/print/cancel_dialog.h"
 #include "host/print/page_ranges.h"
@@ -163,12 +164,6 @@ private:
 
     bool Embedded() const { return control_.Options.Has(ControlFlag::Embedded); }
 
-    // Event argument 0, then the event; the report's answer.
-    LRESULT TellReport(WORD event, LPARAM argument) const {
-        HostGridSetEventArg(control_.Window, 0, argument);
-        return HostGridFireEvent(control_.Window, event);
-    }
-
     // Bound to a report, the document prints once for each of its rows, from the first, with that row's values in
     // the fields; the row that was current comes back at the end.
     int TakeRows() {
@@ -199,7 +194,7 @@ private:
         const int perRow = HIWORD(SendEngine(control_, WLM_GETPAGEPOS));
         const int pages = static_cast<int>(std::min<long long>(static_cast<long long>(perRow) * rows, INT_MAX));
         control_.PrintPageCount = pages;
-        if (Embedded()) TellReport(RCE_PRINTSTART, pages);
+        if (Embedded()) RtcFireEvent(control_, RCE_PRINTSTART, {GridValue(0, pages)});
         const bool collate = print_.Collate != 0;
         const int copies = print_.Copies;
         for (int pass = 1; pass <= (collate ? copies : 1); ++pass) {
@@ -226,7 +221,7 @@ private:
         for (int copy = 1; copy <= (collate ? 1 : copies); ++copy) {
             if (PrintJobCancelled()) return false;
             if (Embedded() && control_.BoundGrid) {
-                const LRESULT skip = TellReport(RCE_PRINTPAGE, page);
+                const LRESULT skip = RtcFireEvent(control_, RCE_PRINTPAGE, {GridValue(0, page)});
                 if (!control_.Gone()) RtcComputedFieldsFetch(control_);
                 if (control_.Gone()) return false;
                 if (skip != 0) continue;
@@ -241,7 +236,7 @@ private:
     void TellReportDone() {
         if (Embedded()) {
             HostGridPrintEnd(control_.Window);
-            if (!control_.Gone()) HostGridFireEvent(control_.Window, RCE_PRINTEND);
+            if (!control_.Gone()) RtcFireEvent(control_, RCE_PRINTEND);
         }
         if (!rowsTaken_ || control_.Gone()) return;
         control_.CurrentRow = savedRow_;
