@@ -11,10 +11,10 @@ namespace {
 
 using namespace std::literals;
 
-// Each entry that answers text keeps its last answer until its next call.
+// Each entry that answers text keeps its last answer until its next call. The control may change it in place.
 const wchar_t* Keep(std::wstring& answer, std::wstring_view text) {
     answer = text;
-    return answer.c_str();
+    return answer.data();
 }
 
 bool SameExpression(std::wstring_view a, std::wstring_view b) {

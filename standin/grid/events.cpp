@@ -25,7 +25,7 @@ bool ArgumentFits(int index) {
 extern "C" {
 
 BOOL WINAPI HostGridSetEventArg(HWND, int index, LPARAM value) {
-    if (!ArgumentFits(index)) return FALSE;
+    if (!ArgumentFits(index) || report.RefusedArgs.contains(index)) return FALSE;
     report.PendingEvent.Args[index] = value;
     return TRUE;
 }

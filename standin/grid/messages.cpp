@@ -1,4 +1,7 @@
 // The report control's window procedure, its window class, and the offers of an embedded control's messages.
+#include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "include/control_messages.h"
@@ -8,6 +11,8 @@ namespace {
 
 constexpr UINT kFirstGridMessage = 1303;
 constexpr UINT kLastGridMessage = 1357;
+
+constexpr std::array<u8, 8> kWorkMark{'r', 'e', 'p', 'o', 'r', 't', 0x5A, 0xA5};
 
 LRESULT Answer(UINT message) {
     switch (message) {
@@ -33,13 +38,17 @@ LRESULT CALLBACK HostGridWndProc(HWND window, UINT message, WPARAM wParam, LPARA
 BOOL WINAPI HostGridPreMessage(HWND control, GridMessageWork* work) {
     const auto message = static_cast<UINT>(work->Message);
     report.Log(GridLog::Offered, {control, message, work->WParam, work->LParam, false});
+    if (report.TakenMessages.contains(message)) return TRUE;
+    // Marked, so that the post-call can tell whether the control kept the area as it was.
+    std::ranges::copy(kWorkMark, work->Engine);
     report.OpenOffers.push_back(work);
-    return report.TakenMessages.contains(message);
+    return FALSE;
 }
 
 void WINAPI HostGridPostMessage(HWND control, GridMessageWork* work) {
-    const bool matched = !report.OpenOffers.empty() && report.OpenOffers.back() == work;
-    if (matched) report.OpenOffers.pop_back();
+    const bool matched = !report.OpenOffers.empty() && report.OpenOffers.back() == work &&
+                         std::ranges::equal(kWorkMark, std::span(work->Engine).first(kWorkMark.size()));
+    if (!report.OpenOffers.empty() && report.OpenOffers.back() == work) report.OpenOffers.pop_back();
     report.Log(GridLog::Posted, {control, static_cast<UINT>(work->Message), work->WParam, work->LParam, matched});
 }
 }

@@ -44,7 +44,11 @@ struct EventAction {
 
 // The report's print settings own their strings; Spec points into them.
 struct ReportPrintSettings {
-    RtcPrintSpec Spec{};
+    RtcPrintSpec Spec = [] {
+        RtcPrintSpec spec{};
+        spec.Copies = 1;
+        return spec;
+    }();
     std::array<std::wstring, 4> Strings;  // page range, document name, device, port
     std::optional<std::array<i32, 4>> Margins;
 
@@ -66,6 +70,7 @@ struct Report {
     std::map<WORD, LRESULT> EventAnswers;
     std::map<int, LRESULT> PageAnswers;
     std::map<WORD, EventAction> EventActions;
+    std::set<int> RefusedArgs;
     std::set<int> RefusedColumns;  // 0 for all
     std::map<int, std::wstring> ColumnTexts;
     std::set<int> RefusedRows;

@@ -66,6 +66,8 @@ public:
         report.EventActions[event] = {action, context};
     }
 
+    void RefuseEventArg(int index) override { report.RefusedArgs.insert(index); }
+
     void RefuseSetItem(int column) override { report.RefusedColumns.insert(column); }
     void SetColumnText(int column, const wchar_t* text) override {
         if (text) {

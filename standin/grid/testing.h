@@ -31,7 +31,9 @@ struct GridMessage {
     UINT Message;
     WPARAM WParam;
     LPARAM LParam;
-    bool Matched;  // of a post-call: it came with the work area of the latest pre-call not yet matched
+    // Of a post-call: it came with the work area of the latest pre-call not yet matched, and the report engine's part
+    // of that area is as the pre-call left it.
+    bool Matched;
 };
 
 enum class GridLog {
@@ -107,6 +109,8 @@ public:
     virtual void AnswerEvent(WORD event, LRESULT answer) = 0;
     virtual void AnswerPrintPage(int page, LRESULT answer) = 0;
     virtual void OnEvent(WORD event, void (*action)(void* context), void* context) = 0;
+    // HostGridSetEventArg refuses every argument at this index from now on.
+    virtual void RefuseEventArg(int index) = 0;
 
     // Cues of the row and field entries. A column of 0 refuses HostGridSetItem for every column.
     virtual void RefuseSetItem(int column) = 0;
@@ -115,7 +119,7 @@ public:
     virtual void AnswerRetrieve(int status) = 0;
     virtual void AcceptObject(GridObject* object) = 0;  // by HostGridObjectTest
     virtual void AnswerFieldCheck(int column, int answer) = 0;
-    // HostGridPreMessage takes every offer of this message.
+    // HostGridPreMessage takes every offer of this message; no post-call is then to come.
     virtual void TakeMessage(UINT message) = 0;
 
     // The report's own print settings, which HostGridGetPrintSpec answers; the strings are copied.

@@ -33,6 +33,12 @@ std::vector<GridEvent> GridEvents() {
     return events;
 }
 
+std::vector<GridEvent> GridEvents(WORD event) {
+    std::vector<GridEvent> events = GridEvents();
+    std::erase_if(events, [event](const GridEvent& each) { return each.Event != event; });
+    return events;
+}
+
 std::vector<GridMessage> GridMessages(GridLog log) {
     std::vector<GridMessage> messages;
     for (int i = 0; i < GridStandin().MessageCount(log); ++i) messages.push_back(GridStandin().Message(log, i));

@@ -48,4 +48,5 @@ struct PlainReportControl : ReportControl {
 
 // The stand-in's logs, oldest first.
 std::vector<GridEvent> GridEvents();
+std::vector<GridEvent> GridEvents(WORD event);
 std::vector<GridMessage> GridMessages(GridLog log);
