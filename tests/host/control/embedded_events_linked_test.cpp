@@ -255,6 +255,28 @@ TEST_CASE("a value typed into a bound field of an embedded control is kept only 
         control.FieldWithCaret(L"Name");
         CHECK(TypeIntoField(control) == L"x");
     }
+    SUBCASE("a column that takes it keeps it in the report and in the field") {
+        EmbeddedControl embedded;
+        EventControl& control = embedded.control;
+        control.Control().BoundGrid = GridStandin().CreateGridWindow(control.Parent().Handle());
+        control.Control().CurrentRow = 2;
+        embedded.BoundField(L"City", SmallReport::kCity);
+        bool refused = false;
+        SUBCASE("taken") {}
+        SUBCASE("refused") {
+            GridStandin().RefuseSetItem(SmallReport::kCity);
+            refused = true;
+        }
+        // Either way the field ends up showing what the report holds.
+        CHECK(TypeIntoField(control) == (refused ? L"Oslo" : L"x"));
+        REQUIRE(GridStandin().SetItemCount() == 1);
+        const GridSetItemCall call = GridStandin().SetItem(0);
+        CHECK(call.Row == 2);
+        CHECK(call.Column == SmallReport::kCity);
+        CHECK(call.Flag1 == 1);
+        CHECK(call.Flag2 == 0);
+        CHECK(std::wstring(GridStandin().Value(2, SmallReport::kCity)) == (refused ? L"Oslo" : L"x"));
+    }
     SUBCASE("a field bound to no column") {
         EmbeddedControl embedded;
         embedded.BoundField(L"Unbound", 0);
