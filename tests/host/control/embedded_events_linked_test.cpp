@@ -386,3 +386,23 @@ TEST_CASE(
     CHECK(control.Notify(WLN_PRINTHEADER) == 0);
     CHECK(embedded.Events().empty());
 }
+
+TEST_CASE("with rows bound, a scroll is the report's news, and a stored edit brings the row back into the fields") {
+    EmbeddedControl embedded;
+    EventControl& control = embedded.control;
+    control.Control().BoundGrid = GridStandin().CreateGridWindow(control.Parent().Handle());
+    control.Control().CurrentRow = 1;
+    embedded.BoundField(L"City", SmallReport::kCity);
+    const u32 id = RtcCaretObject(control.Control()).FieldId();
+    REQUIRE(control.ToEngine(WLM_SETFIELDDATA, id, reinterpret_cast<LPARAM>(L"typed")));
+
+    control.Notify(WLN_AREASCROLLED);
+    CHECK(embedded.EventNumbers() == std::vector<WORD>{RCE_SCROLLED});
+    CHECK(control.Parent().TakeNotifications().empty());
+
+    control.Notify(WLN_FIELDSTORED);
+    const auto* text = reinterpret_cast<const wchar_t*>(control.ToEngine(WLM_LOCKFIELDTEXT, id, 0));
+    const std::wstring data = text ? text : L"";
+    control.ToEngine(WLM_UNLOCKFIELDTEXT, id);
+    CHECK(data == L"Lyon");
+}
