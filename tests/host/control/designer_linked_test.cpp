@@ -2,7 +2,9 @@
 // under its parent, and a designer whose libraries are missing.
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "include/engine_notifications.h"
 #include "include/font_param.h"
 #include "resources/control_menu_ids.h"
+#include "standin/designer/testing.h"
+#include "standin/shared/testing.h"
 #include "tests/host/control/event_control.h"
 #include "tests/support/dib_samples.h"
 #include "tests/support/scratch_folder.h"
@@ -67,8 +71,8 @@ RtcCreateBlock DesignerBlock(DesignerContext& context) {
 }
 
 // The designer's window holds the report's sheet, which is the control's parent.
-struct DesignerControl {
-    DesignerControl() : control(DesignerBlock(context)) {
+struct ShownInDesigner {
+    ShownInDesigner() : control(DesignerBlock(context)) {
         const HWND sheet = control.Parent().Handle();
         SetWindowLongPtrW(sheet, GWL_STYLE, WS_CHILD | WS_VISIBLE);
         SetParent(sheet, designer.Handle());
@@ -92,7 +96,7 @@ struct DesignerControl {
 }  // namespace
 
 TEST_CASE("a click in the designer fills the parent's click record and tells the designer, not the parent") {
-    DesignerControl designer;
+    ShownInDesigner designer;
     EventControl& control = designer.control;
     control.FieldWithCaret(L"City");
     SetFocus(control.Engine());
@@ -137,7 +141,7 @@ TEST_CASE("a click in the designer fills the parent's click record and tells the
 
 TEST_CASE("the designer's status line tells what a click or a selection leaves selected") {
     const ScratchFolder folder;
-    DesignerControl designer;
+    ShownInDesigner designer;
     EventControl& control = designer.control;
     control.Write(L"some words here");
     struct Case {
@@ -188,22 +192,72 @@ TEST_CASE("a plain control tells nobody above its parent of clicks and selection
     CHECK(RtcPropRecord(control.Parent().Handle(), ControlProperty::ClickRecord) == nullptr);
 }
 
+TEST_CASE("the designer hears of a click, a resize and every command that changes its report's document") {
+    const ScratchFolder folder;
+    DesignerStandin().Reset();
+    ShownInDesigner designer;
+    EventControl& control = designer.control;
+    REQUIRE(control.Control().DesignerLibrary);
+    control.FieldWithCaret(L"Total");
+    DesignerStandin().ClearCalls();
+    struct Case {
+        const char* Name;
+        std::function<void()> Act;
+        std::vector<std::wstring> Calls;
+    };
+    const std::wstring text = folder.Write(L"inserted.txt", "more");
+    const Case kCases[] = {
+        {"a click", [&] { designer.Click(); }, {L"QTS_RTE_SetNeedSave(77)"}},
+        {"an object resized", [&] { control.Notify(WLN_OBJECTRESIZED); }, {L"QTS_RTE_RedoView(77)"}},
+        {"a field deleted",
+         [&] { SendMessageW(control.Window(), WM_COMMAND, IDM_CONTROL_DELETE, 0); },
+         {L"QTS_RTE_DeleteCompute(77, \"total\")", L"QTS_RTE_RedoView(77)"}},
+        {"text deleted", [&] { SendMessageW(control.Window(), RCM_DELETE, 0, 0); }, {L"QTS_RTE_RedoView(77)"}},
+        {"no file chosen to insert",
+         [&] {
+             SharedStandin().PresetFileDialog(nullptr);
+             SendMessageW(control.Window(), WM_COMMAND, IDM_CONTROL_INSERT_FILE, 0);
+         },
+         {L"QTS_RTE_RedoView(77)"}},
+        {"a file inserted",
+         [&] {
+             SharedStandin().PresetFileDialog(text.c_str());
+             SendMessageW(control.Window(), WM_COMMAND, IDM_CONTROL_INSERT_FILE, 0);
+         },
+         {L"QTS_RTE_SetNeedSave(77)", L"QTS_RTE_RedoView(77)"}},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(row.Name);
+        row.Act();
+        CHECK(DesignerCalls() == row.Calls);
+        DesignerStandin().ClearCalls();
+    }
+    CHECK(control.ToEngine(WM_GETTEXTLENGTH) > 4);
+}
+
 // Without its libraries the designer asks for nothing: every call through an entry is left out.
 TEST_CASE("a designer whose libraries are missing edits, clicks and resizes without calling them") {
-    DesignerControl designer;
-    EventControl& control = designer.control;
-    CHECK(control.Control().DesignerLibrary == nullptr);
-    control.FieldWithCaret(L"Total");
-    designer.Click();
-    CHECK(designer.Record());
-    control.Notify(WLN_OBJECTRESIZED);
-    control.Notify(WLN_RBUTTONUP);
-    CHECK(GetFocus() == designer.designer.Handle());
-    // Delete takes the field at the caret, the designer's computed column with it where there is a designer.
-    const LRESULT length = control.ToEngine(WM_GETTEXTLENGTH);
-    SendMessageW(control.Window(), WM_COMMAND, IDM_CONTROL_DELETE, 0);
-    CHECK_FALSE(RtcCaretObject(control.Control()).InField());
-    CHECK(control.ToEngine(WM_GETTEXTLENGTH) < length);
-    SendMessageW(control.Window(), RCM_PASTE, 0, 0);
-    CHECK(control.Alive());
+    for (const wchar_t* missing : {L"qxtsp100.dll", L"qxsys100.dll"}) {
+        CAPTURE(std::wstring(missing));
+        SharedStandin().HideLibrary(missing);
+        DesignerStandin().Reset();
+        ShownInDesigner designer;
+        EventControl& control = designer.control;
+        CHECK(std::ranges::all_of(control.Control().DesignerEntries, [](FARPROC entry) { return entry == nullptr; }));
+        control.FieldWithCaret(L"Total");
+        designer.Click();
+        CHECK(designer.Record());
+        control.Notify(WLN_OBJECTRESIZED);
+        control.Notify(WLN_RBUTTONUP);
+        CHECK(GetFocus() == designer.designer.Handle());
+        // Delete takes the field at the caret all the same.
+        const LRESULT length = control.ToEngine(WM_GETTEXTLENGTH);
+        SendMessageW(control.Window(), WM_COMMAND, IDM_CONTROL_DELETE, 0);
+        CHECK_FALSE(RtcCaretObject(control.Control()).InField());
+        CHECK(control.ToEngine(WM_GETTEXTLENGTH) < length);
+        SendMessageW(control.Window(), RCM_PASTE, 0, 0);
+        CHECK(control.Alive());
+        CHECK(DesignerCalls().empty());
+        SharedStandin().Reset();
+    }
 }
