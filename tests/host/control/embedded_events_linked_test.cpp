@@ -20,9 +20,10 @@
 
 namespace {
 
-RtcCreateBlock EmbeddedBlock() {
+RtcCreateBlock EmbeddedBlock(bool headerFooter = false) {
     SmallReport::Fill();
     RtcCreateBlock block{};
+    block.HeaderFooter = headerFooter;
     block.Embedded = TRUE;
     block.Columns = GridStandin().ColumnObject(1);
     block.ComputedFields = GridStandin().ComputeObject(1);
@@ -31,7 +32,7 @@ RtcCreateBlock EmbeddedBlock() {
 
 // An embedded control over the small report, and the report engine's events from a mark on.
 struct EmbeddedControl {
-    EmbeddedControl() : control(EmbeddedBlock()) { Mark(); }
+    explicit EmbeddedControl(bool headerFooter = false) : control(EmbeddedBlock(headerFooter)) { Mark(); }
 
     void Mark() {
         seen_ = GridStandin().EventCount();
@@ -309,6 +310,11 @@ TEST_CASE("an embedded control tells the report of its new size and unit") {
     control.SetProperty(RCP_UNIT, 2540);
     CHECK(GridStandin().CallCount(GridCall::SetUnits) == 1);
     CHECK(GridStandin().LastArgument(GridCall::SetUnits) == 2540);
+
+    // A report that refuses the size type hears nothing of the size.
+    GridStandin().RefuseEventArg(0);
+    SetWindowPos(control.Window(), nullptr, 0, 0, 250, 150, SWP_NOMOVE | SWP_NOZORDER);
+    CHECK(embedded.Events().empty());
 }
 
 TEST_CASE("a plain control's size and unit are no business of a report") {
@@ -339,7 +345,19 @@ TEST_CASE("the report chooses the current field by its column, or the first of s
 TEST_CASE(
     "an embedded control's preview prints with the report's margins, tells it of the pages and hands back the "
     "margins") {
-    EmbeddedControl embedded;
+    struct Case {
+        bool Bound;           // to a report window of three rows
+        bool HeadFootCloses;  // else the control closes it
+    };
+    Case row{};
+    SUBCASE("without a bound report window the pages are the document's") {}
+    SUBCASE("with one they count over its rows") {
+        row.Bound = true;
+    }
+    SUBCASE("switching header and footer editing off closes it too") {
+        row.HeadFootCloses = true;
+    }
+    EmbeddedControl embedded(row.HeadFootCloses);
     EventControl& control = embedded.control;
     RtcPrintSpec settings{};
     settings.MarginLeft = 1500;
@@ -348,8 +366,7 @@ TEST_CASE(
     settings.MarginBottom = 1200;
     GridStandin().SetPrintSettings(settings);
     int rows = 0;
-    SUBCASE("without a bound report window the pages are the document's") {}
-    SUBCASE("with one they count over its rows") {
+    if (row.Bound) {
         control.Control().BoundGrid = GridStandin().CreateGridWindow(control.Parent().Handle());
         rows = SmallReport::kRows;
     }
@@ -362,10 +379,10 @@ TEST_CASE(
     CHECK(HIWORD(leftTop) == std::max<WORD>(HIWORD(offset), 1400));
     CHECK(GridStandin().LastArgument(GridCall::SetPreview) == 1);
     const LPARAM pages = HIWORD(control.ToEngine(WLM_GETPAGEPOS));
-    std::vector<GridEvent> events = embedded.Events();
-    REQUIRE(events.size() == 1);
-    CHECK(events[0].Event == RCE_PRINTSTART);
-    CHECK(events[0].Args[0] == (rows ? pages * rows : pages));
+    const std::vector<GridEvent> events = embedded.Events();
+    const auto start = std::ranges::find(events, RCE_PRINTSTART, &GridEvent::Event);
+    REQUIRE(start != events.end());
+    CHECK(start->Args[0] == (rows ? pages * rows : pages));
 
     // The header of each page shown is a page for the report; the footer is not.
     GridStandin().AnswerPrintPage(1, 9);
@@ -373,7 +390,8 @@ TEST_CASE(
     CHECK(control.Notify(WLN_PRINTFOOTER) == 0);
     CHECK(embedded.EventNumbers() == std::vector<WORD>{RCE_PRINTPAGE});
 
-    REQUIRE(SendMessageW(window, RCM_PREVIEW, 0, 0) == 1);
+    REQUIRE(SendMessageW(window, row.HeadFootCloses ? RCM_SHOWHEADFOOT : RCM_PREVIEW, 0, 0) == 1);
+    REQUIRE_FALSE(control.ToEngine(WLM_ISPREVIEW));
     CHECK(GridStandin().LastArgument(GridCall::SetPreview) == 0);
     const i32* stored = GridStandin().StoredMargins();
     REQUIRE(stored);
