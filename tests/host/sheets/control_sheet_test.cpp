@@ -1,0 +1,100 @@
+// The control's own sheet at run time: what its General and Pointer pages show of a control of its own and what
+// they write back.
+#include <doctest/doctest.h>
+
+#include <string>
+#include <vector>
+
+#include "include/control_messages.h"
+#include "resources/control_page_ids.h"
+#include "tests/host/control/host_control.h"
+#include "tests/host/sheets/sheet_run.h"
+
+namespace {
+
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+LRESULT Property(const HostControl& control, UINT property) {
+    return SendMessageW(control.Window, RCM_GETPROPERTY, property, 0);
+}
+
+void SetProperty(const HostControl& control, UINT property, LPARAM value) {
+    SendMessageW(control.Window, RCM_SETPROPERTY, property, value);
+}
+
+// What the General page shows when it opens.
+struct GeneralShown {
+    bool Tabs = false;
+    bool Spaces = false;
+    bool HeaderFooterEnabled = true;
+    bool Centimeter = false;
+    LRESULT BackColor = -1;
+};
+
+GeneralShown ShownOn(HWND page) {
+    return {Checked(page, IDC_GENERAL_TABS), Checked(page, IDC_GENERAL_SPACES),
+            IsWindowEnabled(GetDlgItem(page, IDC_GENERAL_HEADERFOOTER)) != FALSE, Checked(page, IDC_GENERAL_CENTIMETER),
+            ChosenData(page, IDC_GENERAL_BACKCOLOR)};
+}
+
+}  // namespace
+
+TEST_CASE("the control's sheet opens on its General page with the control's values, and OK writes the changes back") {
+    SharedStandin().Reset();
+    for (const int button : {PSBTN_OK, PSBTN_CANCEL}) {
+        CAPTURE(button);
+        HostControl control;
+        SetProperty(control, RCP_TABSVISIBLE, TRUE);
+        SetProperty(control, RCP_SPACESVISIBLE, FALSE);
+        SetProperty(control, RCP_INPUTFIELDSVISIBLE, TRUE);
+        SetProperty(control, RCP_UNIT, 2540);
+        SetProperty(control, RCP_BACKCOLOR, kYellow);
+        std::wstring caption;
+        std::vector<std::wstring> tabs;
+        GeneralShown shown;
+        const SheetRun run = RunControlSheet(control.Window, [&](HWND sheet) {
+            caption = SheetCaption(sheet);
+            tabs = SheetTabTitles(sheet);
+            const HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+            shown = ShownOn(page);
+            Click(page, IDC_GENERAL_SPACES);
+            Click(page, IDC_GENERAL_TABS);
+            Click(page, IDC_GENERAL_INCH);
+            ChooseData(page, IDC_GENERAL_FIELDCOLOR, kRed);
+            PropSheet_PressButton(sheet, button);
+        });
+        REQUIRE(run.Shown);
+        CHECK(caption == L"Rich Text Object");
+        CHECK(tabs == std::vector<std::wstring>{L"General", L"Pointer", L"Print Specifications"});
+        CHECK(shown.Tabs);
+        CHECK(!shown.Spaces);
+        // The panes are made with the control.
+        CHECK(!shown.HeaderFooterEnabled);
+        CHECK(shown.Centimeter);
+        CHECK(shown.BackColor == kYellow);
+
+        const bool applied = button == PSBTN_OK;
+        CHECK(run.Result == (applied ? 1 : 0));
+        CHECK(Property(control, RCP_SPACESVISIBLE) == (applied ? 1 : 0));
+        CHECK(Property(control, RCP_TABSVISIBLE) == (applied ? 0 : 1));
+        CHECK(Property(control, RCP_UNIT) == (applied ? 1000 : 2540));
+        CHECK(static_cast<COLORREF>(Property(control, RCP_BACKCOLOR)) == kYellow);
+        if (applied) CHECK(static_cast<COLORREF>(Property(control, RCP_INPUTFIELDBACKCOLOR)) == kRed);
+        // The page has no box for it, and leaves it as it was.
+        CHECK(Property(control, RCP_INPUTFIELDSVISIBLE) == 1);
+    }
+}
+
+TEST_CASE("a sheet applied and then cancelled still reports that it changed the control") {
+    SharedStandin().Reset();
+    HostControl control;
+    SetProperty(control, RCP_WORDWRAP, FALSE);
+    const SheetRun run = RunControlSheet(control.Window, [](HWND sheet) {
+        Click(PropSheet_GetCurrentPageHwnd(sheet), IDC_GENERAL_WORDWRAP);
+        PropSheet_PressButton(sheet, PSBTN_APPLYNOW);
+        PropSheet_PressButton(sheet, PSBTN_CANCEL);
+    });
+    CHECK(run.Result == 1);
+    CHECK(Property(control, RCP_WORDWRAP) == 1);
+}
