@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "include/control_messages.h"
+#include "include/export_ordinals.h"
 #include "resources/control_page_ids.h"
+#include "standin/shared/page_ids.h"
 #include "tests/host/control/host_control.h"
 #include "tests/host/sheets/sheet_run.h"
 
@@ -97,4 +99,59 @@ TEST_CASE("a sheet applied and then cancelled still reports that it changed the 
     });
     CHECK(run.Result == 1);
     CHECK(Property(control, RCP_WORDWRAP) == 1);
+}
+
+TEST_CASE("the Pointer page starts from the control's pointer and sets the one chosen") {
+    SharedStandin().Reset();
+    const std::wstring longName(300, L'X');
+    const struct {
+        const wchar_t* Set;  // null: none set
+        std::wstring Shown;
+    } cases[] = {
+        {nullptr, L"ARROW!"},
+        {L"cross!", L"CROSS!"},
+        // The page holds 259 units and a terminator.
+        {longName.c_str(), longName.substr(0, 259)},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(row.Shown.size());
+        HostControl control;
+        if (row.Set) SendMessageW(control.Window, RCM_SETPOINTER, 0, reinterpret_cast<LPARAM>(row.Set));
+        std::wstring shown;
+        const SheetRun run = RunControlSheet(control.Window, [&](HWND sheet) {
+            const HWND page = ShowSheetPage(sheet, 1);
+            REQUIRE(page);
+            shown = ItemText(page, IDC_HOST_POINTER_NAME);
+            Choose(page, IDC_HOST_POINTER_NAME, L"IBEAM!");
+            PropSheet_PressButton(sheet, PSBTN_OK);
+        });
+        CHECK(shown == row.Shown);
+        CHECK(run.Result == 1);
+        CHECK((control.Call(Export::rtc_attrPointerGet).Text == L"IBEAM!"));
+    }
+}
+
+TEST_CASE("a colour list's measuring goes to the host's measuring alone") {
+    SharedStandin().Reset();
+    HostControl control;
+    // The record ends where its memory ends: a routine that takes it for a longer record faults.
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    auto* memory =
+        static_cast<BYTE*>(VirtualAlloc(nullptr, 2 * system.dwPageSize, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    REQUIRE(memory);
+    DWORD old = 0;
+    REQUIRE(VirtualProtect(memory + system.dwPageSize, system.dwPageSize, PAGE_NOACCESS, &old));
+    auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(memory + system.dwPageSize - sizeof(MEASUREITEMSTRUCT));
+    *item = {.CtlType = ODT_COMBOBOX, .CtlID = IDC_GENERAL_BACKCOLOR, .itemID = 0, .itemHeight = 0};
+    UINT listHeight = 0;
+    RunControlSheet(control.Window, [&](HWND sheet) {
+        const HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+        SendMessageW(page, WM_MEASUREITEM, IDC_GENERAL_BACKCOLOR, reinterpret_cast<LPARAM>(item));
+        listHeight = static_cast<UINT>(SendDlgItemMessageW(page, IDC_GENERAL_BACKCOLOR, CB_GETITEMHEIGHT, 0, 0));
+    });
+    CHECK(item->itemHeight > 0);
+    // The list measured its items the same way as the page was made.
+    CHECK(listHeight == item->itemHeight);
+    VirtualFree(memory, 0, MEM_RELEASE);
 }
