@@ -1,8 +1,9 @@
-// The control's own sheet at run time: what its General and Pointer pages show of a control of its own and what
-// they write back.
+// The control's own sheet at run time: what its General and Pointer pages show of the control and what they write
+// back.
 #include <doctest/doctest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "include/control_messages.h"
@@ -44,9 +45,11 @@ GeneralShown ShownOn(HWND page) {
 
 TEST_CASE("the control's sheet opens on its General page with the control's values, and OK writes the changes back") {
     SharedStandin().Reset();
-    for (const int button : {PSBTN_OK, PSBTN_CANCEL}) {
+    for (const auto& [embedded, button] :
+         {std::pair{false, PSBTN_OK}, std::pair{false, PSBTN_CANCEL}, std::pair{true, PSBTN_OK}}) {
+        CAPTURE(embedded);
         CAPTURE(button);
-        HostControl control;
+        HostControl control([embedded](RtcCreateBlock& block) { block.Embedded = embedded; });
         SetProperty(control, RCP_TABSVISIBLE, TRUE);
         SetProperty(control, RCP_SPACESVISIBLE, FALSE);
         SetProperty(control, RCP_INPUTFIELDSVISIBLE, TRUE);
