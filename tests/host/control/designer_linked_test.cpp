@@ -261,3 +261,20 @@ TEST_CASE("a designer whose libraries are missing edits, clicks and resizes with
         SharedStandin().Reset();
     }
 }
+
+TEST_CASE("a paste in the designer enters the fields that came with it into the control's table") {
+    EventControl source;
+    source.FieldWithCaret(L"Region");
+    source.ToEngine(WLM_SELECTALL);
+    source.ToEngine(WM_COPY);
+    for (const bool designer : {false, true}) {
+        CAPTURE(designer);
+        DesignerContext context{.Handle = 3};
+        EventControl control(RtcCreateBlock{.Designer = designer ? &context : nullptr});
+        SendMessageW(control.Window(), RCM_PASTE, 0, 0);
+        REQUIRE(control.ToEngine(WLM_SETCARETPOS, 2, 0));
+        const CaretObject caret = RtcCaretObject(control.Control());
+        REQUIRE(caret.InField());
+        CHECK((RtcFieldName(control.Control(), caret.FieldId()) != nullptr) == designer);
+    }
+}
