@@ -1,5 +1,6 @@
 #include "host/control/designer_click.h"
 
+#include <cstring>
 #include <new>
 #include <span>
 
@@ -38,8 +39,10 @@ RtcClickRecord* ClickRecordOf(RtcControl& control) {
 void FillFormat(const RtcControl& control, RtcClickRecord& record) {
     FontParam format{};
     SendEngine(control, WLM_GETCHARFORMAT, kCurrentIndex, reinterpret_cast<LPARAM>(&format));
-    record.Font = format.Font;
-    record.Font.lfHeight = format.Size / kQuartersPerPoint;
+    // The record is packed, so its font is copied bytewise.
+    LOGFONTW font = format.Font;
+    font.lfHeight = format.Size / kQuartersPerPoint;
+    std::memcpy(&record.Font, &font, sizeof(font));
     record.ColorIndex = static_cast<u32>(SendEngine(control, WLM_GETCOLORINDEX));
     record.Alignment = static_cast<u16>(SendEngine(control, WLM_GETALIGNMENT) & 0xFFFF);
     record.Zero = 0;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <span>
+#include <string>
 #include <string_view>
 
+#include "base/global_memory.h"
 #include "base/user.h"
 #include "host/control/caret_object.h"
 #include "host/control/control.h"
@@ -13,6 +16,7 @@
 #include "host/control/events.h"
 #include "host/control/popup_menu.h"
 #include "host/control/shortcuts.h"
+#include "host/fields/data_link.h"
 #include "host/fields/field_names.h"
 #include "host/wrappers/engine_request.h"
 #include "host/wrappers/pages.h"
@@ -61,9 +65,10 @@ LRESULT RaiseEither(RtcControl& control, const Notice&) {
     return RtcRaiseEither(control, Plain, Embedded);
 }
 
-// The field that a report event names: its grid column, or 0 outside a field and for a field bound to no column.
+// The field that a report event names: its grid column, or 0 outside a field and for a field bound to no column, as
+// is one that the table does not know.
 int CaretColumn(const RtcControl& control, const CaretObject& caret) {
-    return caret.InField() ? RtcFieldColumn(control, caret.FieldId()) : 0;
+    return caret.InField() ? std::max<int>(RtcFieldColumn(control, caret.FieldId()), 0) : 0;
 }
 
 // Another field became current: the report hears of the column, 0 for none, and of the row.
@@ -142,12 +147,35 @@ LRESULT OnDoubleClick(RtcControl& control, const Notice&) {
         {GridValue(0, caret.Column), GridValue(1, caret.Line), GridValue(2, control.CurrentRow), GridValue(3, 0)});
 }
 
-// The control stores the typed value itself: the engine is told to show what was typed. The engine reads the answer
-// before it sends anything else, so one cell serves every control of the thread.
+// A value typed into a bound field of an embedded control belongs to the report: the field keeps it only when the
+// report stores it into the field's column, and a field bound to no column drops it.
+bool ReportTakesValue(RtcControl& control, HGLOBAL text) {
+    const CaretObject caret = RtcCaretObject(control);
+    const int column = CaretColumn(control, caret);
+    if (column <= 0 || control.Gone()) return false;
+    const GlobalView<const wchar_t> view(text);
+    if (!view) return false;
+    // The block need not end in a zero.
+    const std::span<const wchar_t> units = view.Span();
+    const std::wstring value(units.begin(), std::ranges::find(units, L'\0'));
+    return RtcGridStoreValue(control, column, caret.FieldId(), value.c_str(), 1, 0) != FALSE;
+}
+
+// Elsewhere the control stores the typed value itself: the engine is told to show what was typed. The engine reads the
+// answer before it sends anything else, so one cell serves every control of the thread.
 LRESULT OnFieldValue(RtcControl& control, const Notice&) {
     static thread_local FieldValueAnswer answer{};
-    answer = {.Text = reinterpret_cast<HGLOBAL>(Ask(control.Engine, WLM_GETNOTIFYDATA)), .FreeText = 0};
+    auto* text = reinterpret_cast<HGLOBAL>(Ask(control.Engine, WLM_GETNOTIFYDATA));
+    const bool reportOwns = IsEmbedded(control) && control.Options.Has(ControlFlag::FieldsBound);
+    if (reportOwns && !control.Gone() && !ReportTakesValue(control, text)) text = nullptr;
+    answer = {.Text = text, .FreeText = 0};
     return reinterpret_cast<LRESULT>(&answer);
+}
+
+// An edit stored in place may have changed what the report computes from the row.
+LRESULT OnFieldStored(RtcControl& control, const Notice&) {
+    if (IsEmbedded(control)) RtcRowToFields(control, RowRepaint::Yes);
+    return 0;
 }
 
 LRESULT AnswerOne(RtcControl&, const Notice&) {
@@ -193,6 +221,7 @@ LRESULT OnFieldActivate(RtcControl& control, const Notice&) {
 LRESULT OnAreaScrolled(RtcControl& control, const Notice&) {
     if (!control.BoundGrid) return RtcRaiseEvent(control, RCN_SCROLLED);
     RtcFireEvent(control, RCE_SCROLLED);
+    if (!control.Gone()) RtcComputedFieldsFetch(control);
     return 0;
 }
 
@@ -211,6 +240,8 @@ void CountPreviewPages(RtcControl& control) {
 // the printed pages itself.
 LRESULT OnEmbeddedPrintBand(RtcControl& control, const Notice& notice, bool preview) {
     if (notice.Code != WLN_PRINTHEADER || !preview) return 0;
+    RtcComputedFieldsFetch(control);
+    if (control.Gone()) return 0;
     return RtcFireEvent(control, RCE_PRINTPAGE, {GridValue(0, control.PrintPage)});
 }
 
@@ -263,9 +294,9 @@ void OnEmbeddedClick(RtcControl& control) {
     control.CurrentField = caret.InField() ? column : 0;
     if (!heard) return;
     const EnginePlace place = CaretOf(control);
-    RtcFireEvent(control, RCE_CLICKED,
-                 {GridValue(0, place.Column), GridValue(1, place.Line), GridValue(2, control.CurrentRow),
-                  GridField(3, column > 0 ? column : 0)});
+    RtcFireEvent(
+        control, RCE_CLICKED,
+        {GridValue(0, place.Column), GridValue(1, place.Line), GridValue(2, control.CurrentRow), GridField(3, column)});
 }
 
 LRESULT OnLeftButtonUp(RtcControl& control, const Notice&) {
@@ -315,6 +346,7 @@ struct ReactionRow {
 constexpr ReactionRow kReactions[] = {
     {WLN_PARACHANGED, OnParagraphChanged},
     {WLN_TEXTDBLCLK, OnDoubleClick},
+    {WLN_FIELDSTORED, OnFieldStored},
     {WLN_FIELDVALUE, OnFieldValue},
     {WLN_HSCROLLED, OnHScrolled},
     {WLN_KILLFOCUS, RaiseEither<RCN_KILLFOCUS, RCE_KILLFOCUS>},

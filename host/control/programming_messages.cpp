@@ -17,8 +17,8 @@ constexpr ControlRow kEventRequests[] = {
     {RCM_GETEVENTARGS, OnGetEventArgs},
 };
 
-// Room for every number from RCM_INSERTDOCUMENT on.
-constexpr size_t kMostRequests = 127;
+// Room for every number from RCM_INSERTDOCUMENT on, and for the report engine's 55.
+constexpr size_t kMostRequests = 127 + 55;
 
 struct RequestTable {
     std::array<ControlRow, kMostRequests> Rows{};
@@ -28,7 +28,7 @@ struct RequestTable {
         for (const ControlFamily subject :
              {EditingRequests(), SelectionRequests(), FormatRequests(), DocumentRequests(), RtfRequests(),
               HeaderFooterRequests(), FieldRequests(), RowRequests(), FindRequests(), PrintRequests(),
-              CurrentFieldRequests(), SheetRequests(), ControlFamily(kEventRequests)}) {
+              CurrentFieldRequests(), GridRequests(), SheetRequests(), ControlFamily(kEventRequests)}) {
             const ControlFamily fitting = subject.first(std::min(subject.size(), Rows.size() - Count));
             std::ranges::copy(fitting, Rows.begin() + static_cast<std::ptrdiff_t>(Count));
             Count += fitting.size();

@@ -79,8 +79,14 @@ void ParagraphDialog(RtcControl& control, bool) {
     RtcParagraphDialog(control);
 }
 
+// Embedded, with the report's settings and never a cancel dialog.
 void Print(RtcControl& control, bool) {
-    RtcPrintOwnSettings(control);
+    if (!control.Options.Has(ControlFlag::Embedded)) {
+        RtcPrintOwnSettings(control);
+        return;
+    }
+    RtcPrintSpec print{};
+    RtcPrintReportSettings(control, nullptr, true, print);
 }
 
 // Each mark through its property, so the icon bar and the host see the same state as the engine.

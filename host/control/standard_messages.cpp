@@ -22,19 +22,19 @@ LRESULT ToEngine(RtcControl& control, const ControlMessage& message) {
     return SendMessageW(control.Engine, message.Message, message.WParam, message.LParam);
 }
 
-// The keyboard goes to the engine, which is drawn afresh, and the parent hears of the focus.
+// The keyboard goes to the engine, which is drawn afresh, and the parent or the report hears of the focus.
 LRESULT OnSetFocus(RtcControl& control, const ControlMessage&) {
     SetFocus(control.Engine);
     if (control.Gone()) return 0;
     InvalidateRect(control.Engine, nullptr, TRUE);
     UpdateWindow(control.Engine);
     if (control.Gone()) return 0;
-    RtcRaiseEvent(control, RCN_SETFOCUS);
+    RtcRaiseEither(control, RCN_SETFOCUS, RCE_SETFOCUS);
     return 0;
 }
 
 LRESULT OnKillFocus(RtcControl& control, const ControlMessage&) {
-    RtcRaiseEvent(control, RCN_KILLFOCUS);
+    RtcRaiseEither(control, RCN_KILLFOCUS, RCE_KILLFOCUS);
     return 0;
 }
 

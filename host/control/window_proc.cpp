@@ -33,7 +33,11 @@ LRESULT Dispatch(const ControlHold& control, HWND window, const ControlMessage& 
 LRESULT OfferToReport(const ControlHold& control, HWND window, const ControlMessage& message) {
     constexpr LRESULT kTaken = -1;
     GridMessageWork work{.Message = message.Message, .WParam = message.WParam, .LParam = message.LParam, .Engine = {}};
-    if (HostGridPreMessage(window, &work)) return kTaken;
+    if (HostGridPreMessage(window, &work)) {
+        // The window goes whoever takes its destruction, and the control's memory and children must go with it.
+        if (message.Message == WM_DESTROY) Dispatch(control, window, message);
+        return kTaken;
+    }
     const LRESULT answer = Dispatch(control, window, message);
     HostGridPostMessage(window, &work);
     return answer;

@@ -1,5 +1,6 @@
-// The host's operations on input fields, which it names without braces.
+// The host's operations on input fields, which it names without braces, and their binding to a report's columns.
 #include "host/exports/call_frame.h"
+#include "host/fields/data_link.h"
 #include "host/wrappers/fields.h"
 
 namespace {
@@ -57,4 +58,11 @@ extern "C" int WINAPI rtcInputFieldLocate(VmCallFrame* frame, int argumentCount)
         }
         return CurrentName(call, control);
     });
+}
+
+// The report control is named by its object, whose window answers the report's messages.
+extern "C" int WINAPI rtctsShareData(VmCallFrame* frame, int argumentCount) {
+    ExportCall call(frame, argumentCount);
+    const HWND grid = call.ObjectWindow();
+    return call.Answer(kIntegerResult, [&](HWND control) { return RtcShareDataCall(control, grid); });
 }

@@ -9,6 +9,7 @@
 
 #include "core/fields/field_table.h"
 #include "host/control/control.h"
+#include "include/control_messages.h"
 
 namespace {
 
@@ -69,10 +70,23 @@ RtcFieldTable FreshTable(RtcFieldEntry* entries) {
     return {.Capacity = kEntryStep, .LargestId = kFirstFieldId - 1, .Entries = entries};
 }
 
+// In the designer a record holds copies of the designer's texts, which go with it; at run time it holds the
+// report's description, whose texts stay the report's.
+void FreeRecord(const RtcControl& control, void* record) {
+    if (!record) return;
+    if (control.Designer) {
+        const auto* texts = static_cast<const RtcComputeBlock*>(record);
+        for (const wchar_t* text : {texts->Name, texts->Expression, texts->Extra}) {
+            if (text) HostShrFree(control.Context, const_cast<wchar_t*>(text));
+        }
+    }
+    HostShrFree(control.Context, record);
+}
+
 void FreeEntries(const RtcControl& control, std::span<RtcFieldEntry> entries) {
     for (RtcFieldEntry& entry : entries) {
         HostShrFree(control.Context, entry.Name);
-        HostShrFree(control.Context, entry.Record);
+        FreeRecord(control, entry.Record);
     }
 }
 
@@ -154,7 +168,7 @@ int RtcFieldSetRecord(RtcControl& control, u32 id, void* record) {
     RtcFieldEntry* entry = EntryOf(control, id);
     if (!entry) return kMissing;
     void* old = std::exchange(entry->Record, record);
-    if (old != record) HostShrFree(control.Context, old);
+    if (old != record) FreeRecord(control, old);
     return kDone;
 }
 

@@ -64,7 +64,8 @@ i16 RtcFieldColumn(const RtcControl& control, u32 id);
 int RtcFieldSetColumn(RtcControl& control, u32 id, i16 column, GridObject* columnHandle);
 
 // The computed record is opaque here: its forms belong to the data link. The table owns the record it is given and,
-// when another replaces it, frees it with the host allocator of the control's context.
+// when another replaces it or the table is reset, frees it with the host allocator of the control's context; in the
+// designer the record is an RtcComputeBlock whose texts it owns as well.
 void* RtcFieldRecord(const RtcControl& control, u32 id);
 // 0, or -1 for an id not in the table; the record then stays the caller's.
 int RtcFieldSetRecord(RtcControl& control, u32 id, void* record);

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <optional>
 
 #include "base/gdi.h"
 #include "host/control/control.h"
+#include "host/control/events.h"
+#include "host/fields/data_link.h"
 #include "host/print/cancel_dialog.h"
 #include "host/print/page_ranges.h"
 #include "host/print/print_settings.h"
 #include "host/wrappers/engine_request.h"
 #include "host/wrappers/pages.h"
+#include "include/control_events.h"
+#include "include/control_messages.h"
 #include "include/engine/page_messages.h"
+#include "include/host_grid.h"
 #include "include/print_blocks.h"
 #include "resources/control_print_ids.h"
 
@@ -47,13 +53,16 @@ public:
     int Run(HDC given, bool noCancelDialog) {
         const Text name = DocumentName();
         if (!PrepareSettings()) return -1;
-        RtcSetPageMargins(control_.Window, MarginsOf(control_.Print));
+        // Embedded, the report's settings give the page; otherwise the control's own do.
+        const bool embedded = control_.Options.Has(ControlFlag::Embedded);
+        RtcSetPageMargins(control_.Window, MarginsOf(embedded ? print_ : control_.Print));
         const bool withDialog = !print_.AlsoNoCancelDialog && !noCancelDialog;
         if (control_.Gone() || !TakePrinter(given)) return -1;
         if (withDialog) OpenCancelDialog();
         StartDocument(name.data());
         PrintPages();
         EndDocument();
+        if (!control_.Gone()) TellReportDone();
         return 1;
     }
 
@@ -153,23 +162,85 @@ private:
         if (StartDocW(printer_, &document) <= 0) PrintJobCancelled() = true;
     }
 
+    bool Embedded() const { return control_.Options.Has(ControlFlag::Embedded); }
+
+    // Bound to a report, the document prints once for each of its rows, from the first, with that row's values in
+    // the fields; the row that was current comes back at the end.
+    int TakeRows() {
+        if (!control_.BoundGrid) return 1;
+        const LRESULT rows = SendMessageW(control_.BoundGrid, RCM_GRID_ROWCOUNT, 0, 0);
+        if (control_.Gone()) return 0;
+        savedRow_ = control_.CurrentRow;
+        rowsTaken_ = true;
+        FirstRow();
+        return static_cast<int>(std::clamp<LRESULT>(rows, 1, 0xFFFF));
+    }
+
+    void FirstRow() {
+        control_.CurrentRow = 1;
+        RtcRowToFields(control_, RowRepaint::No);
+    }
+
+    void NextRow() {
+        ++control_.CurrentRow;
+        RtcRowToFields(control_, RowRepaint::No);
+    }
+
     void PrintPages() {
+        const int rows = TakeRows();
+        if (control_.Gone()) return;
         SendEngine(control_, WLM_PAGINATEALL);
         if (control_.Gone()) return;
-        const int pages = HIWORD(SendEngine(control_, WLM_GETPAGEPOS));
+        const int perRow = HIWORD(SendEngine(control_, WLM_GETPAGEPOS));
+        const int pages = static_cast<int>(std::min<long long>(static_cast<long long>(perRow) * rows, INT_MAX));
         control_.PrintPageCount = pages;
+        if (Embedded()) RtcFireEvent(control_, RCE_PRINTSTART, {GridValue(0, pages)});
         const bool collate = print_.Collate != 0;
         const int copies = print_.Copies;
         for (int pass = 1; pass <= (collate ? copies : 1); ++pass) {
+            // Every collated copy starts again with the first row.
+            if (pass > 1 && rowsTaken_) FirstRow();
+            int pageOfRow = 1;
             for (int page = 1; page <= pages; ++page) {
+                if (control_.Gone()) return;
                 control_.PrintPage = page;
-                if (!Selected(page)) continue;
-                for (int copy = 1; copy <= (collate ? 1 : copies); ++copy) {
-                    if (PrintJobCancelled() || !OutputPage(page)) return;
-                    ShowProgress(page, pages, collate && copies > 1 ? pass : 0);
+                if (Selected(page) && !PrintCopies(page, pageOfRow, pages, pass)) return;
+                if (++pageOfRow > perRow && page < pages) {
+                    pageOfRow = 1;
+                    NextRow();
                 }
             }
         }
+    }
+
+    // The copies of one page that go out in a row; a report that answers its page event with non-zero skips that
+    // copy. False when the job stops here.
+    bool PrintCopies(int page, int pageOfRow, int pages, int pass) {
+        const bool collate = print_.Collate != 0;
+        const int copies = print_.Copies;
+        for (int copy = 1; copy <= (collate ? 1 : copies); ++copy) {
+            if (PrintJobCancelled()) return false;
+            if (Embedded() && control_.BoundGrid) {
+                const LRESULT skip = RtcFireEvent(control_, RCE_PRINTPAGE, {GridValue(0, page)});
+                if (!control_.Gone()) RtcComputedFieldsFetch(control_);
+                if (control_.Gone()) return false;
+                if (skip != 0) continue;
+            }
+            if (!OutputPage(pageOfRow)) return false;
+            ShowProgress(page, pages, collate && copies > 1 ? pass : 0);
+        }
+        return true;
+    }
+
+    // The report hears that the job ended, and the row that was current before it is shown again.
+    void TellReportDone() {
+        if (Embedded()) {
+            HostGridPrintEnd(control_.Window);
+            if (!control_.Gone()) RtcFireEvent(control_, RCE_PRINTEND);
+        }
+        if (!rowsTaken_ || control_.Gone()) return;
+        control_.CurrentRow = savedRow_;
+        RtcRowToFields(control_, RowRepaint::Yes);
     }
 
     bool Selected(int page) const {
@@ -255,6 +326,8 @@ private:
     bool ownsDocument_ = false;
     bool abortProcInstalled_ = false;
     bool previewWasOn_ = false;
+    bool rowsTaken_ = false;
+    int savedRow_ = 0;
 };
 
 }  // namespace
@@ -270,4 +343,20 @@ int RtcPrintDocument(HWND window, HDC printer, RtcPrintSpec& print, bool noCance
 
 int RtcPrintOwnSettings(RtcControl& control) {
     return RtcPrintDocument(control.Window, nullptr, control.Print, control.Print.NoCancelDialog != FALSE);
+}
+
+int RtcPrintReportSettings(RtcControl& control, HDC printer, bool noCancelDialog, RtcPrintSpec& print) {
+    print = {};
+    if (!HostGridGetPrintSpec(control.Window, &print)) return -1;
+    // A printer that the user picks replaces the printer's names, which are the report's: the job gets copies of
+    // its own to replace.
+    RtcPrintSpec job = print;
+    job.PrinterDevice = job.PrinterPort = nullptr;
+    const bool copied = RtcPrintSpecSetString(control, job.PrinterDevice, print.PrinterDevice) &&
+                        RtcPrintSpecSetString(control, job.PrinterPort, print.PrinterPort);
+    const int answer = copied ? RtcPrintDocument(control.Window, printer, job, noCancelDialog) : -1;
+    if (control.Gone()) return answer;
+    RtcPrintSpecSetString(control, job.PrinterDevice, nullptr);
+    RtcPrintSpecSetString(control, job.PrinterPort, nullptr);
+    return answer;
 }

@@ -16,3 +16,7 @@ int RtcPrintDocument(HWND control, HDC printer, RtcPrintSpec& print, bool noCanc
 
 // With the control's own settings, whose no-cancel-dialog field also stands for the job's.
 int RtcPrintOwnSettings(RtcControl& control);
+
+// With the print settings of the report the control is embedded in, which the report fills into `print`: its margins
+// give the page. The report's strings stay as they are. The job's answer; -1 when the report gives no settings.
+int RtcPrintReportSettings(RtcControl& control, HDC printer, bool noCancelDialog, RtcPrintSpec& print);

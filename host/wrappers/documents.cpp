@@ -9,6 +9,7 @@
 #include "base/global_memory.h"
 #include "host/control/control.h"
 #include "host/control/designer_library.h"
+#include "host/fields/data_link.h"
 #include "host/fields/field_reload.h"
 #include "host/properties/properties.h"
 #include "host/wrappers/engine_request.h"
@@ -122,6 +123,8 @@ std::optional<LRESULT> InsertRtf(RtcControl& control, const wchar_t* rtf) {
     const LRESULT after = TextLength(control);
     if (control.Gone()) return std::nullopt;
     RtcFieldsReload(control.Window, FieldReload::Merge);
+    // Fields that came with the text show the bound row too.
+    if (control.BoundGrid && !control.Gone()) RtcFieldsRefresh(control);
     if (control.Gone() || SelectedLength(control) > 0) return std::nullopt;
     return after - before + selected;
 }
@@ -139,8 +142,11 @@ int RtcOpenDocument(HWND window, const wchar_t* fileName, OpenMode mode, DocFile
     if (!message || control->Gone()) return kRefused;
     if (!SendEngine(*control, *message, 0, TextArgument(fileName)) || control->Gone()) return kRefused;
     RtcFieldsReload(window, mode == OpenMode::Replace ? FieldReload::Reset : FieldReload::Merge);
-    // The designer's report holds the document, so it has changed.
-    if (!control->Gone()) RtcDesignerCall<DesignerEntry::SetNeedSave>(*control);
+    if (control->Designer && !control->Gone()) {
+        // The designer's report holds the document, so it has changed, and the fields show its rows again.
+        RtcDesignerCall<DesignerEntry::SetNeedSave>(*control);
+        if (control->BoundGrid && !control->Gone()) RtcFieldsRefresh(*control);
+    }
     return kDone;
 }
 

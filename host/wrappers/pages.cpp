@@ -1,6 +1,7 @@
 #include "host/wrappers/pages.h"
 
 #include <algorithm>
+#include <climits>
 #include <new>
 #include <optional>
 
@@ -239,15 +240,26 @@ int RtcSelectedPage(HWND window) {
     return position ? position->CaretPage + 1 : kRefused;
 }
 
+// Bound to a report, every row prints the whole document, so the pages count on over the rows before the current one.
 int RtcCurrentPage(HWND window) {
-    return RtcSelectedPage(window);
+    const ControlHold control(window);
+    if (!control) return kRefused;
+    const std::optional<PagePosition> position = Paginated(*control);
+    if (!position) return kRefused;
+    const int rowsBefore = control->BoundGrid ? std::max(control->CurrentRow - 1, 0) : 0;
+    const long long page = position->CaretPage + static_cast<long long>(position->PageCount) * rowsBefore + 1;
+    return static_cast<int>(std::min<long long>(page, INT_MAX));
 }
 
 int RtcPageCount(HWND window) {
     const ControlHold control(window);
     if (!control) return kRefused;
     const std::optional<PagePosition> position = Paginated(*control);
-    return position ? position->PageCount : kRefused;
+    if (!position || !control->BoundGrid) return position ? position->PageCount : kRefused;
+    const LRESULT rows = SendMessageW(control->BoundGrid, RCM_GRID_ROWCOUNT, 0, 0);
+    if (control->Gone()) return kRefused;
+    const long long pages = static_cast<long long>(position->PageCount) * std::clamp<LRESULT>(rows, 1, INT_MAX);
+    return static_cast<int>(std::min<long long>(pages, INT_MAX));
 }
 
 PageMargins RtcGetPageMargins(HWND window) {

@@ -9,6 +9,7 @@
 
 #include "base/scoped.h"
 #include "host/control/requests/requests.h"
+#include "host/fields/data_link.h"
 #include "host/fields/field_names.h"
 #include "include/control_messages.h"
 #include "include/engine/field_messages.h"
@@ -125,6 +126,14 @@ LRESULT OnSetFieldRecord(RtcControl& control, const ControlMessage& message) {
     return 0;
 }
 
+// Stores a value into the report column that feeds the field, when one does.
+LRESULT OnSetFieldValue(RtcControl& control, const ControlMessage& message) {
+    const auto id = static_cast<u32>(message.WParam);
+    const i16 column = RtcFieldColumn(control, id);
+    if (column > 0) RtcGridStoreValue(control, column, id, PointerArgument<const wchar_t>(message.LParam), 0, 0);
+    return 0;
+}
+
 constexpr ControlRow kFieldRequests[] = {
     {RCM_SETFIELDDATA, OnSetFieldData},
     {RCM_INSERTFIELD, OnInsertField},
@@ -133,6 +142,7 @@ constexpr ControlRow kFieldRequests[] = {
     {RCM_FIELDNAME, OnFieldName},
     {RCM_FIELDDATA, OnFieldData},
     {RCM_FIELDDATALENGTH, OnFieldDataLength},
+    {RCM_SETFIELDVALUE, OnSetFieldValue},
 };
 
 }  // namespace

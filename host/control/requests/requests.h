@@ -26,6 +26,10 @@ ControlFamily FindRequests();          // the find and replace dialogs, find nex
 ControlFamily PrintRequests();         // printing with the control's own settings
 ControlFamily CurrentFieldRequests();  // the report's choice of the current field
 ControlFamily SheetRequests();         // the property sheets
+ControlFamily GridRequests();          // the report engine's messages, RCM_GRID_ 1303 to 1357
+
+// RCM_SCROLLTOROW, which the report also sends under a number of its own.
+LRESULT RtcScrollToRowRequest(RtcControl& control, const ControlMessage& message);
 
 inline LRESULT SendEngine(const RtcControl& control, UINT message, WPARAM wParam, const void* argument) {
     return SendEngine(control, message, wParam, reinterpret_cast<LPARAM>(argument));

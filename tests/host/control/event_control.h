@@ -32,9 +32,11 @@ public:
     static constexpr WORD kId = 41;
     static constexpr WORD kEnabledField = 0x24;  // its data may be typed, and it is enabled
 
-    explicit EventControl(RtcCreateBlock block = {}) : block_(block) {
-        window_ = CreateWindowExW(0, kControlClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, parent_.Handle(),
-                                  reinterpret_cast<HMENU>(UINT_PTR{kId}), LibraryModule(), &block_);
+    // Under the fixture's parent, or under `parent` where the test places the control deeper.
+    explicit EventControl(RtcCreateBlock block = {}, HWND parent = nullptr) : block_(block) {
+        window_ = CreateWindowExW(0, kControlClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300,
+                                  parent ? parent : parent_.Handle(), reinterpret_cast<HMENU>(UINT_PTR{kId}),
+                                  LibraryModule(), &block_);
         REQUIRE(window_);
         control_ = RtcFromWindow(window_);
         REQUIRE(control_);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "include/designer.h"
 #include "include/engine/format_messages.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/page_messages.h"
@@ -182,4 +183,25 @@ TEST_CASE("Ctrl+F2 asks for the print preview, also over a display-only document
         Press(control, VK_F2, {VK_CONTROL});
         CHECK(spy.Saw(WLM_ISPREVIEW));
     }
+}
+
+TEST_CASE("in the designer Ctrl+X and Ctrl+V leave the clipboard to the designer, and Ctrl+F2 opens no preview") {
+    DesignerContext context{.Handle = 5};
+    EventControl control(RtcCreateBlock{.Designer = &context});
+    control.Write(L"kept text");
+    REQUIRE(OpenClipboard(control.Window()));
+    EmptyClipboard();
+    CloseClipboard();
+    control.Select(0, 4);
+    Press(control, 'X', {VK_CONTROL});
+    CHECK_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+    // Something on the clipboard that a paste would put in place of the selection.
+    control.ToEngine(WM_COPY);
+    REQUIRE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+    control.Select(5, 4);
+    Press(control, 'V', {VK_CONTROL});
+    const EngineSpy spy(control.Engine());
+    Press(control, VK_F2, {VK_CONTROL});
+    CHECK_FALSE(spy.Saw(WLM_ISPREVIEW));
+    CHECK(control.ToEngine(WM_GETTEXTLENGTH) == static_cast<LRESULT>(std::wstring(L"kept text").size()) + 1);
 }

@@ -90,6 +90,7 @@ const Row kOperations[] = {
     {Export::rtcInputFieldCurrentName, {}, kString, 0, 0},
     {Export::rtcInputFieldDeleteCurrent, {}, kInteger, -1, -1},
     {Export::rtcInputFieldLocate, {Number, Text}, kString, 0, 0},
+    {Export::rtctsShareData, {Object}, kInteger, -1, -1},
     {Export::rtcInsertDocument, {Text, Number, Number}, kInteger, -1, -1},
     {Export::rtcSaveDocument, {Text, Number, Number}, kInteger, -1, -1},
     {Export::rtcInsertPicture, {Text}, kInteger, -1, -1},
