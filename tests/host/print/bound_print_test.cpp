@@ -118,19 +118,21 @@ TEST_CASE("a plain control bound to a report prints each row's pages, and tells 
 
 TEST_CASE("collated copies each start again with the first row, and copies of a page show its own row") {
     const PrinterTray tray;
-    SUBCASE("collated") {
+    struct Case {
+        BOOL Collate;
+        Names Printed;
+    };
+    const Case cases[] = {
+        {TRUE, {"Ann", "Ann", "Bob", "Bob", "Cy", "Cy", "Ann", "Ann", "Bob", "Bob", "Cy", "Cy"}},
+        {FALSE, {"Ann", "Ann", "Ann", "Ann", "Bob", "Bob", "Bob", "Bob", "Cy", "Cy", "Cy", "Cy"}},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(row.Collate);
         PrintedReport control;
-        GridStandin().SetPrintSettings(ReportSettings(2, TRUE));
+        GridStandin().SetPrintSettings(ReportSettings(2, row.Collate));
         CHECK(control.Send(RCM_GRID_PRINT) == 0);
-        CHECK(NamesPrinted(tray) ==
-              Names{"Ann", "Ann", "Bob", "Bob", "Cy", "Cy", "Ann", "Ann", "Bob", "Bob", "Cy", "Cy"});
-    }
-    SUBCASE("not collated") {
-        PrintedReport control;
-        GridStandin().SetPrintSettings(ReportSettings(2, FALSE));
-        CHECK(control.Send(RCM_GRID_PRINT) == 0);
-        CHECK(NamesPrinted(tray) ==
-              Names{"Ann", "Ann", "Ann", "Ann", "Bob", "Bob", "Bob", "Bob", "Cy", "Cy", "Cy", "Cy"});
+        CHECK(NamesPrinted(tray) == row.Printed);
+        GridStandin().Reset();
     }
 }
 
