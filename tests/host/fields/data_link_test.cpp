@@ -334,3 +334,22 @@ TEST_CASE("a binding that fails, and a row copy from a report without rows, leav
         CHECK(bound);
     }
 }
+
+TEST_CASE("the host's requests to show the current row again and to refresh the fields") {
+    BoundEmbeddedControl control;
+    REQUIRE(control.LoadData() == 1);
+    REQUIRE(control.Call(Export::rtcScrollToRow, 2).Number == 1);
+    const u32 name = FieldIdOf(control, L"Name");
+    // A value stored behind the field's back shows once the host asks for its row again.
+    REQUIRE(control.Send(RCM_SETFIELDVALUE, name, reinterpret_cast<LPARAM>(L"Dot")) == 0);
+    REQUIRE(SendMessageW(control.Engine(), WLM_SETFIELDDATA, name, reinterpret_cast<LPARAM>(L"old")) == 1);
+    CHECK(control.Send(RCM_ROWTOFIELDS, 0, 3) == 0);
+    CHECK(FieldText(control, L"Name") == L"old");
+    CHECK(control.Send(RCM_ROWTOFIELDS, 0, 2) == 0);
+    CHECK(FieldText(control, L"Name") == L"Dot");
+    // A refresh goes to the current row again, which the report hears of.
+    const size_t events = RowsChanged().size();
+    CHECK(control.Send(RCM_REFRESHFIELDS) == 0);
+    CHECK(RowsChanged().size() == events + 1);
+    CHECK(RowsChanged().back() == 2);
+}
