@@ -28,7 +28,7 @@ struct RequestTable {
         for (const ControlFamily subject :
              {EditingRequests(), SelectionRequests(), FormatRequests(), DocumentRequests(), RtfRequests(),
               HeaderFooterRequests(), FieldRequests(), RowRequests(), FindRequests(), PrintRequests(),
-              CurrentFieldRequests(), GridRequests(), ControlFamily(kEventRequests)}) {
+              CurrentFieldRequests(), SheetRequests(), GridRequests(), ControlFamily(kEventRequests)}) {
             const ControlFamily fitting = subject.first(std::min(subject.size(), Rows.size() - Count));
             std::ranges::copy(fitting, Rows.begin() + static_cast<std::ptrdiff_t>(Count));
             Count += fitting.size();

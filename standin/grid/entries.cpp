@@ -185,6 +185,7 @@ void WINAPI HostGridSyncObject(HWND) {
 }
 
 int WINAPI HostGridFieldCheck(GridObject*, int column) {
+    report.Count(GridCall::FieldCheck, column);
     const auto answer = report.FieldChecks.find(column);
     return answer == report.FieldChecks.end() ? 0 : answer->second;
 }

@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr UINT kFirstGridMessage = 1303;
-constexpr UINT kLastGridMessage = 1357;
+// The report control's own message numbers.
+constexpr UINT kFirstGridMessage = RCM_GRID_PRINT;
+constexpr UINT kLastGridMessage = RCM_GRID_HASOBJECT;
 
 constexpr std::array<u8, 8> kWorkMark{'r', 'e', 'p', 'o', 'r', 't', 0x5A, 0xA5};
 
@@ -46,9 +47,9 @@ BOOL WINAPI HostGridPreMessage(HWND control, GridMessageWork* work) {
 }
 
 void WINAPI HostGridPostMessage(HWND control, GridMessageWork* work) {
-    const bool matched = !report.OpenOffers.empty() && report.OpenOffers.back() == work &&
-                         std::ranges::equal(kWorkMark, std::span(work->Engine).first(kWorkMark.size()));
-    if (!report.OpenOffers.empty() && report.OpenOffers.back() == work) report.OpenOffers.pop_back();
+    const bool open = !report.OpenOffers.empty() && report.OpenOffers.back() == work;
+    if (open) report.OpenOffers.pop_back();
+    const bool matched = open && std::ranges::equal(kWorkMark, std::span(work->Engine).first(kWorkMark.size()));
     report.Log(GridLog::Posted, {control, static_cast<UINT>(work->Message), work->WParam, work->LParam, matched});
 }
 }

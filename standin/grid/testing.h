@@ -66,6 +66,7 @@ enum class GridCall {
     SyncObject,
     RetrieveStatus,  // the argument
     GetObject,
+    FieldCheck,  // the column
     FieldFocus,  // the column
     Count
 };

@@ -54,5 +54,6 @@ HFILE WINAPI HostShrFileOpen(const wchar_t* name, OFSTRUCT* info, HostFileMode m
 }
 
 BOOL WINAPI HostShrFindLibrary(const wchar_t* fileName) {
+    if (!fileName || cues.HiddenLibraries.contains(UpperCase(fileName))) return FALSE;
     return GetModuleHandleW(fileName) || SearchPathW(nullptr, fileName, L".dll", 0, nullptr, nullptr) != 0;
 }

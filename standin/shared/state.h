@@ -2,7 +2,9 @@
 #pragma once
 
 #include <atomic>
+#include <cwctype>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "include/host_shared.h"
@@ -34,7 +36,17 @@ struct SharedCues {
     std::optional<std::wstring> DefaultPrinter;    // Empty for none.
     std::optional<std::wstring> FileDialogAnswer;  // Empty to cancel.
     std::optional<PrinterSetupAnswer> PrinterSetup;
+    std::set<std::wstring> HiddenLibraries;  // upper-cased file names that HostShrFindLibrary does not find
+    // Called once with the next sheet shown, then forgotten.
+    void (*SheetHook)(HWND sheet, void* context) = nullptr;
+    void* SheetHookContext = nullptr;
 };
+
+// A file name as the cues keep it.
+inline std::wstring UpperCase(std::wstring text) {
+    for (wchar_t& character : text) character = static_cast<wchar_t>(std::towupper(character));
+    return text;
+}
 
 inline SharedCues cues;
 inline std::atomic<int> liveBlocks;

@@ -21,6 +21,11 @@ public:
     void PresetPrinterSetup(const wchar_t* device, int copies, bool collate) override {
         cues.PrinterSetup = PrinterSetupAnswer{device ? device : L"", copies, collate};
     }
+    void HideLibrary(const wchar_t* fileName) override { cues.HiddenLibraries.insert(UpperCase(fileName)); }
+    void OnNextSheet(SheetHook hook, void* context) override {
+        cues.SheetHook = hook;
+        cues.SheetHookContext = context;
+    }
     void Reset() override { cues = {}; }
 };
 

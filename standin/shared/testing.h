@@ -3,6 +3,11 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
 class SharedControls {
 public:
     // Refuses one request for memory, be it a block, a resize, a context or a pool: 1 is the next, 0 is none.
@@ -32,6 +37,15 @@ public:
     // device cancels it.
     virtual void PresetPrinterSetup(const wchar_t* device, int copies, bool collate) = 0;
 
+    // HostShrFindLibrary answers 0 for that file name (as "qxtsp100.dll"), until Reset.
+    virtual void HideLibrary(const wchar_t* fileName) = 0;
+
+    // Calls `hook` once with the next property sheet that HostShrPropertySheet shows, once its first page is up,
+    // inside the sheet's own message loop. There the test may set the pages' controls and press the sheet's buttons
+    // (PropSheet_PressButton); a sheet that the hook leaves open is cancelled after it.
+    using SheetHook = void (*)(HWND sheet, void* context);
+    virtual void OnNextSheet(SheetHook hook, void* context) = 0;
+
     // Takes back every failure, override and preset.
     virtual void Reset() = 0;
 
@@ -43,4 +57,42 @@ protected:
 inline SharedControls& SharedStandin() {
     static const FARPROC entry = GetProcAddress(LoadLibraryW(L"qxshr100.dll"), "GetSharedControls");
     return *reinterpret_cast<SharedControls* (*)()>(reinterpret_cast<void*>(entry))();
+}
+
+// OnNextSheet with any callable taking the sheet, which must outlive the sheet.
+template <typename Action>
+void OnNextSheet(Action& action) {
+    SharedStandin().OnNextSheet([](HWND sheet, void* context) { (*static_cast<Action*>(context))(sheet); }, &action);
+}
+
+// A sheet as a person sees it.
+inline std::wstring SheetCaption(HWND sheet) {
+    wchar_t text[256]{};
+    GetWindowTextW(sheet, text, ARRAYSIZE(text));
+    return text;
+}
+
+inline std::vector<std::wstring> SheetTabTitles(HWND sheet) {
+    const HWND tabs = PropSheet_GetTabControl(sheet);
+    std::vector<std::wstring> titles;
+    const int count = TabCtrl_GetItemCount(tabs);
+    for (int index = 0; index < count; ++index) {
+        wchar_t text[256]{};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = ARRAYSIZE(text);
+        TabCtrl_GetItem(tabs, index, &item);
+        titles.emplace_back(text);
+    }
+    return titles;
+}
+
+// Brings the page at `index` to the front, as a click on its tab would, and answers its window; null when the sheet
+// refused to leave the page shown.
+inline HWND ShowSheetPage(HWND sheet, int index) {
+    PropSheet_SetCurSel(sheet, nullptr, index);
+    return PropSheet_GetCurrentPageHwnd(sheet) == PropSheet_IndexToHwnd(sheet, index)
+               ? PropSheet_GetCurrentPageHwnd(sheet)
+               : nullptr;
 }

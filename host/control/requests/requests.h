@@ -25,6 +25,7 @@ ControlFamily RowRequests();           // scrolling through pages and rows, the 
 ControlFamily FindRequests();          // the find and replace dialogs, find next and find previous
 ControlFamily PrintRequests();         // printing with the control's own settings
 ControlFamily CurrentFieldRequests();  // the report's choice of the current field
+ControlFamily SheetRequests();         // the property sheets
 ControlFamily GridRequests();          // the report engine's messages, RCM_GRID_ 1303 to 1357
 
 // RCM_SCROLLTOROW, which the report also sends under a number of its own.
