@@ -24,14 +24,6 @@ namespace {
 constexpr WPARAM kForwardToEnd = 0x2100;
 constexpr WPARAM kStylesUnchanged = 255;
 
-// A field id list of one id, as the engine's listed-field messages take it.
-struct OneFieldList {
-    std::array<u16, 2> Words;
-
-    explicit OneFieldList(u32 id) : Words{1, static_cast<u16>(id)} {}
-    LPARAM Argument() const { return reinterpret_cast<LPARAM>(Words.data()); }
-};
-
 // The field whose character follows the caret takes the colour. The engine's word selection takes no field, so the
 // character is selected instead.
 void ColourAtCaret(RtcControl& control, COLORREF colour) {
