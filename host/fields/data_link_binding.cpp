@@ -103,13 +103,14 @@ void ApplyInTarget(RtcControl& control, WPARAM target, const FieldFormat& format
     if (format.Attributes & kFieldFixedWidth) SendEngine(control, WLM_SETLISTEDWIDTH, format.Width, list);
 }
 
-// False when the field could not be entered.
+// False when the field could not be entered. A column without a name has no field.
 bool ApplyFormat(RtcControl& control, const FieldFormat& format) {
-    wchar_t* key = RtcFieldKey(control, format.Name);
+    wchar_t* key = ColumnKey(control, format.Name);
+    if (!key) return true;
     const u32 id = RtcFieldLookup(control, key, FieldLookup::Add);
     if (id == 0) return false;
-    const std::array<u16, 2> list{1, static_cast<u16>(id)};
-    const auto listArgument = reinterpret_cast<LPARAM>(list.data());
+    const OneFieldList list(id);
+    const LPARAM listArgument = list.Argument();
     if (control.Options.Has(ControlFlag::HeaderFooter)) {
         ApplyInTarget(control, kHeaderTarget, format, listArgument);
         ApplyInTarget(control, kFooterTarget, format, listArgument);

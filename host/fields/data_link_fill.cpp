@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/fields/field_table.h"
+#include "host/control/caret_object.h"
 #include "host/control/control.h"
 #include "host/control/events.h"
 #include "host/fields/field_names.h"
@@ -23,27 +24,27 @@ namespace {
 constexpr WPARAM kForwardToEnd = 0x2100;
 constexpr WPARAM kStylesUnchanged = 255;
 
-// A field id list of one id, as the engine's listed-field messages take it.
-struct OneFieldList {
-    std::array<u16, 2> Words;
+// The field whose character follows the caret takes the colour. The engine's word selection takes no field, so the
+// character is selected instead.
+void ColourAtCaret(RtcControl& control, COLORREF colour) {
+    SendEngine(control, WLM_SELECTFROMCARET, 1, 0);
+    if (!control.Gone()) SendEngine(control, WLM_SETCHARSTYLE, kStylesUnchanged, static_cast<LPARAM>(colour));
+}
 
-    explicit OneFieldList(u32 id) : Words{1, static_cast<u16>(id)} {}
-    LPARAM Argument() const { return reinterpret_cast<LPARAM>(Words.data()); }
-};
-
-// Each occurrence of the field, from the document's start, is selected and coloured. The search goes forward only,
-// so the caret's place grows with every one found.
+// Each occurrence of the field, from the document's start, is coloured. The search from the caret passes over the
+// field the caret stands on, so one at the very start is taken first. It goes forward only, so the caret's place
+// grows with every one found. The engine keeps colours of its table only.
 void ColourOccurrences(RtcControl& control, u32 id, COLORREF colour) {
     const OneFieldList list(id);
     SendEngine(control, WLM_SETCARETPOS, 0, 0);
+    if (!control.Gone() && RtcCaretObject(control).FieldId() == id) ColourAtCaret(control, colour);
     std::optional<EnginePlace> last;
     while (!control.Gone() &&
            static_cast<u32>(SendEngine(control, WLM_GOTOFIELD, kForwardToEnd, list.Argument())) == id) {
         const EnginePlace here = CaretOf(control);
         if (last && here <= *last) break;
         last = here;
-        SendEngine(control, WLM_SELECTWORD);
-        if (!control.Gone()) SendEngine(control, WLM_SETCHARSTYLE, kStylesUnchanged, static_cast<LPARAM>(colour));
+        ColourAtCaret(control, colour);
     }
     if (!control.Gone()) SendEngine(control, WLM_SETCARETPOS, 0, 0);
     if (!control.Gone()) SendEngine(control, WLM_SELECTFROMCARET, 0, 0);

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <array>
+
 #include "host/control/control.h"
 #include "host/fields/field_names.h"
 #include "include/integers.h"
@@ -21,6 +23,14 @@ void RtcLinkForEachEntry(RtcControl& control, Visit visit) {
         visit(entry);
     }
 }
+
+// A field id list of one id, as the engine's listed-field messages take it.
+struct OneFieldList {
+    std::array<u16, 2> Words;
+
+    explicit OneFieldList(u32 id) : Words{1, static_cast<u16>(id)} {}
+    LPARAM Argument() const { return reinterpret_cast<LPARAM>(Words.data()); }
+};
 
 // The text a field shows when the report has no value for it.
 inline constexpr wchar_t kUnknownValue[] = L"??";

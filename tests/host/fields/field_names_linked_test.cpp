@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "base/scoped.h"
+#include "include/control_messages.h"
+#include "include/designer.h"
 #include "standin/shared/testing.h"
 #include "tests/host/fields/field_control.h"
 
@@ -212,4 +215,22 @@ TEST_CASE("a name is known by its key in any case, and a window without a contro
     CHECK(RtcFieldIsName(fields.Window(), L"Supplier") == kFieldNameUnknown);
     CHECK(RtcFieldIsName(fields.Window(), nullptr) == kFieldNameUnknown);
     CHECK(RtcFieldIsName(GetParent(fields.Window()), L"customer") == kFieldNameUnknown);
+}
+
+TEST_CASE("in the designer a record's texts go with the record, when another replaces it and when it is freed") {
+    const FieldControl fields;
+    RtcControl& control = fields.Control();
+    DesignerContext designer{};
+    const auto inDesigner = Override(control.Designer, &designer);
+    REQUIRE(fields.Lookup(L"{Total}", FieldLookup::Add) == 10);
+    const auto setRecord = [&fields](const RtcComputeBlock& block) {
+        SendMessageW(fields.Window(), RCM_SETFIELDRECORD, 0, reinterpret_cast<LPARAM>(&block));
+    };
+    const int blocks = SharedStandin().LiveBlocks();
+    setRecord({L"total", L"a + b", {}, L"0.00"});
+    CHECK(SharedStandin().LiveBlocks() == blocks + 4);
+    setRecord({L"total", L"a", {}, nullptr});
+    CHECK(SharedStandin().LiveBlocks() == blocks + 3);
+    CHECK(RtcFieldSetRecord(control, 10, nullptr) == 0);
+    CHECK(SharedStandin().LiveBlocks() == blocks);
 }
