@@ -6,8 +6,10 @@
 
 #include "host/control/caret_object.h"
 #include "host/control/control.h"
+#include "host/control/designer_library.h"
 #include "host/control/file_dialog.h"
 #include "host/control/find_dialogs.h"
+#include "host/sheets/caret_sheet.h"
 #include "host/wrappers/documents.h"
 #include "host/wrappers/fields.h"
 #include "host/wrappers/pages.h"
@@ -81,12 +83,19 @@ LRESULT Replace(RtcControl& control) {
     return RtcReplaceDlgOpen(control);
 }
 
+// The designer shows the document in a view of its own, which follows what the sheet changed.
+LRESULT Properties(RtcControl& control) {
+    ReleaseCapture();
+    const int result = RtcCaretSheetOpen(control);
+    if (!control.Gone()) RtcDesignerCall<DesignerEntry::RedoView>(control);
+    return result;
+}
+
 struct CommandRow {
     WORD Id;
     Command Run;
 };
 
-// The property sheets are not among them yet.
 constexpr CommandRow kCommands[] = {
     {IDM_CONTROL_DELETE, Delete},
     {IDM_CONTROL_CUT, Forward<WM_CUT>},
@@ -101,6 +110,7 @@ constexpr CommandRow kCommands[] = {
     {IDM_CONTROL_FIND_NEXT, Find<IDM_CONTROL_FIND_NEXT>},
     {IDM_CONTROL_FIND_PREVIOUS, Find<IDM_CONTROL_FIND_PREVIOUS>},
     {IDM_CONTROL_REPLACE, Replace},
+    {IDM_CONTROL_PROPERTIES, Properties},
 };
 
 }  // namespace
