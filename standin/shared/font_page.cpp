@@ -3,9 +3,6 @@
 
 #include <commctrl.h>
 
-#include <cwchar>
-#include <cwctype>
-
 #include "base/text.h"
 #include "include/host_shared.h"
 #include "standin/shared/page_ids.h"
@@ -55,7 +52,8 @@ COLORREF SelectedColor(HWND page, int id, COLORREF otherwise) {
     return index == CB_ERR ? otherwise : static_cast<COLORREF>(SendMessageW(list, CB_GETITEMDATA, index, 0));
 }
 
-void Fill(HWND page, const HostFontPageBlock& block) {
+void Fill(HWND page, void* parameter) {
+    const auto& block = *static_cast<const HostFontPageBlock*>(parameter);
     const LOGFONTW empty{};
     const LOGFONTW& font = block.Font ? *block.Font : empty;
     FillFaces(page, font.lfFaceName);
@@ -78,80 +76,39 @@ bool ReadSize(HWND page, int& size) {
     return true;
 }
 
-void ReadBack(HWND page, HostFontPageBlock& block) {
+// A size that no font has keeps the user on the page.
+bool Valid(HWND page) {
     int size = 0;
-    if (!ReadSize(page, size) || !block.Font) return;
+    if (ReadSize(page, size)) return true;
+    SetFocus(GetDlgItem(page, IDC_HOST_FONT_SIZE));
+    return false;
+}
+
+// A size that cannot be read leaves the one the block had.
+void ReadBack(HWND page, void* parameter) {
+    auto& block = *static_cast<HostFontPageBlock*>(parameter);
+    block.Text = SelectedColor(page, IDC_HOST_FONT_TEXT_COLOR, block.Text);
+    block.Background = SelectedColor(page, IDC_HOST_FONT_BACK_COLOR, block.Background);
+    if (!block.Font) return;
     LOGFONTW& font = *block.Font;
     wchar_t face[LF_FACESIZE]{};
     GetDlgItemTextW(page, IDC_HOST_FONT_FACE, face, LF_FACESIZE);
     if (face[0]) CopyTruncated(font.lfFaceName, face);
-    font.lfHeight = size;
+    if (int size = 0; ReadSize(page, size)) font.lfHeight = size;
     font.lfWeight = Checked(page, IDC_HOST_FONT_BOLD) ? FW_BOLD : FW_NORMAL;
     font.lfItalic = Checked(page, IDC_HOST_FONT_ITALIC);
     font.lfUnderline = Checked(page, IDC_HOST_FONT_UNDERLINE);
     font.lfStrikeOut = Checked(page, IDC_HOST_FONT_STRIKEOUT);
-    block.Text = SelectedColor(page, IDC_HOST_FONT_TEXT_COLOR, block.Text);
-    block.Background = SelectedColor(page, IDC_HOST_FONT_BACK_COLOR, block.Background);
 }
 
-void Answer(HWND page, LONG_PTR result) {
-    SetWindowLongPtrW(page, DWLP_MSGRESULT, result);
+HostPageUpdate UpdateOf(const void* block) {
+    return static_cast<const HostFontPageBlock*>(block)->Update;
 }
 
-INT_PTR Notified(HWND page, HostFontPageBlock& block, const NMHDR& notice) {
-    int size = 0;
-    switch (notice.code) {
-    case PSN_KILLACTIVE:
-        // A size that no font has keeps the user on the page.
-        if (HostShrPageCanApply(page) && !ReadSize(page, size)) {
-            MessageBeep(MB_ICONEXCLAMATION);
-            SetFocus(GetDlgItem(page, IDC_HOST_FONT_SIZE));
-            Answer(page, TRUE);
-        } else {
-            Answer(page, FALSE);
-        }
-        return TRUE;
-    case PSN_APPLY:
-        if (HostShrPageCanApply(page)) {
-            ReadBack(page, block);
-            if (block.Update) block.Update(&block);
-            SendMessageW(GetParent(page), PSM_UNCHANGED, reinterpret_cast<WPARAM>(page), 0);
-        }
-        Answer(page, PSNRET_NOERROR);
-        return TRUE;
-    default: return FALSE;
-    }
-}
-
-INT_PTR Handle(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        const auto* record = reinterpret_cast<const PROPSHEETPAGEW*>(lParam);
-        auto* block = static_cast<HostFontPageBlock*>(HostShrPageAttach(page, reinterpret_cast<void*>(record->lParam)));
-        if (block) Fill(page, *block);
-        return TRUE;
-    }
-    // The colour lists are measured as they are made, before the page has its block.
-    if (message == WM_MEASUREITEM) {
-        HostShrColorComboMeasure(page, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
-        return TRUE;
-    }
-    auto* block = static_cast<HostFontPageBlock*>(HostShrPageGetData(page));
-    if (!block) return FALSE;
-    switch (message) {
-    case WM_COMMAND:
-        HostShrPageCommand(page, message, wParam, lParam);
-        if (LOWORD(wParam) == IDC_HOST_FONT_FACE && HIWORD(wParam) == CBN_EDITCHANGE) MarkPageChanged(page);
-        return FALSE;
-    case WM_DRAWITEM: HostShrColorComboDraw(reinterpret_cast<DRAWITEMSTRUCT*>(lParam)); return TRUE;
-    case WM_NOTIFY: return Notified(page, *block, *reinterpret_cast<const NMHDR*>(lParam));
-    default: return FALSE;
-    }
-}
+constexpr HostPageKind kFontPage{Fill, Valid, ReadBack, UpdateOf, IDC_HOST_FONT_FACE};
 
 }  // namespace
 
 extern "C" INT_PTR CALLBACK HostShrFontPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-    const INT_PTR result = Handle(page, message, wParam, lParam);
-    HostShrPageRelease(page, message);
-    return result;
+    return RunHostPage(kFontPage, page, message, wParam, lParam);
 }
