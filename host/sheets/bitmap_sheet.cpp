@@ -79,6 +79,13 @@ INT_PTR CALLBACK RTC_DlgBitmapProc(HWND page, UINT message, WPARAM wParam, LPARA
     return RtcPageProcedure(kBitmapPage, page, message, wParam, lParam);
 }
 
+// The engine holds sizes and offsets in pixels of its reference device, so a value it answered does not always come
+// back the same when set again: a picture would shrink a little at each Apply. What is unchanged is not sent.
+void SendChanged(const RtcControl& control, UINT get, UINT set, u16 low, u16 high) {
+    const auto value = static_cast<DWORD>(MAKELONG(low, high));
+    if (static_cast<DWORD>(SendEngine(control, get)) != value) SendEngine(control, set, 0, static_cast<LPARAM>(value));
+}
+
 // The offset is signed to the engine; the page keeps its 16 bits as they are.
 int WINAPI RTC_BitmapUpdate(void* parameter) {
     auto& data = *static_cast<PropPageData*>(parameter);
@@ -87,9 +94,9 @@ int WINAPI RTC_BitmapUpdate(void* parameter) {
     if (!control) return 1;
     SendEngine(*control, WLM_SETPICTMODE, data.PictureMode);
     if (control->Gone()) return 1;
-    SendEngine(*control, WLM_SETPICTOFFSET, 0, MAKELONG(data.PictureX, data.PictureY));
+    SendChanged(*control, WLM_GETPICTOFFSET, WLM_SETPICTOFFSET, data.PictureX, data.PictureY);
     if (control->Gone()) return 1;
-    SendEngine(*control, WLM_SETPICTSIZE, 0, MAKELONG(data.PictureWidth, data.PictureHeight));
+    SendChanged(*control, WLM_GETPICTSIZE, WLM_SETPICTSIZE, data.PictureWidth, data.PictureHeight);
     if (!control->Gone() && !data.RunTime) RtcDesignerCall<DesignerEntry::SetNeedSave>(*control);
     return 1;
 }

@@ -90,7 +90,7 @@ int RtcInputFieldSheetOpen(HWND window, u32 fieldId) {
             RtcDesignerCall<DesignerEntry::GetColumnWidth>(*control, static_cast<const wchar_t*>(data.FieldName));
     }
     HostFontPageBlock fontBlock;
-    FontParam font;
+    LOGFONTW font;
     RtcFontPageBuild(data, fontBlock, font);
     SheetPages pages(data);
     pages.AddOwn(IDD_PAGE_INPUT_FIELD, RTC_DlgIFProc, false);
@@ -131,7 +131,7 @@ int RtcComputeSheetOpen(HWND window, u32 fieldId) {
         data.FieldWidth = RtcDesignerCall<DesignerEntry::GetComputeWidth>(*control, name);
     }
     HostFontPageBlock fontBlock;
-    FontParam font;
+    LOGFONTW font;
     RtcFontPageBuild(data, fontBlock, font);
     SheetPages pages(data);
     pages.AddOwn(IDD_PAGE_COMPUTE, RTC_DlgComputeProc, false);

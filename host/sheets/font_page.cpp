@@ -1,12 +1,14 @@
 #include "host/sheets/font_page.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "base/flags.h"
 #include "host/control/control.h"
 #include "host/control/designer_library.h"
 #include "host/wrappers/engine_request.h"
 #include "include/control_messages.h"
+#include "include/font_param.h"
 #include "include/engine/format_messages.h"
 #include "resources/object_page_ids.h"
 
@@ -50,27 +52,30 @@ Flags<CharStyle> StyleOf(const LOGFONTW& font) {
 }
 
 void StoreFont(const RtcControl& control, const HostFontPageBlock& block) {
+    LOGFONTW font = *block.Font;
+    font.lfHeight = std::abs(font.lfHeight);
     FontParam format{};
-    format.Font = *block.Font;
-    format.Font.lfHeight = std::abs(format.Font.lfHeight);
-    format.Size = static_cast<u16>(format.Font.lfHeight * kQuartersPerPoint);
+    std::memcpy(&format.Font, &font, sizeof(font));
+    format.Size = static_cast<u16>(font.lfHeight * kQuartersPerPoint);
     SendEngine(control, WLM_SETCHARSTYLE, kKeepStyle, static_cast<LPARAM>(block.Text));
     if (control.Gone()) return;
     SendEngine(control, WLM_SETCHARFORMATEX, kFormatParts, reinterpret_cast<LPARAM>(&format));
     if (control.Gone()) return;
-    SendEngine(control, WLM_SETCHARSTYLE, StyleOf(format.Font).Bits(), kKeepColor);
+    SendEngine(control, WLM_SETCHARSTYLE, StyleOf(font).Bits(), kKeepColor);
 }
 
 }  // namespace
 
-void RtcFontPageBuild(PropPageData& data, HostFontPageBlock& block, FontParam& font) {
+// The engine's format is packed, so its font is copied out and in byte by byte.
+void RtcFontPageBuild(PropPageData& data, HostFontPageBlock& block, LOGFONTW& font) {
     block = {};
-    font = {};
-    SendMessageW(data.Engine, WLM_GETDISPLAYCHARFORMAT, kCurrentIndex, reinterpret_cast<LPARAM>(&font));
-    block.Text = font.Color;
+    FontParam format{};
+    SendMessageW(data.Engine, WLM_GETDISPLAYCHARFORMAT, kCurrentIndex, reinterpret_cast<LPARAM>(&format));
+    block.Text = format.Color;
+    std::memcpy(&font, &format.Font, sizeof(font));
     // The page works in whole points.
-    font.Font.lfHeight = font.Size / kQuartersPerPoint;
-    block.Font = &font.Font;
+    font.lfHeight = format.Size / kQuartersPerPoint;
+    block.Font = &font;
     const WPARAM property = ForSelectedText(data) ? RCP_BACKCOLOR : RCP_INPUTFIELDBACKCOLOR;
     block.Background = static_cast<COLORREF>(SendMessageW(data.Control, RCM_GETPROPERTY, property, 0));
     block.Options = kFontPageOptions;

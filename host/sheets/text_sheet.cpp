@@ -81,7 +81,7 @@ int RtcSelectedTextSheetOpen(HWND window) {
     RtcSheetBegin(*control, data, IDD_PAGE_SELECTED_TEXT, &PropPageData::SelectedTextUpdate, RTC_SelectedTextUpdate);
     data.Alignment = static_cast<u16>(SendEngine(*control, WLM_GETALIGNMENT));
     HostFontPageBlock fontBlock;
-    FontParam font;
+    LOGFONTW font;
     RtcFontPageBuild(data, fontBlock, font);
     SheetPages pages(data);
     pages.AddOwn(IDD_PAGE_SELECTED_TEXT, RTC_DlgSelectedTextProc, false);

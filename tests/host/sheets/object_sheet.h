@@ -42,6 +42,17 @@ inline void ChooseEntry(HWND page, int id, const wchar_t* text) {
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
 
+// Likewise in one of the host's colour lists, whose entries carry their colours.
+inline void ChooseColor(HWND page, int id, COLORREF color) {
+    const HWND list = GetDlgItem(page, id);
+    const auto count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+    int index = 0;
+    while (index < count && static_cast<COLORREF>(SendMessageW(list, CB_GETITEMDATA, index, 0)) != color) ++index;
+    REQUIRE(index < count);
+    SendMessageW(list, CB_SETCURSEL, index, 0);
+    SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
 inline std::wstring ChosenEntry(HWND page, int id) {
     const HWND list = GetDlgItem(page, id);
     const LRESULT index = SendMessageW(list, CB_GETCURSEL, 0, 0);
