@@ -71,7 +71,7 @@ bool RtcBitmapPageRead(HWND page, PropPageData& data) {
         data.*number.Value = static_cast<u16>(GetDlgItemInt(page, number.Item, nullptr, FALSE));
     data.PictureMode = IsDlgButtonChecked(page, IDC_PICTURE_ORIGINAL) == BST_CHECKED    ? 0
                        : IsDlgButtonChecked(page, IDC_PICTURE_RESIZABLE) == BST_CHECKED ? 1
-                                                                                         : 2;
+                                                                                        : 2;
     return true;
 }
 

@@ -64,7 +64,7 @@ void ComputePageFill(HWND page, PropPageData& data) {
 void EditExpression(HWND page, const RtcControl& control, const PropPageData& data) {
     const std::wstring expression = ItemText(page, IDC_COMPUTE_EXPRESSION, kExpressionLength);
     const wchar_t* edited = RtcDesignerCall<DesignerEntry::ModifyExpr>(control, Sheet(page), expression.c_str(),
-                                                                        static_cast<const wchar_t*>(data.FieldName));
+                                                                       static_cast<const wchar_t*>(data.FieldName));
     if (control.Gone()) return;
     SetDlgItemTextW(page, IDC_COMPUTE_EXPRESSION, edited ? edited : L"");
     if (edited) SendMessageW(Sheet(page), PSM_CHANGED, reinterpret_cast<WPARAM>(page), 0);
@@ -110,8 +110,7 @@ bool TakeName(HWND page, const RtcControl& control, PropPageData& data) {
         Complain(page, data, IDS_COMPUTE_NO_NAME);
         return false;
     }
-    if (!RtcDesignerCall<DesignerEntry::VerifyComputeName>(control, name.c_str()) &&
-        data.FieldId < kFirstExistingId) {
+    if (!RtcDesignerCall<DesignerEntry::VerifyComputeName>(control, name.c_str()) && data.FieldId < kFirstExistingId) {
         Complain(page, data, IDS_COMPUTE_NAME_TAKEN);
         return false;
     }
@@ -144,10 +143,10 @@ bool TakeExpression(HWND page, const RtcControl& control, PropPageData& data) {
 // A new column becomes a field at the caret whose table entry holds the column's record. From then on the sheet
 // works on that field, so a later Apply changes it in place of adding another.
 void AddColumn(RtcControl& control, PropPageData& data) {
-    RtcDesignerCall<DesignerEntry::AddCompute>(control, static_cast<const wchar_t*>(data.FieldName),
-                                               static_cast<const wchar_t*>(data.Expression),
-                                               static_cast<int>(data.FieldAttributes),
-                                               static_cast<int>(data.FieldWidth), static_cast<int>(data.ExpressionType));
+    RtcDesignerCall<DesignerEntry::AddCompute>(
+        control, static_cast<const wchar_t*>(data.FieldName), static_cast<const wchar_t*>(data.Expression),
+        static_cast<int>(data.FieldAttributes), static_cast<int>(data.FieldWidth),
+        static_cast<int>(data.ExpressionType));
     if (control.Gone()) return;
     SendMessageW(control.Window, RCM_INSERTFIELD, data.FieldAttributes, reinterpret_cast<LPARAM>(data.FieldName));
     if (control.Gone()) return;
@@ -193,11 +192,10 @@ int WINAPI RTC_ComputeUpdate(void* parameter) {
     if (RtcDesignerCall<DesignerEntry::VerifyComputeName>(*control, static_cast<const wchar_t*>(data.FieldName))) {
         AddColumn(*control, data);
     } else {
-        RtcDesignerCall<DesignerEntry::ModifyCompute>(*control, static_cast<const wchar_t*>(data.FieldName),
-                                                      static_cast<const wchar_t*>(data.Expression),
-                                                      static_cast<int>(data.FieldAttributes),
-                                                      static_cast<int>(data.FieldWidth),
-                                                      static_cast<int>(data.ExpressionType));
+        RtcDesignerCall<DesignerEntry::ModifyCompute>(
+            *control, static_cast<const wchar_t*>(data.FieldName), static_cast<const wchar_t*>(data.Expression),
+            static_cast<int>(data.FieldAttributes), static_cast<int>(data.FieldWidth),
+            static_cast<int>(data.ExpressionType));
     }
     return 1;
 }

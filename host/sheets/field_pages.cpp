@@ -91,7 +91,8 @@ void IFPageFill(HWND page, PropPageData& data) {
 }
 
 INT_PTR IFPageCommand(HWND page, PropPageData& data, WPARAM wParam, LPARAM) {
-    if (LOWORD(wParam) == IDC_FIELD_FIXED_SIZE && HIWORD(wParam) == BN_CLICKED) field_page::FixedSizeClicked(page, data);
+    if (LOWORD(wParam) == IDC_FIELD_FIXED_SIZE && HIWORD(wParam) == BN_CLICKED)
+        field_page::FixedSizeClicked(page, data);
     return 0;
 }
 

@@ -84,8 +84,8 @@ int RtcInputFieldSheetOpen(HWND window, u32 fieldId) {
     if (data.RunTime) {
         ReadFromEngine(*control, data);
     } else {
-        data.FieldAttributes = RtcDesignerCall<DesignerEntry::GetColumnAttributes>(
-            *control, static_cast<const wchar_t*>(data.FieldName));
+        data.FieldAttributes =
+            RtcDesignerCall<DesignerEntry::GetColumnAttributes>(*control, static_cast<const wchar_t*>(data.FieldName));
         data.FieldWidth =
             RtcDesignerCall<DesignerEntry::GetColumnWidth>(*control, static_cast<const wchar_t*>(data.FieldName));
     }

@@ -8,8 +8,8 @@
 #include "host/control/designer_library.h"
 #include "host/wrappers/engine_request.h"
 #include "include/control_messages.h"
-#include "include/font_param.h"
 #include "include/engine/format_messages.h"
+#include "include/font_param.h"
 #include "resources/object_page_ids.h"
 
 namespace {

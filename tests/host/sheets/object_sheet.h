@@ -36,7 +36,8 @@ SheetSeen WorkSheet(Steps steps, Open open) {
 // Chooses an entry of a drop-down list and tells the page, as the user's choice would.
 inline void ChooseEntry(HWND page, int id, const wchar_t* text) {
     const HWND list = GetDlgItem(page, id);
-    const LRESULT index = SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
+    const LRESULT index =
+        SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
     REQUIRE(index != CB_ERR);
     SendMessageW(list, CB_SETCURSEL, index, 0);
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));

@@ -110,7 +110,8 @@ TEST_CASE("each alignment opens on its own entry, and a sheet closed unchanged a
         std::wstring opened;
         LRESULT result = -1;
         AtCaret(
-            control, [&](HWND sheet, HWND page) {
+            control,
+            [&](HWND sheet, HWND page) {
                 opened = ChosenEntry(page, IDC_FIELD_ALIGNMENT);
                 PropSheet_PressButton(sheet, PSBTN_CANCEL);
             },
@@ -136,9 +137,9 @@ TEST_CASE("the Input Field page shows the field, and Apply stores its data, layo
     const SheetSeen seen = AtCaret(
         control,
         [&](HWND sheet, HWND page) {
-            opened = {ItemText(page, IDC_FIELD_NAME),      ItemText(page, IDC_FIELD_DATA),
-                      Enabled(page, IDC_FIELD_NAME),       Enabled(page, IDC_FIELD_DATA),
-                      Shown(page, IDC_FIELD_WIDTH),        Checked(page, IDC_FIELD_FIXED_SIZE)};
+            opened = {ItemText(page, IDC_FIELD_NAME), ItemText(page, IDC_FIELD_DATA),
+                      Enabled(page, IDC_FIELD_NAME),  Enabled(page, IDC_FIELD_DATA),
+                      Shown(page, IDC_FIELD_WIDTH),   Checked(page, IDC_FIELD_FIXED_SIZE)};
             // Switching the width off and on again refills nothing.
             for (int round = 0; round < 3; ++round) {
                 Click(page, IDC_FIELD_FIXED_SIZE);
