@@ -4,9 +4,7 @@
 
 #include <prsht.h>
 
-#include <algorithm>
 #include <array>
-#include <cwctype>
 #include <string>
 #include <string_view>
 
@@ -98,14 +96,9 @@ bool IsBlank(std::wstring_view name) {
     return name.find_first_not_of(L" \t\n") == std::wstring_view::npos;
 }
 
-std::wstring LowerCase(std::wstring text) {
-    std::ranges::transform(text, text.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
-    return text;
-}
-
 // A new column needs a name the designer accepts; an existing one keeps its own, which the designer reports as taken.
 bool TakeName(HWND page, const RtcControl& control, PropPageData& data) {
-    const std::wstring name = LowerCase(ItemText(page, IDC_FIELD_NAME, kNameLength));
+    const std::wstring name = field_page::LowerCase(ItemText(page, IDC_FIELD_NAME, kNameLength));
     if (IsBlank(name)) {
         Complain(page, data, IDS_COMPUTE_NO_NAME);
         return false;

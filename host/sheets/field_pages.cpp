@@ -1,6 +1,8 @@
 #include "host/sheets/field_pages.h"
 
+#include <algorithm>
 #include <array>
+#include <cwctype>
 #include <span>
 #include <string>
 
@@ -137,6 +139,11 @@ bool RtcIFPageRead(HWND page, PropPageData& data) {
 }
 
 namespace field_page {
+
+std::wstring LowerCase(std::wstring text) {
+    std::ranges::transform(text, text.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    return text;
+}
 
 void HideWidth(HWND page) {
     ShowItems(page, kWidthControls, false);

@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "host/sheets/page_data.h"
 #include "host/sheets/page_frame.h"
 
@@ -25,6 +27,9 @@ bool RtcFieldPageValidate(HWND page, PropPageData& data);
 
 // What the two pages share beyond the fill.
 namespace field_page {
+
+// Names go to the designer and the host in lower case.
+std::wstring LowerCase(std::wstring text);
 
 // Hides the width and the alignment, which only a field of fixed width has.
 void HideWidth(HWND page);

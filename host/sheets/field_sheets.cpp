@@ -26,19 +26,20 @@ constexpr u16 kNewComputeAttributes = 0x24;
 constexpr int kFormatOfColumn = 1;
 constexpr int kFormatOfCompute = 0;
 
-std::wstring_view NameOfKey(std::wstring_view key) {
+// The name as the host and the designer know it: the key without its braces, in lower case.
+std::wstring NameOfKey(std::wstring_view key) {
     if (key.starts_with(L'{')) key.remove_prefix(1);
     if (key.ends_with(L'}')) key.remove_suffix(1);
-    return key;
+    return field_page::LowerCase(std::wstring(key));
 }
 
-// The field's key from the control's table, and its name without the braces; both empty for an id the table lacks.
-// False when memory was refused.
+// The field's key from the control's table, and its name; both empty for an id the table lacks. False when memory was
+// refused.
 bool TakeNames(const RtcControl& control, PropPageData& data) {
     const wchar_t* key = RtcFieldName(control, data.FieldId);
     const std::wstring_view text = key ? std::wstring_view(key) : std::wstring_view();
     data.FieldKey = HostShrStrDup(control.Context, std::wstring(text).c_str(), control.Pool);
-    data.FieldName = HostShrStrDup(control.Context, std::wstring(NameOfKey(text)).c_str(), control.Pool);
+    data.FieldName = HostShrStrDup(control.Context, NameOfKey(text).c_str(), control.Pool);
     return data.FieldKey && data.FieldName;
 }
 

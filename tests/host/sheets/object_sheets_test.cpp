@@ -159,7 +159,7 @@ TEST_CASE("the Input Field page shows the field, and Apply stores its data, layo
         &result);
     CHECK(seen.Caption == L"Rich Text - Input Field Object");
     CHECK(seen.Tabs == Strings{L"Input Field", L"Font"});
-    CHECK(opened.Name == L"AMOUNT");
+    CHECK(opened.Name == L"amount");
     CHECK(opened.Data == L"12.50");
     CHECK_FALSE(opened.NameEnabled);
     CHECK(opened.DataEnabled);
