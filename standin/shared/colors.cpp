@@ -29,9 +29,11 @@ constexpr std::array<NamedColor, 16> kStandardColors{{
     {RGB(255, 255, 255), L"White"},
 }};
 
-// With CBS_HASSTRINGS the list keeps a name for each colour; without, the text slot carries the colour itself.
+// A list that keeps texts gets a name for each colour; an owner-drawn one without texts keeps the colour itself.
 int AddColor(HWND list, COLORREF color, const wchar_t* name) {
-    const bool named = (GetWindowLongW(list, GWL_STYLE) & CBS_HASSTRINGS) != 0;
+    const auto style = GetWindowLongW(list, GWL_STYLE);
+    const bool ownerDrawn = (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
+    const bool named = !ownerDrawn || (style & CBS_HASSTRINGS) != 0;
     const LPARAM item = named ? reinterpret_cast<LPARAM>(name) : static_cast<LPARAM>(color);
     const auto index = static_cast<int>(SendMessageW(list, CB_INSERTSTRING, static_cast<WPARAM>(-1), item));
     if (index >= 0) SendMessageW(list, CB_SETITEMDATA, index, static_cast<LPARAM>(color));

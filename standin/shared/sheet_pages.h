@@ -5,9 +5,6 @@
 
 #include "include/host_shared.h"
 
-// The stand-in's own module, which holds the templates of its pages.
-HINSTANCE SharedModule();
-
 // Marks a page attached by HostShrPageAttach as changed, and tells its sheet.
 void MarkPageChanged(HWND page);
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/module.h"
 #include "standin/shared/sheet_pages.h"
 #include "standin/shared/state.h"
 
@@ -100,13 +101,6 @@ int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM lParam) {
 
 }  // namespace
 
-HINSTANCE SharedModule() {
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<const wchar_t*>(&SharedModule), &module);
-    return module;
-}
-
 void MarkPageChanged(HWND page) {
     const auto state = pages.find(page);
     if (state == pages.end()) return;
@@ -164,7 +158,7 @@ BOOL WINAPI HostShrPageCanApply(HWND page) {
 }
 
 HINSTANCE WINAPI HostShrPageModule() {
-    return SharedModule();
+    return ThisModule();
 }
 
 void WINAPI HostShrPrepareString(wchar_t* text) {

@@ -143,3 +143,33 @@ TEST_CASE("the stand-in's Font page shows its block, writes the changes back on 
         CHECK(std::wstring(sheet.pointerBlock.Name) == L"CROSS!");
     }
 }
+
+TEST_CASE("a colour list of any style holds the standard colours as item data and selects the one given") {
+    struct Case {
+        const char* Name;
+        DWORD Style;
+    };
+    constexpr Case kCases[] = {
+        {"owner-drawn", CBS_OWNERDRAWFIXED},
+        {"owner-drawn with texts", CBS_OWNERDRAWFIXED | CBS_HASSTRINGS},
+        {"plain", 0},
+    };
+    const ParentWindow parent;
+    for (const Case& row : kCases) {
+        CAPTURE(row.Name);
+        const HWND list = parent.CreateChild(WC_COMBOBOXW, 1, {0, 0, 120, 200}, CBS_DROPDOWNLIST | row.Style);
+        REQUIRE(list);
+        const auto selected = [list] {
+            return static_cast<COLORREF>(SendMessageW(list, CB_GETITEMDATA, SendMessageW(list, CB_GETCURSEL, 0, 0), 0));
+        };
+        HostShrColorComboFill(0, list, RGB(255, 0, 0), 0);
+        CHECK(SendMessageW(list, CB_GETCOUNT, 0, 0) == 16);
+        CHECK(selected() == RGB(255, 0, 0));
+        // Filled again with a colour of its own: the list is made anew and that colour added last.
+        HostShrColorComboFill(0, list, RGB(10, 20, 30), 0);
+        CHECK(SendMessageW(list, CB_GETCOUNT, 0, 0) == 17);
+        CHECK(SendMessageW(list, CB_GETCURSEL, 0, 0) == 16);
+        CHECK(selected() == RGB(10, 20, 30));
+        DestroyWindow(list);
+    }
+}

@@ -46,12 +46,28 @@ namespace {
 constexpr wchar_t kDesignerLibrary[] = L"qxtsp100.dll";
 constexpr wchar_t kSystemLibrary[] = L"qxsys100.dll";
 
-// Both of the designer's libraries in a folder: copies of a small library of the tests' own.
-void PlantLibraries(const ScratchFolder& folder) {
+std::wstring FolderOf(const std::wstring& path) {
+    return path.substr(0, path.find_last_of(L'\\') + 1);
+}
+
+std::wstring ProgramFolder() {
     wchar_t program[MAX_PATH]{};
     GetModuleFileNameW(nullptr, program, MAX_PATH);
-    std::wstring source = program;
-    source.replace(source.find_last_of(L'\\') + 1, std::wstring::npos, L"qxshr100.dll");
+    return FolderOf(program);
+}
+
+// The folder a loaded library was taken from; empty when it is not loaded.
+std::wstring LoadedFrom(const wchar_t* name) {
+    const HMODULE module = GetModuleHandleW(name);
+    if (!module) return L"";
+    wchar_t path[MAX_PATH]{};
+    GetModuleFileNameW(module, path, MAX_PATH);
+    return FolderOf(path);
+}
+
+// Both of the designer's libraries in a folder: copies of a small library of the tests' own.
+void PlantLibraries(const ScratchFolder& folder) {
+    const std::wstring source = ProgramFolder() + L"qxshr100.dll";
     for (const wchar_t* name : {kDesignerLibrary, kSystemLibrary}) {
         REQUIRE(CopyFileW(source.c_str(), folder.PathOf(name).c_str(), FALSE));
     }
@@ -64,27 +80,6 @@ HostControl DesignerControl() {
     return HostControl([](RtcCreateBlock& block) { block.Designer = reinterpret_cast<DesignerContext*>(designer); });
 }
 
-// Sets an environment variable for the scope.
-class Environment {
-public:
-    Environment(const wchar_t* name, const std::wstring& value) : name_(name) {
-        wchar_t saved[4096]{};
-        had_ = GetEnvironmentVariableW(name, saved, 4096) != 0;
-        saved_ = saved;
-        SetEnvironmentVariableW(name, value.c_str());
-    }
-    ~Environment() { SetEnvironmentVariableW(name_, had_ ? saved_.c_str() : nullptr); }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-
-    const std::wstring& Saved() const { return saved_; }
-
-private:
-    const wchar_t* name_;
-    std::wstring saved_;
-    bool had_ = false;
-};
-
 }  // namespace
 
 TEST_CASE("a designer library found only in the current folder is not loaded") {
@@ -96,30 +91,22 @@ TEST_CASE("a designer library found only in the current folder is not loaded") {
     {
         // The host's own search would take it from there.
         REQUIRE(SearchPathW(nullptr, kDesignerLibrary, nullptr, 0, nullptr, nullptr) != 0);
+        // The host's own libraries beside the program are taken before it.
         const HostControl control = DesignerControl();
-        CHECK(GetModuleHandleW(kDesignerLibrary) == nullptr);
-        CHECK(GetModuleHandleW(kSystemLibrary) == nullptr);
+        CHECK(LoadedFrom(kDesignerLibrary) == ProgramFolder());
+        CHECK(LoadedFrom(kSystemLibrary) == ProgramFolder());
     }
     SetCurrentDirectoryW(current);
 }
 
-TEST_CASE("a designer library in a folder of the library search is loaded while the control lives") {
-    const ScratchFolder folder;
-    PlantLibraries(folder);
-    const std::wstring path = folder.PathOf(L"");
-    const DLL_DIRECTORY_COOKIE cookie = AddDllDirectory(path.c_str());
-    REQUIRE(cookie);
-    {
-        const Environment search(L"PATH", path);
-        HostControl control = DesignerControl();
-        CHECK(GetModuleHandleW(kDesignerLibrary) != nullptr);
-        CHECK(GetModuleHandleW(kSystemLibrary) != nullptr);
-        DestroyWindow(control.Window);
-        CHECK(GetModuleHandleW(kDesignerLibrary) == nullptr);
-    }
-    // The system library stays loaded; the folder cannot go while it is.
-    if (const HMODULE system = GetModuleHandleW(kSystemLibrary)) FreeLibrary(system);
-    RemoveDllDirectory(cookie);
+// A test of the stand-ins may hold the designer's library loaded as well.
+TEST_CASE("the designer's libraries beside the program are loaded while the control lives") {
+    const HMODULE before = GetModuleHandleW(kDesignerLibrary);
+    HostControl control = DesignerControl();
+    CHECK(LoadedFrom(kDesignerLibrary) == ProgramFolder());
+    CHECK(LoadedFrom(kSystemLibrary) == ProgramFolder());
+    DestroyWindow(control.Window);
+    CHECK(GetModuleHandleW(kDesignerLibrary) == before);
 }
 
 namespace {
