@@ -44,7 +44,7 @@ inline void ChooseEntry(HWND page, int id, const wchar_t* text) {
 }
 
 // Likewise in one of the host's colour lists, whose entries carry their colours.
-inline void ChooseColor(HWND page, int id, COLORREF color) {
+inline void PickColor(HWND page, int id, COLORREF color) {
     const HWND list = GetDlgItem(page, id);
     const auto count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
     int index = 0;
@@ -103,4 +103,15 @@ inline void Click(HWND page, int id) {
 
 inline void Apply(HWND sheet) {
     PropSheet_PressButton(sheet, PSBTN_APPLYNOW);
+}
+
+// Presses a button of the sheet and lets the sheet act on it before going on; the sheet takes a press as a message of
+// its own.
+inline void PressNow(HWND sheet, int button) {
+    PropSheet_PressButton(sheet, button);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
 }

@@ -239,7 +239,7 @@ TEST_CASE("the Font page edits the selection's format, with the control's backgr
             shown = static_cast<COLORREF>(
                 SendMessageW(colors, CB_GETITEMDATA, SendMessageW(colors, CB_GETCURSEL, 0, 0), 0));
             size = GetDlgItemInt(page, IDC_HOST_FONT_SIZE, nullptr, FALSE);
-            ChooseColor(page, IDC_HOST_FONT_BACK_COLOR, RGB(0, 0, 255));
+            PickColor(page, IDC_HOST_FONT_BACK_COLOR, RGB(0, 0, 255));
             SetDlgItemInt(page, IDC_HOST_FONT_SIZE, 18, FALSE);
             Click(page, IDC_HOST_FONT_BOLD);
             PropSheet_PressButton(sheet, PSBTN_OK);
