@@ -72,28 +72,34 @@ bool CalledLike(const std::wstring& start) {
     return std::ranges::any_of(calls, [&](const std::wstring& call) { return call.starts_with(start); });
 }
 
-// Answers the text of the next message box that `action` shows, and closes it.
+// The message box that the timer below closes, and the text it showed.
+struct MessageWatch {
+    const wchar_t* Caption = nullptr;
+    std::wstring Text;
+};
+MessageWatch watch;
+
+void CALLBACK CloseMessageBox(HWND, UINT, UINT_PTR, DWORD) {
+    const HWND box = FindWindowW(L"#32770", watch.Caption);
+    if (!box) return;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t found[256]{};
+        wchar_t kind[32]{};
+        GetClassNameW(child, kind, ARRAYSIZE(kind));
+        GetWindowTextW(child, found, ARRAYSIZE(found));
+        if (std::wstring(kind) == L"Static" && found[0]) watch.Text = found;
+    }
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+// Answers the text of the message box with that caption that `action` shows, and closes it; "<none>" without one.
 template <typename Action>
 std::wstring MessageDuring(const wchar_t* caption, Action action) {
-    static std::wstring text;
-    static const wchar_t* wanted = nullptr;
-    text = L"<none>";
-    wanted = caption;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
-        const HWND box = FindWindowW(L"#32770", wanted);
-        if (!box) return;
-        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            wchar_t found[256]{};
-            wchar_t kind[32]{};
-            GetClassNameW(child, kind, ARRAYSIZE(kind));
-            GetWindowTextW(child, found, ARRAYSIZE(found));
-            if (std::wstring(kind) == L"Static" && found[0]) text = found;
-        }
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-    });
+    watch = {caption, L"<none>"};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, CloseMessageBox);
     action();
     KillTimer(nullptr, timer);
-    return text;
+    return watch.Text;
 }
 
 }  // namespace
