@@ -60,8 +60,9 @@ LRESULT CALLBACK HostGridWndProc(HWND window, UINT message, WPARAM wParam, LPARA
 BOOL WINAPI HostGridPreMessage(HWND control, GridMessageWork* work);
 void WINAPI HostGridPostMessage(HWND control, GridMessageWork* work);
 
-// Events of an embedded control: the arguments first, then the event, whose answer the engine gives back.
-void WINAPI HostGridSetEventArg(HWND control, int index, LPARAM value);
+// Events of an embedded control: the arguments first, then the event, whose answer the engine gives back. An argument
+// that the report engine refuses is answered with 0.
+BOOL WINAPI HostGridSetEventArg(HWND control, int index, LPARAM value);
 void WINAPI HostGridSetEventArgField(HWND control, int index, GridObject* columns, u32 field);
 LRESULT WINAPI HostGridFireEvent(HWND control, WORD event);
 

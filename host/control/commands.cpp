@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cwctype>
+#include <span>
 
 #include "host/control/caret_object.h"
 #include "host/control/control.h"
 #include "host/control/designer_library.h"
 #include "host/control/file_dialog.h"
 #include "host/control/find_dialogs.h"
+#include "host/fields/field_reload.h"
 #include "host/sheets/caret_sheet.h"
 #include "host/wrappers/documents.h"
 #include "host/wrappers/fields.h"
@@ -25,16 +27,45 @@ LRESULT ToEngine(const RtcControl& control, UINT message) {
     return SendMessageW(control.Engine, message, 0, 0);
 }
 
-// The field at the caret goes as a whole; anything else is the selection.
-LRESULT Delete(RtcControl& control) {
-    if (!RtcCaretObject(control).InField()) return ToEngine(control, WM_CLEAR);
+// The designer shows the report anew after a command that may have changed the document.
+void RedoDesignerView(const RtcControl& control) {
+    if (!control.Gone()) RtcDesignerCall<DesignerEntry::RedoView>(control);
+}
+
+// The field at the caret goes as a whole, and a designer drops the computed column behind it first.
+void DeleteField(RtcControl& control) {
+    if (control.Designer) {
+        const std::span<wchar_t> name(control.NameBuffer, kNameBufferLength);
+        name.front() = L'\0';
+        RtcFieldCopyCurrentName(control.Window, name);
+        RtcDesignerCall<DesignerEntry::DeleteCompute>(control, static_cast<const wchar_t*>(name.data()));
+        if (control.Gone()) return;
+    }
     RtcFieldDeleteCurrent(control.Window);
-    return 0;
+}
+
+// Anything but a field is the selection.
+LRESULT Delete(RtcControl& control) {
+    LRESULT answer = 0;
+    if (RtcCaretObject(control).InField()) {
+        DeleteField(control);
+    } else {
+        answer = ToEngine(control, WM_CLEAR);
+    }
+    RedoDesignerView(control);
+    return answer;
 }
 
 template <UINT Message>
 LRESULT Forward(RtcControl& control) {
     return ToEngine(control, Message);
+}
+
+// What is pasted may bring fields, which the designer's table must know.
+LRESULT Paste(RtcControl& control) {
+    const LRESULT answer = ToEngine(control, WM_PASTE);
+    if (control.Designer && !control.Gone()) RtcFieldsReload(control.Window, FieldReload::Reset);
+    return answer;
 }
 
 // The check mark of the menu's item, where there is one, says whether header and footer editing is on.
@@ -68,8 +99,9 @@ LRESULT InsertFile(RtcControl& control) {
     ReleaseCapture();
     std::array<wchar_t, kFileDialogPathLength> path{};
     const int chosen = RtcFileDialog(control.LibraryInstance, control.Window, path);
-    if (!chosen || control.Gone()) return chosen;
-    RtcOpenDocument(control.Window, path.data(), OpenMode::Insert, InsertedType(path.data()));
+    if (control.Gone()) return chosen;
+    if (chosen) RtcOpenDocument(control.Window, path.data(), OpenMode::Insert, InsertedType(path.data()));
+    RedoDesignerView(control);
     return chosen;
 }
 
@@ -83,11 +115,10 @@ LRESULT Replace(RtcControl& control) {
     return RtcReplaceDlgOpen(control);
 }
 
-// The designer shows the document in a view of its own, which follows what the sheet changed.
 LRESULT Properties(RtcControl& control) {
     ReleaseCapture();
     const int result = RtcCaretSheetOpen(control);
-    if (!control.Gone()) RtcDesignerCall<DesignerEntry::RedoView>(control);
+    RedoDesignerView(control);
     return result;
 }
 
@@ -100,7 +131,7 @@ constexpr CommandRow kCommands[] = {
     {IDM_CONTROL_DELETE, Delete},
     {IDM_CONTROL_CUT, Forward<WM_CUT>},
     {IDM_CONTROL_COPY, Forward<WM_COPY>},
-    {IDM_CONTROL_PASTE, Forward<WM_PASTE>},
+    {IDM_CONTROL_PASTE, Paste},
     {IDM_CONTROL_HEADER_FOOTER, SwitchHeaderFooter},
     {IDM_CONTROL_SCROLL_LINES, ScrollLines},
     {IDM_CONTROL_NEXT_PAGE, NextPage},

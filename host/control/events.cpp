@@ -5,6 +5,7 @@
 #include "host/control/control.h"
 #include "include/control_events.h"
 #include "include/engine_notifications.h"
+#include "include/host_grid.h"
 
 namespace {
 
@@ -37,6 +38,22 @@ LRESULT RtcRaiseEvent(RtcControl& control, WORD code, std::initializer_list<LPAR
     // The record outlives a destruction during the call, since the message being handled holds it.
     control.EventArgs.fill(0);
     return answer;
+}
+
+LRESULT RtcFireEvent(RtcControl& control, WORD event, std::initializer_list<GridEventArg> arguments) {
+    for (const GridEventArg& argument : arguments) {
+        if (argument.Is == GridEventArg::Kind::Field) {
+            HostGridSetEventArgField(control.Window, argument.Index, control.Columns, static_cast<u32>(argument.Value));
+        } else {
+            HostGridSetEventArg(control.Window, argument.Index, argument.Value);
+        }
+    }
+    return HostGridFireEvent(control.Window, event);
+}
+
+LRESULT RtcRaiseEither(RtcControl& control, WORD plain, WORD embedded) {
+    if (control.Options.Has(ControlFlag::Embedded)) return RtcFireEvent(control, embedded);
+    return RtcRaiseEvent(control, plain);
 }
 
 int RtcErrorNumber(WORD engineCode) {

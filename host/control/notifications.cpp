@@ -7,10 +7,14 @@
 #include "base/user.h"
 #include "host/control/caret_object.h"
 #include "host/control/control.h"
+#include "host/control/designer_click.h"
+#include "host/control/designer_library.h"
+#include "host/control/designer_window.h"
 #include "host/control/events.h"
 #include "host/control/popup_menu.h"
 #include "host/control/shortcuts.h"
 #include "host/fields/field_names.h"
+#include "host/wrappers/engine_request.h"
 #include "host/wrappers/pages.h"
 #include "include/control_events.h"
 #include "include/control_messages.h"
@@ -22,6 +26,7 @@
 #include "include/engine/text_messages.h"
 #include "include/engine_notifications.h"
 #include "include/font_param.h"
+#include "include/host_grid.h"
 #include "include/tool_messages.h"
 
 namespace {
@@ -41,9 +46,30 @@ BYTE LowByte(LRESULT value) {
     return static_cast<BYTE>(value & 0xFF);
 }
 
+bool IsEmbedded(const RtcControl& control) {
+    return control.Options.Has(ControlFlag::Embedded);
+}
+
+// A plain or designer control's event; an embedded control's parent hears none of these.
 template <WORD Event>
 LRESULT RaiseOnly(RtcControl& control, const Notice&) {
     return RtcRaiseEvent(control, Event);
+}
+
+template <WORD Plain, WORD Embedded>
+LRESULT RaiseEither(RtcControl& control, const Notice&) {
+    return RtcRaiseEither(control, Plain, Embedded);
+}
+
+// The field that a report event names: its grid column, or 0 outside a field and for a field bound to no column.
+int CaretColumn(const RtcControl& control, const CaretObject& caret) {
+    return caret.InField() ? RtcFieldColumn(control, caret.FieldId()) : 0;
+}
+
+// Another field became current: the report hears of the column, 0 for none, and of the row.
+LRESULT ChangeCurrentField(RtcControl& control, int column) {
+    control.CurrentField = column;
+    return RtcFireEvent(control, RCE_FIELDCHANGED, {GridField(1, column), GridValue(0, control.CurrentRow)});
 }
 
 LRESULT OnParagraphChanged(RtcControl& control, const Notice& notice) {
@@ -93,20 +119,27 @@ LRESULT OnFontChanged(RtcControl& control, const Notice& notice) {
     return 0;
 }
 
-// Only the tool windows follow the offset here: the parent's event carries nothing.
+// The tool windows follow the offset; the report hears of the new position, the parent only that it moved.
 LRESULT OnHScrolled(RtcControl& control, const Notice& notice) {
     const LRESULT delta = Ask(notice.From, WLM_GETHSCROLLDELTA);
+    const LPARAM position = LOWORD(Ask(control.Engine, WLM_GETHSCROLLPOS));
+    if (control.Gone()) return 0;
     if (control.TabBar) Ask(control.TabBar, TAM_SCROLL, static_cast<WPARAM>(delta));
     if (control.Gone()) return 0;
     if (control.Ruler) Ask(control.Ruler, RLM_SCROLL, static_cast<WPARAM>(delta));
     if (control.Gone()) return 0;
+    if (IsEmbedded(control)) return RtcFireEvent(control, RCE_CARETMOVED, {GridValue(0, position)});
     return RtcRaiseEvent(control, RCN_CARETMOVED);
 }
 
 LRESULT OnDoubleClick(RtcControl& control, const Notice&) {
     Ask(control.Engine, WLM_SELECTWORD);
     if (control.Gone()) return 0;
-    return RtcRaiseEvent(control, RCN_DOUBLECLICKED);
+    if (!IsEmbedded(control)) return RtcRaiseEvent(control, RCN_DOUBLECLICKED);
+    const EnginePlace caret = CaretOf(control);
+    return RtcFireEvent(
+        control, RCE_DOUBLECLICKED,
+        {GridValue(0, caret.Column), GridValue(1, caret.Line), GridValue(2, control.CurrentRow), GridValue(3, 0)});
 }
 
 // The control stores the typed value itself: the engine is told to show what was typed. The engine reads the answer
@@ -144,15 +177,23 @@ wchar_t* FieldNameCopy(const RtcControl& control, u32 id) {
     return copy;
 }
 
+// An embedded control tells the report when the field becomes another; elsewhere the parent hears of each activation.
 LRESULT OnFieldActivate(RtcControl& control, const Notice&) {
     const CaretObject caret = RtcCaretObject(control);
+    if (IsEmbedded(control) && !control.Designer) {
+        const int column = CaretColumn(control, caret);
+        if (column != control.CurrentField) ChangeCurrentField(control, column);
+        return 0;
+    }
     const wchar_t* name = caret.InField() ? FieldNameCopy(control, caret.FieldId()) : nullptr;
     return RtcRaiseEvent(control, RCN_FIELDACTIVATED, {reinterpret_cast<LPARAM>(name)});
 }
 
+// While rows are bound, the report hears of it, whatever the setting.
 LRESULT OnAreaScrolled(RtcControl& control, const Notice&) {
-    if (control.BoundGrid) return 0;
-    return RtcRaiseEvent(control, RCN_SCROLLED);
+    if (!control.BoundGrid) return RtcRaiseEvent(control, RCN_SCROLLED);
+    RtcFireEvent(control, RCE_SCROLLED);
+    return 0;
 }
 
 // During the preview the page values are worked out here, counted over all rows of shared data; a print job keeps
@@ -166,9 +207,18 @@ void CountPreviewPages(RtcControl& control) {
     control.PrintPage = control.CurrentRow > 0 ? (control.CurrentRow - 1) * count + page : page;
 }
 
+// An embedded control's report hears of each page of the preview as its header is laid out; the print job tells it of
+// the printed pages itself.
+LRESULT OnEmbeddedPrintBand(RtcControl& control, const Notice& notice, bool preview) {
+    if (notice.Code != WLN_PRINTHEADER || !preview) return 0;
+    return RtcFireEvent(control, RCE_PRINTPAGE, {GridValue(0, control.PrintPage)});
+}
+
 LRESULT OnPrintBand(RtcControl& control, const Notice& notice) {
-    if (Ask(control.Engine, WLM_ISPREVIEW)) CountPreviewPages(control);
+    const bool preview = Ask(control.Engine, WLM_ISPREVIEW) != 0;
+    if (preview) CountPreviewPages(control);
     if (control.Gone()) return 0;
+    if (IsEmbedded(control)) return OnEmbeddedPrintBand(control, notice, preview);
     const WORD event = notice.Code == WLN_PRINTHEADER ? RCN_PRINTHEADER : RCN_PRINTFOOTER;
     return RtcRaiseEvent(control, event, {control.PrintPage, control.PrintPageCount, control.CurrentRow});
 }
@@ -176,6 +226,12 @@ LRESULT OnPrintBand(RtcControl& control, const Notice& notice) {
 LRESULT OnKeyDown(RtcControl& control, const Notice&) {
     const auto key = static_cast<UINT>(Ask(control.Engine, WLM_GETNOTIFYWPARAM) & 0xFFFF);
     const LPARAM bits = (IsKeyDown(VK_SHIFT) ? 1 : 0) | (IsKeyDown(VK_CONTROL) ? 2 : 0);
+    // The report cannot claim the key.
+    if (IsEmbedded(control)) {
+        RtcFireEvent(control, RCE_KEY, {GridValue(0, static_cast<LPARAM>(key)), GridValue(1, bits)});
+        if (!control.Gone()) RtcRunShortcut(control, key);
+        return 0;
+    }
     // A non-zero answer claims the key: the engine skips it and the shortcuts do not run.
     const LRESULT answer = RtcRaiseEvent(control, RCN_KEY, {static_cast<LPARAM>(key), bits});
     if (answer != 0 || control.Gone()) return answer;
@@ -186,14 +242,64 @@ LRESULT OnKeyDown(RtcControl& control, const Notice&) {
 LRESULT OnRightButtonDown(RtcControl& control, const Notice&) {
     if (control.Options.Has(ControlFlag::PopMenu)) return RtcShowPopupMenu(control);
     ReleaseCapture();
-    return RtcRaiseEvent(control, RCN_RBUTTONDOWN);
+    if (!IsEmbedded(control)) return RtcRaiseEvent(control, RCN_RBUTTONDOWN);
+    const int column = CaretColumn(control, RtcCaretObject(control));
+    const LRESULT click = Ask(control.Engine, WLM_GETNOTIFYLPARAM);
+    return RtcFireEvent(control, RCE_RBUTTONDOWN,
+                        {GridField(3, column), GridValue(0, LOWORD(click)), GridValue(1, HIWORD(click)),
+                         GridValue(2, control.CurrentRow)});
+}
+
+// A click into a field makes it the current one; the report may keep the click itself from being heard.
+void OnEmbeddedClick(RtcControl& control) {
+    const CaretObject caret = RtcCaretObject(control);
+    const int column = CaretColumn(control, caret);
+    bool heard = true;
+    if (column > 0) {
+        heard = HostGridFieldCheck(control.Columns, column) == 0;
+        if (column != control.CurrentField) ChangeCurrentField(control, column);
+        if (control.Gone()) return;
+    }
+    control.CurrentField = caret.InField() ? column : 0;
+    if (!heard) return;
+    const EnginePlace place = CaretOf(control);
+    RtcFireEvent(control, RCE_CLICKED,
+                 {GridValue(0, place.Column), GridValue(1, place.Line), GridValue(2, control.CurrentRow),
+                  GridField(3, column > 0 ? column : 0)});
+}
+
+LRESULT OnLeftButtonUp(RtcControl& control, const Notice&) {
+    if (control.Designer) {
+        RtcDesignerClick(control);
+        return 0;
+    }
+    if (!IsEmbedded(control)) return RtcRaiseEvent(control, RCN_LBUTTONUP);
+    OnEmbeddedClick(control);
+    return 0;
+}
+
+// The designer keeps the focus: its own keys act on what was clicked.
+LRESULT OnRightButtonUp(RtcControl& control, const Notice&) {
+    if (const HWND designer = RtcDesignerWindow(control)) SetFocus(designer);
+    if (control.Gone()) return 0;
+    return RtcRaiseEvent(control, RCN_RBUTTONUP);
+}
+
+LRESULT OnChar(RtcControl& control, const Notice&) {
+    if (IsEmbedded(control) && RtcCaretObject(control).InField()) RtcFireEvent(control, RCE_FIELDCHAR);
+    return 0;
+}
+
+LRESULT OnObjectResized(RtcControl& control, const Notice&) {
+    RtcDesignerCall<DesignerEntry::RedoView>(control);
+    return 0;
 }
 
 // The engine takes the focus back when it closes its preview, also when it closes it by itself.
 LRESULT OnSetFocus(RtcControl& control, const Notice&) {
     RtcPreviewEnded(control);
     if (control.Gone()) return 0;
-    return RtcRaiseEvent(control, RCN_SETFOCUS);
+    return RtcRaiseEither(control, RCN_SETFOCUS, RCE_SETFOCUS);
 }
 
 LRESULT OnPageDownAtEnd(RtcControl& control, const Notice&) {
@@ -211,7 +317,7 @@ constexpr ReactionRow kReactions[] = {
     {WLN_TEXTDBLCLK, OnDoubleClick},
     {WLN_FIELDVALUE, OnFieldValue},
     {WLN_HSCROLLED, OnHScrolled},
-    {WLN_KILLFOCUS, RaiseOnly<RCN_KILLFOCUS>},
+    {WLN_KILLFOCUS, RaiseEither<RCN_KILLFOCUS, RCE_KILLFOCUS>},
     {WLN_FIELDVALUEQUERY, AnswerOne},
     {WLN_FIELDACTIVATE, OnFieldActivate},
     {WLN_SETFOCUS, OnSetFocus},
@@ -228,12 +334,14 @@ constexpr ReactionRow kReactions[] = {
     {WLN_LBUTTONDOWN, RaiseOnly<RCN_LBUTTONDOWN>},
     {WLN_MBUTTONDOWN, RaiseOnly<RCN_LBUTTONDOWN>},
     {WLN_RBUTTONDOWN, OnRightButtonDown},
-    {WLN_LBUTTONUP, RaiseOnly<RCN_LBUTTONUP>},
+    {WLN_CHAR, OnChar},
+    {WLN_LBUTTONUP, OnLeftButtonUp},
     {WLN_MBUTTONUP, RaiseOnly<RCN_LBUTTONUP>},
-    {WLN_RBUTTONUP, RaiseOnly<RCN_RBUTTONUP>},
+    {WLN_RBUTTONUP, OnRightButtonUp},
     {WLN_MOUSEMOVE, RaiseOnly<RCN_MOUSEMOVE>},
     {WLN_PICTUREACTIVATE, RaiseOnly<RCN_PICTUREACTIVATED>},
     {WLN_MODIFIED, RaiseOnly<RCN_MODIFIED>},
+    {WLN_OBJECTRESIZED, OnObjectResized},
     {WLN_PAGEDOWN94, OnPageDownAtEnd},
 };
 

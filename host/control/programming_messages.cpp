@@ -27,8 +27,8 @@ struct RequestTable {
     RequestTable() {
         for (const ControlFamily subject :
              {EditingRequests(), SelectionRequests(), FormatRequests(), DocumentRequests(), RtfRequests(),
-              HeaderFooterRequests(), FieldRequests(), RowRequests(), FindRequests(), PrintRequests(), SheetRequests(),
-              ControlFamily(kEventRequests)}) {
+              HeaderFooterRequests(), FieldRequests(), RowRequests(), FindRequests(), PrintRequests(),
+              CurrentFieldRequests(), SheetRequests(), ControlFamily(kEventRequests)}) {
             const ControlFamily fitting = subject.first(std::min(subject.size(), Rows.size() - Count));
             std::ranges::copy(fitting, Rows.begin() + static_cast<std::ptrdiff_t>(Count));
             Count += fitting.size();

@@ -7,13 +7,24 @@
 #include "host/control/layout.h"
 #include "host/control/window_proc.h"
 #include "host/properties/properties.h"
+#include "include/control_events.h"
 #include "include/control_messages.h"
+#include "include/host_grid.h"
 
 namespace {
 
-LRESULT OnSize(RtcControl& control, const ControlMessage&) {
+// The report hears of the new size unless it refuses the size type.
+void RaiseSize(const RtcControl& control, const ControlMessage& message) {
+    if (!HostGridSetEventArg(control.Window, 0, static_cast<LPARAM>(message.WParam))) return;
+    HostGridSetEventArg(control.Window, 1, LOWORD(message.LParam));
+    HostGridSetEventArg(control.Window, 2, HIWORD(message.LParam));
+    HostGridFireEvent(control.Window, RCE_SIZE);
+}
+
+LRESULT OnSize(RtcControl& control, const ControlMessage& message) {
     RtcLayout(control);
     if (!control.Gone()) RtcFollowWindowWidth(control);
+    if (!control.Gone() && control.Options.Has(ControlFlag::Embedded)) RaiseSize(control, message);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "include/engine/option_messages.h"
 #include "include/engine/page_messages.h"
 #include "include/engine/undo_messages.h"
+#include "include/host_grid.h"
 #include "include/tool_messages.h"
 
 namespace {
@@ -111,5 +112,8 @@ int RtcAttrUnit(HWND window, LPARAM& value, PropertyAccess access) {
         SendMessageW(control.Engine, WLM_SETUNITS, unit, 0);
         if (!control.Gone() && control.TabBar) SendMessageW(control.TabBar, TAM_SETUNIT, unit, 0);
         if (!control.Gone() && control.Ruler) SendMessageW(control.Ruler, RLM_SETUNIT, unit, 0);
+        if (!control.Gone() && control.Options.Has(ControlFlag::Embedded)) {
+            HostGridSetUnits(control.Window, static_cast<int>(value));
+        }
     });
 }

@@ -18,11 +18,7 @@
 namespace {
 
 // The properties the General page shows, in the order they are asked for.
-struct PropertyRead {
-    UINT Property;
-    BOOL PropPageData::*Field;
-};
-constexpr PropertyRead kSwitchReads[] = {
+constexpr GeneralSwitch kSwitchReads[] = {
     {RCP_WORDWRAP, &PropPageData::WordWrap},
     {RCP_RETURNSVISIBLE, &PropPageData::ReturnsVisible},
     {RCP_SPACESVISIBLE, &PropPageData::SpacesVisible},
@@ -59,7 +55,7 @@ void TakePrintSpec(PropPageData& data, const RtcPrintSpec& spec) {
 }
 
 void ReadRunning(const RtcControl& control, PropPageData& data) {
-    for (const PropertyRead& read : kSwitchReads) data.*read.Field = Property(control, read.Property) != 0;
+    for (const GeneralSwitch& read : kSwitchReads) data.*read.Field = Property(control, read.Id) != 0;
     data.Unit = static_cast<u16>(Property(control, RCP_UNIT));
     data.FieldBackColor = static_cast<COLORREF>(Property(control, RCP_INPUTFIELDBACKCOLOR));
     data.BackColor = static_cast<COLORREF>(Property(control, RCP_BACKCOLOR));

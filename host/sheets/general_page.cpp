@@ -17,46 +17,38 @@ constexpr u16 kCentimeter = 2540;
 constexpr u32 kGeneralHelp = 247;
 
 // The switches that the page shows as check boxes. InputFieldsVisible has none: the page leaves it as it was.
-struct SwitchBox {
-    int Item;
-    BOOL PropPageData::*Field;
-};
 constexpr std::array kSwitchBoxes = {
-    SwitchBox{IDC_GENERAL_HEADERFOOTER, &PropPageData::HeaderFooter},
-    SwitchBox{IDC_GENERAL_DISPLAYONLY, &PropPageData::DisplayOnly},
-    SwitchBox{IDC_GENERAL_POPMENU, &PropPageData::PopMenu},
-    SwitchBox{IDC_GENERAL_PICTUREFRAME, &PropPageData::PictureFrame},
-    SwitchBox{IDC_GENERAL_WORDWRAP, &PropPageData::WordWrap},
-    SwitchBox{IDC_GENERAL_TOOLBAR, &PropPageData::ToolBar},
-    SwitchBox{IDC_GENERAL_TABBAR, &PropPageData::TabBar},
-    SwitchBox{IDC_GENERAL_RULERBAR, &PropPageData::RulerBar},
-    SwitchBox{IDC_GENERAL_FIELDNAMES, &PropPageData::FieldNamesVisible},
-    SwitchBox{IDC_GENERAL_RETURNS, &PropPageData::ReturnsVisible},
-    SwitchBox{IDC_GENERAL_TABS, &PropPageData::TabsVisible},
-    SwitchBox{IDC_GENERAL_SPACES, &PropPageData::SpacesVisible},
+    GeneralSwitch{IDC_GENERAL_HEADERFOOTER, &PropPageData::HeaderFooter},
+    GeneralSwitch{IDC_GENERAL_DISPLAYONLY, &PropPageData::DisplayOnly},
+    GeneralSwitch{IDC_GENERAL_POPMENU, &PropPageData::PopMenu},
+    GeneralSwitch{IDC_GENERAL_PICTUREFRAME, &PropPageData::PictureFrame},
+    GeneralSwitch{IDC_GENERAL_WORDWRAP, &PropPageData::WordWrap},
+    GeneralSwitch{IDC_GENERAL_TOOLBAR, &PropPageData::ToolBar},
+    GeneralSwitch{IDC_GENERAL_TABBAR, &PropPageData::TabBar},
+    GeneralSwitch{IDC_GENERAL_RULERBAR, &PropPageData::RulerBar},
+    GeneralSwitch{IDC_GENERAL_FIELDNAMES, &PropPageData::FieldNamesVisible},
+    GeneralSwitch{IDC_GENERAL_RETURNS, &PropPageData::ReturnsVisible},
+    GeneralSwitch{IDC_GENERAL_TABS, &PropPageData::TabsVisible},
+    GeneralSwitch{IDC_GENERAL_SPACES, &PropPageData::SpacesVisible},
 };
 
 // The properties written back at run time, in the order the control takes them.
-struct PropertyWrite {
-    UINT Property;
-    BOOL PropPageData::*Field;
-};
 constexpr std::array kSwitchWrites = {
-    PropertyWrite{RCP_WORDWRAP, &PropPageData::WordWrap},
-    PropertyWrite{RCP_POPMENU, &PropPageData::PopMenu},
-    PropertyWrite{RCP_DISPLAYONLY, &PropPageData::DisplayOnly},
-    PropertyWrite{RCP_PICTUREFRAME, &PropPageData::PictureFrame},
-    PropertyWrite{RCP_HEADERFOOTER, &PropPageData::HeaderFooter},
-    PropertyWrite{RCP_INPUTFIELDNAMESVISIBLE, &PropPageData::FieldNamesVisible},
-    PropertyWrite{RCP_INPUTFIELDSVISIBLE, &PropPageData::FieldsVisible},
-    PropertyWrite{RCP_TABSVISIBLE, &PropPageData::TabsVisible},
-    PropertyWrite{RCP_SPACESVISIBLE, &PropPageData::SpacesVisible},
-    PropertyWrite{RCP_RETURNSVISIBLE, &PropPageData::ReturnsVisible},
+    GeneralSwitch{RCP_WORDWRAP, &PropPageData::WordWrap},
+    GeneralSwitch{RCP_POPMENU, &PropPageData::PopMenu},
+    GeneralSwitch{RCP_DISPLAYONLY, &PropPageData::DisplayOnly},
+    GeneralSwitch{RCP_PICTUREFRAME, &PropPageData::PictureFrame},
+    GeneralSwitch{RCP_HEADERFOOTER, &PropPageData::HeaderFooter},
+    GeneralSwitch{RCP_INPUTFIELDNAMESVISIBLE, &PropPageData::FieldNamesVisible},
+    GeneralSwitch{RCP_INPUTFIELDSVISIBLE, &PropPageData::FieldsVisible},
+    GeneralSwitch{RCP_TABSVISIBLE, &PropPageData::TabsVisible},
+    GeneralSwitch{RCP_SPACESVISIBLE, &PropPageData::SpacesVisible},
+    GeneralSwitch{RCP_RETURNSVISIBLE, &PropPageData::ReturnsVisible},
 };
 constexpr std::array kBarWrites = {
-    PropertyWrite{RCP_RULERBAR, &PropPageData::RulerBar},
-    PropertyWrite{RCP_TABBAR, &PropPageData::TabBar},
-    PropertyWrite{RCP_TOOLBAR, &PropPageData::ToolBar},
+    GeneralSwitch{RCP_RULERBAR, &PropPageData::RulerBar},
+    GeneralSwitch{RCP_TABBAR, &PropPageData::TabBar},
+    GeneralSwitch{RCP_TOOLBAR, &PropPageData::ToolBar},
 };
 
 bool IsColorList(UINT item) {
@@ -64,8 +56,8 @@ bool IsColorList(UINT item) {
 }
 
 void FillGeneral(HWND page, PropPageData& data) {
-    for (const SwitchBox& box : kSwitchBoxes)
-        CheckDlgButton(page, box.Item, data.*box.Field ? BST_CHECKED : BST_UNCHECKED);
+    for (const GeneralSwitch& box : kSwitchBoxes)
+        CheckDlgButton(page, box.Id, data.*box.Field ? BST_CHECKED : BST_UNCHECKED);
     // The panes are made with the control, so at run time they stay as they are.
     if (data.RunTime) EnableWindow(GetDlgItem(page, IDC_GENERAL_HEADERFOOTER), FALSE);
     CheckDlgButton(page, data.Unit == kInch ? IDC_GENERAL_INCH : IDC_GENERAL_CENTIMETER, BST_CHECKED);
@@ -81,7 +73,7 @@ void ReadColor(HWND page, int item, COLORREF& color) {
 }
 
 bool ReadGeneral(HWND page, PropPageData& data) {
-    for (const SwitchBox& box : kSwitchBoxes) data.*box.Field = IsDlgButtonChecked(page, box.Item) == BST_CHECKED;
+    for (const GeneralSwitch& box : kSwitchBoxes) data.*box.Field = IsDlgButtonChecked(page, box.Id) == BST_CHECKED;
     data.Unit = IsDlgButtonChecked(page, IDC_GENERAL_INCH) == BST_CHECKED ? kInch : kCentimeter;
     ReadColor(page, IDC_GENERAL_BACKCOLOR, data.BackColor);
     ReadColor(page, IDC_GENERAL_FIELDCOLOR, data.FieldBackColor);
@@ -115,11 +107,11 @@ void Send(const RtcControl& control, UINT property, LPARAM value) {
 }
 
 void UpdateRunning(const RtcControl& control, const PropPageData& data) {
-    for (const PropertyWrite& write : kSwitchWrites) Send(control, write.Property, data.*write.Field);
+    for (const GeneralSwitch& write : kSwitchWrites) Send(control, write.Id, data.*write.Field);
     Send(control, RCP_UNIT, static_cast<i16>(data.Unit));
     Send(control, RCP_BACKCOLOR, static_cast<LPARAM>(data.BackColor));
     Send(control, RCP_INPUTFIELDBACKCOLOR, static_cast<LPARAM>(data.FieldBackColor));
-    for (const PropertyWrite& write : kBarWrites) Send(control, write.Property, data.*write.Field);
+    for (const GeneralSwitch& write : kBarWrites) Send(control, write.Id, data.*write.Field);
 }
 
 void UpdateDesigner(const RtcControl& control, const PropPageData& data) {

@@ -30,42 +30,53 @@ Entry* Append(const ListTarget& target, u16 code) {
     return nullptr;
 }
 
-// A block of `count` elements that the scope frees.
+struct ContextFree {
+    HostContext* Context = nullptr;
+    void operator()(void* block) const { HostShrFree(Context, block); }
+};
+
+// A block of `count` elements of the context, empty when there are none or memory refused them.
 template <typename T>
 class Scratch {
 public:
+    Scratch() = default;
     Scratch(HostContext* context, HostPool* pool, size_t count)
-        : context_(context),
-          items_(static_cast<T*>(HostShrAlloc(context, static_cast<u32>(count * sizeof(T)), pool)), count) {}
-    ~Scratch() {
-        if (!items_.empty() && items_.data()) HostShrFree(context_, items_.data());
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
+        : block_(count ? static_cast<T*>(HostShrAlloc(context, static_cast<u32>(count * sizeof(T)), pool)) : nullptr,
+                 {context}),
+          count_(block_ ? count : 0) {}
 
-    explicit operator bool() const { return items_.data() != nullptr; }
-    T* Data() const { return items_.data(); }
-    std::span<T> Items() const { return items_; }
+    T* Data() const { return block_.Get(); }
+    std::span<T> Items() const { return {block_.Get(), count_}; }
 
 private:
-    HostContext* context_;
-    std::span<T> items_;
+    Scoped<T*, ContextFree> block_;
+    size_t count_ = 0;
 };
 
-// The default printer's device and port, or false.
+// The default printer's device and port.
 struct PrinterNames {
     const wchar_t* Device = nullptr;
     const wchar_t* Port = nullptr;
 };
-bool DefaultPrinter(PrinterNames& names) {
-    const wchar_t* driver = nullptr;
-    return RtcGetDefaultPrinter(&driver, &names.Device, &names.Port) != 0;
-}
 
-// How many papers or bins the driver tells of; 0 when it tells none or fails.
-size_t CapabilityCount(const PrinterNames& printer, WORD capability) {
+// The papers or bins that the default printer tells of, by their codes; none without a printer.
+struct PrinterCodes {
+    PrinterNames Printer;
+    Scratch<WORD> Codes;
+};
+
+PrinterCodes CodesOf(HostContext* context, HostPool* pool, WORD capability) {
+    PrinterCodes codes;
+    const wchar_t* driver = nullptr;
+    PrinterNames& printer = codes.Printer;
+    if (!RtcGetDefaultPrinter(&driver, &printer.Device, &printer.Port)) return codes;
     const int count = DeviceCapabilitiesW(printer.Device, printer.Port, capability, nullptr, nullptr);
-    return count > 0 ? static_cast<size_t>(count) : 0;
+    if (count <= 0) return codes;
+    codes.Codes = Scratch<WORD>(context, pool, static_cast<size_t>(count));
+    if (codes.Codes.Data())
+        DeviceCapabilitiesW(printer.Device, printer.Port, capability, reinterpret_cast<wchar_t*>(codes.Codes.Data()),
+                            nullptr);
+    return codes;
 }
 
 // The "Default" entry, or null when the list could not be made.
@@ -97,13 +108,9 @@ int RtcGetDefaultPrinter(const wchar_t** driver, const wchar_t** device, const w
 
 HostList* RtcFillPaperSizes(HostContext* context, HostPool* pool, HINSTANCE library) {
     HostList* list = StartList<PaperSizeEntry>(context, pool, library);
-    PrinterNames printer;
-    if (!list || !DefaultPrinter(printer)) return list;
-    const size_t count = CapabilityCount(printer, DC_PAPERS);
-    const Scratch<WORD> codes(context, pool, count);
-    if (count == 0 || !codes) return list;
-    DeviceCapabilitiesW(printer.Device, printer.Port, DC_PAPERS, reinterpret_cast<wchar_t*>(codes.Data()), nullptr);
-    for (const WORD code : codes.Items()) {
+    if (!list) return nullptr;
+    const PrinterCodes papers = CodesOf(context, pool, DC_PAPERS);
+    for (const WORD code : papers.Codes.Items()) {
         PaperSizeEntry* entry = Append<PaperSizeEntry>({context, pool, list}, code);
         if (!entry) break;
         NamePaper(*entry, library);
@@ -113,17 +120,15 @@ HostList* RtcFillPaperSizes(HostContext* context, HostPool* pool, HINSTANCE libr
 
 HostList* RtcFillPaperSources(HostContext* context, HostPool* pool, HINSTANCE library) {
     HostList* list = StartList<PaperSourceEntry>(context, pool, library);
-    PrinterNames printer;
-    if (!list || !DefaultPrinter(printer)) return list;
-    const size_t count = CapabilityCount(printer, DC_BINS);
-    const Scratch<WORD> codes(context, pool, count);
+    if (!list) return nullptr;
+    const PrinterCodes bins = CodesOf(context, pool, DC_BINS);
+    const size_t count = bins.Codes.Items().size();
     const Scratch<wchar_t> names(context, pool, count * kBinNameLength);
-    if (count == 0 || !codes || !names) return list;
+    if (!names.Data()) return list;
     std::ranges::fill(names.Items(), L'\0');
-    DeviceCapabilitiesW(printer.Device, printer.Port, DC_BINS, reinterpret_cast<wchar_t*>(codes.Data()), nullptr);
-    DeviceCapabilitiesW(printer.Device, printer.Port, DC_BINNAMES, names.Data(), nullptr);
+    DeviceCapabilitiesW(bins.Printer.Device, bins.Printer.Port, DC_BINNAMES, names.Data(), nullptr);
     for (size_t bin = 0; bin < count; ++bin) {
-        PaperSourceEntry* entry = Append<PaperSourceEntry>({context, pool, list}, codes.Items()[bin]);
+        PaperSourceEntry* entry = Append<PaperSourceEntry>({context, pool, list}, bins.Codes.Items()[bin]);
         if (!entry) break;
         const wchar_t* name = names.Data() + bin * kBinNameLength;
         const size_t length = std::min(wcsnlen(name, kBinNameLength), kPaperSourceNameLength - 1);

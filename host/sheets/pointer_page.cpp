@@ -42,15 +42,12 @@ bool TellReport(HWND grid, std::wstring_view name) {
     return HostGridModify(grid, expression.data()) != 0;
 }
 
-// The report answers its pointer as a name between quotes; an answer that is missing, shorter than the quotes or
+// The report answers its pointer as a name between quotes; an answer that is missing, names nothing between them or
 // begins with "?" gives the default.
 void PointerFromReport(const wchar_t* answer, HostPointerPageBlock& block) {
     const std::wstring_view text = answer ? std::wstring_view(answer) : std::wstring_view();
-    if (text.size() < 2 || text.front() == L'?') {
-        SetName(block, kDefaultPointer);
-        return;
-    }
-    SetName(block, text.substr(1, text.size() - 2));
+    const bool named = text.size() > 2 && text.front() != L'?';
+    SetName(block, named ? text.substr(1, text.size() - 2) : kDefaultPointer);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "base/global_memory.h"
 #include "host/control/control.h"
+#include "host/control/designer_library.h"
 #include "host/fields/field_reload.h"
 #include "host/properties/properties.h"
 #include "host/wrappers/engine_request.h"
@@ -138,6 +139,8 @@ int RtcOpenDocument(HWND window, const wchar_t* fileName, OpenMode mode, DocFile
     if (!message || control->Gone()) return kRefused;
     if (!SendEngine(*control, *message, 0, TextArgument(fileName)) || control->Gone()) return kRefused;
     RtcFieldsReload(window, mode == OpenMode::Replace ? FieldReload::Reset : FieldReload::Merge);
+    // The designer's report holds the document, so it has changed.
+    if (!control->Gone()) RtcDesignerCall<DesignerEntry::SetNeedSave>(*control);
     return kDone;
 }
 

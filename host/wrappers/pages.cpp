@@ -7,11 +7,14 @@
 #include "host/control/control.h"
 #include "host/properties/properties.h"
 #include "host/wrappers/engine_request.h"
+#include "include/control_events.h"
+#include "include/control_messages.h"
 #include "include/engine/caret_messages.h"
 #include "include/engine/option_messages.h"
 #include "include/engine/page_messages.h"
 #include "include/engine/pane_messages.h"
 #include "include/engine/view_messages.h"
+#include "include/host_grid.h"
 
 namespace {
 
@@ -54,14 +57,26 @@ UnprintableEdges UnprintableRightBottom(RtcControl& control, LRESULT offset) {
             edge(HIWORD(paper), HIWORD(offset), HIWORD(printable))};
 }
 
+bool IsEmbedded(const RtcControl& control) {
+    return control.Options.Has(ControlFlag::Embedded);
+}
+
+// An embedded control prints with the report's settings; should the report give none, with its own.
 PageMargins PrintMargins(const RtcControl& control) {
-    const RtcPrintSpec& print = control.Print;
+    RtcPrintSpec report{};
+    const bool fromReport = IsEmbedded(control) && HostGridGetPrintSpec(control.Window, &report);
+    const RtcPrintSpec& print = fromReport ? report : control.Print;
     return {print.MarginLeft, print.MarginRight, print.MarginTop, print.MarginBottom};
 }
 
-// The margins in force become those that the control prints with.
+// The margins in force become those that the control, or the report it is embedded in, prints with.
 void KeepPrintMargins(RtcControl& control) {
     const PageMargins margins = RtcGetPageMargins(control.Window);
+    if (IsEmbedded(control)) {
+        const i32 report[] = {margins.Left, margins.Right, margins.Top, margins.Bottom};
+        HostGridSetPrintMargins(control.Window, report);
+        return;
+    }
     RtcPrintSpec& print = control.Print;
     print.MarginLeft = margins.Left;
     print.MarginRight = margins.Right;
@@ -186,6 +201,35 @@ void ClosePreview(RtcControl& control) {
     if (!control.Gone()) AfterPreview(control);
 }
 
+// The report hears whether its control shows the preview, and at the opening how many pages it shows over all rows.
+void TellReportOfPreview(RtcControl& control, int on) {
+    if (!IsEmbedded(control) || control.Gone()) return;
+    HostGridSetPreview(control.Window, on);
+    if (on != 1 || control.Gone()) return;
+    const int count = HIWORD(SendEngine(control, WLM_GETPAGEPOS));
+    const LRESULT rows = control.BoundGrid ? SendMessageW(control.BoundGrid, RCM_GRID_ROWCOUNT, 0, 0) : 0;
+    if (control.Gone()) return;
+    const LPARAM total = rows >= 1 ? static_cast<LPARAM>(count) * rows : count;
+    HostGridSetEventArg(control.Window, 0, total);
+    HostGridFireEvent(control.Window, RCE_PRINTSTART);
+}
+
+int SwitchPreview(RtcControl& control, int on) {
+    if (on != 0 && on != 1) return kDone;
+    if ((SendEngine(control, WLM_ISPREVIEW) != 0) == (on != 0) || control.Gone()) {
+        // A preview that the engine closed itself, by Ctrl+F2 in its panel or by the header and footer layout going
+        // off, left what its opening hid and kept, unless the control heard of it: closing brings that back.
+        if (on == 0 && !control.Gone()) AfterPreview(control);
+        return kDone;
+    }
+    const PreviewChange change(control);
+    if (on == 0) {
+        ClosePreview(control);
+        return kDone;
+    }
+    return OpenPreview(control) ? kDone : kRefused;
+}
+
 }  // namespace
 
 int RtcSelectedPage(HWND window) {
@@ -239,19 +283,10 @@ int RtcIsPreview(HWND window) {
 int RtcPreview(HWND window, int on) {
     const ControlHold control(window);
     if (!control) return kRefused;
-    if (on != 0 && on != 1) return kDone;
-    if ((SendEngine(*control, WLM_ISPREVIEW) != 0) == (on != 0) || control->Gone()) {
-        // A preview that the engine closed itself, by Ctrl+F2 in its panel or by the header and footer layout going
-        // off, left what its opening hid and kept, unless the control heard of it: closing brings that back.
-        if (on == 0 && !control->Gone()) AfterPreview(*control);
-        return kDone;
-    }
-    const PreviewChange change(*control);
-    if (on == 0) {
-        ClosePreview(*control);
-        return kDone;
-    }
-    return OpenPreview(*control) ? kDone : kRefused;
+    const int answer = SwitchPreview(*control, on);
+    // The report hears of every request, also of one that changed nothing.
+    TellReportOfPreview(*control, on);
+    return answer;
 }
 
 int RtcShowHeadFoot(HWND window, BOOL on) {
@@ -276,5 +311,7 @@ int RtcShowHeadFoot(HWND window, BOOL on) {
 void RtcPreviewEnded(RtcControl& control) {
     if (control.Options.Has(ControlFlag::PreviewChanging) || control.Gone()) return;
     if (SendEngine(control, WLM_ISPREVIEW) != 0 || control.Gone()) return;
+    const bool opened = control.PreviewSave != nullptr;
     AfterPreview(control);
+    if (opened) TellReportOfPreview(control, 0);
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "standin/grid/testing.h"
 #include "standin/shared/testing.h"
 #include "tests/support/crash_handler.h"
 #include "tests/support/quiet_listener.h"
@@ -57,6 +58,11 @@ void CheckHeaps(const char* caseName) {
     std::printf("HEAP DAMAGE in: %s\n", caseName);
 }
 
+void ResetStandins() {
+    SharedStandin().Reset();
+    GridStandin().Reset();
+}
+
 class CaseWatcher : public QuietListener {
 public:
     using QuietListener::QuietListener;
@@ -68,10 +74,10 @@ public:
         SetCrashContext(testCase.m_name);
     }
 
-    void test_case_reenter(const doctest::TestCaseData&) override { SharedStandin().Reset(); }
+    void test_case_reenter(const doctest::TestCaseData&) override { ResetStandins(); }
 
     void test_case_end(const doctest::CurrentTestCaseStats&) override {
-        SharedStandin().Reset();
+        ResetStandins();
         CheckHeaps(case_->m_name);
         const Holdings before = std::exchange(holdings_, CountHoldings());
         const Holdings gain = GainSince(before, holdings_);

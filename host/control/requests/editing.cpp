@@ -15,6 +15,12 @@ LRESULT OnDelete(RtcControl& control, const ControlMessage&) {
     return RtcCommand(control, IDM_CONTROL_DELETE);
 }
 
+// As the menu's Paste, which a designer follows with the fields that came in; the answer means nothing.
+LRESULT OnPaste(RtcControl& control, const ControlMessage&) {
+    RtcCommand(control, IDM_CONTROL_PASTE);
+    return 0;
+}
+
 LRESULT OnInsertDocument(RtcControl& control, const ControlMessage& message) {
     const auto type = static_cast<DocFileType>(static_cast<int>(message.WParam));
     RtcOpenDocument(control.Window, PointerArgument<const wchar_t>(message.LParam), OpenMode::Insert, type);
@@ -38,7 +44,7 @@ constexpr ControlRow kEditingRequests[] = {
     {RCM_COPY, TellEngine<WM_COPY>},
     {RCM_CUT, TellEngine<WM_CUT>},
     {RCM_INSERTPICTURE, OnInsertPicture},
-    {RCM_PASTE, TellEngine<WM_PASTE>},
+    {RCM_PASTE, OnPaste},
     {RCM_UNDO, TellEngine<WLM_UNDO>},
     {RCM_CANUNDO, AskEngine<WLM_CANUNDO>},
     {RCM_3040, OnUndoType},

@@ -24,6 +24,7 @@ ControlFamily FieldRequests();         // input fields at the caret and by name
 ControlFamily RowRequests();           // scrolling through pages and rows, the current row
 ControlFamily FindRequests();          // the find and replace dialogs, find next and find previous
 ControlFamily PrintRequests();         // printing with the control's own settings
+ControlFamily CurrentFieldRequests();  // the report's choice of the current field
 ControlFamily SheetRequests();         // the property sheets
 
 inline LRESULT SendEngine(const RtcControl& control, UINT message, WPARAM wParam, const void* argument) {

@@ -2,6 +2,7 @@
 // selects from the caret to a column of a line some lines away or, on the caret line itself, over a signed distance.
 #include "host/wrappers/selection.h"
 
+#include "host/control/designer_window.h"
 #include "host/control/requests/requests.h"
 #include "include/control_messages.h"
 #include "include/engine/caret_messages.h"
@@ -72,16 +73,30 @@ LRESULT OnSelectLineStart(RtcControl& control, const ControlMessage& message) {
     return 0;
 }
 
+// The designer's status line tells what the selection holds after each move.
+template <ControlHandler Move>
+LRESULT WithStatus(RtcControl& control, const ControlMessage& message) {
+    const LRESULT answer = Move(control, message);
+    if (!control.Gone()) RtcDesignerSelectionStatus(control);
+    return answer;
+}
+
+LRESULT OnSelectAll(RtcControl& control, const ControlMessage&) {
+    SendEngine(control, WLM_SELECTALL);
+    if (!control.Gone()) RtcDesignerStatusText(control, DesignerStatus::All);
+    return 0;
+}
+
 constexpr ControlRow kSelectionRequests[] = {
     {RCM_SETCARET, PassToEngine<WLM_SETCARETPOS>},
     {RCM_SETSEL, OnSetSel},
-    {RCM_SELECTTEXTALL, TellEngine<WLM_SELECTALL>},
-    {RCM_SELECTTEXTLINE, TellWrapper<RtcSelectLine>},
-    {RCM_SELECTTEXTWORD, TellEngine<WLM_SELECTWORD>},
-    {RCM_SELECT_3107, OnSelectFromStart},
-    {RCM_SELECT_3108, OnSelectToEnd},
-    {RCM_SELECT_3109, OnSelectLineLess},
-    {RCM_SELECT_3110, OnSelectLineStart},
+    {RCM_SELECTTEXTALL, OnSelectAll},
+    {RCM_SELECTTEXTLINE, WithStatus<TellWrapper<RtcSelectLine>>},
+    {RCM_SELECTTEXTWORD, WithStatus<TellEngine<WLM_SELECTWORD>>},
+    {RCM_SELECT_3107, WithStatus<OnSelectFromStart>},
+    {RCM_SELECT_3108, WithStatus<OnSelectToEnd>},
+    {RCM_SELECT_3109, WithStatus<OnSelectLineLess>},
+    {RCM_SELECT_3110, WithStatus<OnSelectLineStart>},
     {RCM_3121, TellEngine<WLM_SELECTFROMCARET>},
 };
 
