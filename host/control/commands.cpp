@@ -11,6 +11,7 @@
 #include "host/control/file_dialog.h"
 #include "host/control/find_dialogs.h"
 #include "host/fields/field_reload.h"
+#include "host/sheets/caret_sheet.h"
 #include "host/wrappers/documents.h"
 #include "host/wrappers/fields.h"
 #include "host/wrappers/pages.h"
@@ -114,12 +115,18 @@ LRESULT Replace(RtcControl& control) {
     return RtcReplaceDlgOpen(control);
 }
 
+LRESULT Properties(RtcControl& control) {
+    ReleaseCapture();
+    const int result = RtcCaretSheetOpen(control);
+    RedoDesignerView(control);
+    return result;
+}
+
 struct CommandRow {
     WORD Id;
     Command Run;
 };
 
-// The property sheets are not among them yet.
 constexpr CommandRow kCommands[] = {
     {IDM_CONTROL_DELETE, Delete},
     {IDM_CONTROL_CUT, Forward<WM_CUT>},
@@ -134,6 +141,7 @@ constexpr CommandRow kCommands[] = {
     {IDM_CONTROL_FIND_NEXT, Find<IDM_CONTROL_FIND_NEXT>},
     {IDM_CONTROL_FIND_PREVIOUS, Find<IDM_CONTROL_FIND_PREVIOUS>},
     {IDM_CONTROL_REPLACE, Replace},
+    {IDM_CONTROL_PROPERTIES, Properties},
 };
 
 }  // namespace

@@ -137,9 +137,7 @@ TEST_CASE("Delete clears the selection, Cut and Copy go to the clipboard, and un
     control.Select(0, 4);
     SendMessageW(control.Window(), WM_GETTEXT, 15, reinterpret_cast<LPARAM>(text));
     CHECK(std::wstring(text) == L"cdef");
-    for (const int id : {IDM_CONTROL_PROPERTIES, 399}) {
-        CHECK(SendMessageW(control.Window(), WM_COMMAND, id, 0) == 0);
-    }
+    CHECK(SendMessageW(control.Window(), WM_COMMAND, 399, 0) == 0);
     ClearClipboard(control.Window());
 }
 
