@@ -206,6 +206,9 @@ bool RunCommand(Demo& demo, WORD command) {
     case IDM_FIELD_NEXT: demo.Run(L"rtcInputFieldLocate", Export::rtcInputFieldLocate, FieldStep::Next); return true;
     case IDM_FIELD_DATA: ChangeFieldData(demo); return true;
     case IDM_PICTURE_INSERT: InsertPicture(demo); return true;
+    case IDM_MERGE_USE: UseAddressList(demo); return true;
+    case IDM_MERGE_NEXT: NextLetter(demo); return true;
+    case IDM_MERGE_PREVIOUS: PreviousLetter(demo); return true;
     case IDM_VIEW_HEADER_FOOTER: {
         const bool show = !demo.HeaderFooterShown;
         if (demo.Run(L"rtcShowHeadFoot", Export::rtcShowHeadFoot, show).Number == 1) demo.HeaderFooterShown = show;

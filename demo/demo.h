@@ -16,7 +16,8 @@ struct Demo {
     HWND Window = nullptr;
     HWND Status = nullptr;  // the last event on the left, the answer of the last export on the right
     HostObject Editor;
-    std::wstring File;  // where Save writes, empty before the first Open or Save As
+    HostObject AddressList;  // the report control that the mail merge binds the letter to, once it is used
+    std::wstring File;       // where Save writes, empty before the first Open or Save As
     bool HeaderFooterShown = false;
 
     // Calls an export and shows what it answered.
@@ -40,6 +41,11 @@ bool OpenDocument(Demo& demo, const std::wstring& file);
 void CheckViewItems(Demo& demo, HMENU menu);
 // Before the window is closed: false when the user keeps it, to save first or by cancelling.
 bool MayClose(Demo& demo);
+
+// The mail merge: binds the letter's fields to the address list, and steps through its rows.
+void UseAddressList(Demo& demo);
+void NextLetter(Demo& demo);
+void PreviousLetter(Demo& demo);
 
 // What the notification with this code says, with its arguments, which the control hands out only during it.
 std::wstring DescribeEvent(HWND editor, WORD code);

@@ -32,6 +32,10 @@
 
 #define IDM_PICTURE_INSERT 230
 
+#define IDM_MERGE_USE 260
+#define IDM_MERGE_NEXT 261
+#define IDM_MERGE_PREVIOUS 262
+
 // The view menu's items are toggled properties, in the order of the demo's table of them.
 #define IDM_VIEW_FIRST 240
 #define IDM_VIEW_RETURNS 240
