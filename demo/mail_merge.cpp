@@ -5,13 +5,8 @@
 
 namespace {
 
-struct Address {
-    const wchar_t* Name;
-    const wchar_t* Order;
-};
-
-// The columns are named as the letter's fields are.
-constexpr Address kAddresses[] = {
+// A name and an order number in each row, under columns named as the letter's fields are.
+constexpr const wchar_t* kAddresses[][2] = {
     {L"Ms Ada Fairweather", L"WL-2041"},
     {L"Mr Basil Hartwell", L"WL-2042"},
     {L"Dr Cora Lindqvist", L"WL-2043"},
@@ -24,7 +19,7 @@ void FillAddressList() {
     report.Reset();
     report.AddColumn(L"Name", 0, kColumnWidth);
     report.AddColumn(L"Order", 0, kColumnWidth);
-    for (const Address& address : kAddresses) report.AddRow({address.Name, address.Order});
+    for (const auto& address : kAddresses) report.AddRow({address[0], address[1]});
 }
 
 }  // namespace
