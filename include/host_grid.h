@@ -1,6 +1,5 @@
 // The host's report engine, qxtse100.dll, which drives the host's report control, Tessera, whose rows feed the input
-// fields. All its
-// entries are imported by ordinal.
+// fields. All its entries are imported by ordinal.
 //
 // What the control passes and relies on is fixed here; how the report engine keeps its rows, columns and objects is
 // its own. Its objects and column handles are opaque: the control only hands back what it was given.
