@@ -3,6 +3,7 @@
 // insertion both read through it, so that they cannot disagree about where a field lies.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -84,8 +85,13 @@ struct OldBitmapHead {
     u16 Planes = 0;
     u16 BitsPerPixel = 0;
 
-    // What its rows take; negative for nonsense.
-    i64 RowBytes() const { return i64{Stride} * Height * Planes; }
+    // What its rows take; negative for nonsense, and for more than any block could hold.
+    i64 RowBytes() const {
+        if (Stride < 0 || Height < 0) return -1;
+        const i64 plane = i64{Stride} * Height;
+        if (Planes != 0 && plane > std::numeric_limits<i64>::max() / Planes) return -1;
+        return plane * Planes;
+    }
 };
 OldBitmapHead ReadOldBitmapHead(ByteReader& reader);
 

@@ -122,7 +122,8 @@ bool ReadOldBitmapPicture(NativeReadState& state, const NativeRecord& record) {
     if (!state.Line.Open || head.Size < size || !OldBitmapSound(data.Span())) return true;
     ByteReader reader(data.Span());
     const OldBitmapHead bitmap = ReadOldBitmapHead(reader);
-    if (bitmap.RowBytes() > static_cast<i64>(reader.Remaining())) return true;
+    const i64 rows = bitmap.RowBytes();
+    if (rows < 0 || rows > static_cast<i64>(reader.Remaining())) return true;
     PictureObj picture = PictureOf(state, head.Record(size));
     picture.Dib = state.Row.Doc.Dibs.Add(DibFromOldBitmap(data.Span()));
     return AddPicture(state, picture);
