@@ -123,7 +123,11 @@ HostList* RtcFillPaperSources(HostContext* context, HostPool* pool, HINSTANCE li
     if (!list) return nullptr;
     const PrinterCodes bins = CodesOf(context, pool, DC_BINS);
     const size_t count = bins.Codes.Items().size();
-    const Scratch<wchar_t> names(context, pool, count * kBinNameLength);
+    if (count == 0) return list;
+    // The names are asked for apart from the codes: room for as many as the driver says it writes, should that differ.
+    const int named = DeviceCapabilitiesW(bins.Printer.Device, bins.Printer.Port, DC_BINNAMES, nullptr, nullptr);
+    const Scratch<wchar_t> names(context, pool,
+                                 std::max(count, static_cast<size_t>(std::max(named, 0))) * kBinNameLength);
     if (!names.Data()) return list;
     std::ranges::fill(names.Items(), L'\0');
     DeviceCapabilitiesW(bins.Printer.Device, bins.Printer.Port, DC_BINNAMES, names.Data(), nullptr);

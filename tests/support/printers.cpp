@@ -31,13 +31,23 @@ constexpr char kDescription[] = R"(*PPD-Adobe: "4.3"
 *PaperDimension A4/A4: "595 842"
 )";
 
+// What the printer with trays adds: a paper that has no name of the system's, and two trays.
+constexpr char kTrays[] = R"(*PageSize Card/Index Card: "<</PageSize [360 504]>> setpagedevice"
+*ImageableArea Card/Index Card: "18 18 342 486"
+*PaperDimension Card/Index Card: "360 504"
+*DefaultInputSlot: Upper
+*InputSlot Upper/Upper Tray: "<</ManualFeed false>> setpagedevice"
+*InputSlot Cassette/Large Capacity Cassette Drawer: "<</ManualFeed false>> setpagedevice"
+)";
+
 wchar_t* Writable(const wchar_t* text) {
     return const_cast<wchar_t*>(text);
 }
 
-void AddDriver(const wchar_t* name, int dpi) {
-    const std::filesystem::path description = L"C:\\wordloom" + std::to_wstring(dpi) + L".ppd";
-    std::ofstream(description) << kDescription << "*DefaultResolution: " << dpi << "dpi\n";
+void AddDriver(const wchar_t* name, int dpi, bool trays) {
+    const std::filesystem::path description =
+        L"C:\\wordloom" + std::to_wstring(dpi) + (trays ? L"trays" : L"") + L".ppd";
+    std::ofstream(description) << kDescription << (trays ? kTrays : "") << "*DefaultResolution: " << dpi << "dpi\n";
     DRIVER_INFO_3W driver{
         .cVersion = 3,
         .pName = Writable(name),
@@ -49,8 +59,8 @@ void AddDriver(const wchar_t* name, int dpi) {
     AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver), APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY);
 }
 
-void AddTestPrinter(const wchar_t* name, int dpi) {
-    AddDriver(name, dpi);
+void AddTestPrinter(const wchar_t* name, int dpi, bool trays = false) {
+    AddDriver(name, dpi, trays);
     PRINTER_INFO_2W printer{
         .pPrinterName = Writable(name),
         .pPortName = Writable(kPort),
@@ -64,13 +74,13 @@ void AddTestPrinter(const wchar_t* name, int dpi) {
 // The driver keeps what it read of a printer's description for the rest of the process, but opens the file for itself
 // alone, so processes that start at the same time read it in turns.
 void ReadDescriptions() {
-    for (const wchar_t* printer : {kPrinter600, kPrinter300})
+    for (const wchar_t* printer : {kPrinter600, kPrinter300, kPrinterTrays})
         DeleteDC(CreateICW(L"winspool", printer, nullptr, nullptr));
 }
 
-bool PrintersInstalled() {
+bool PrinterInstalled(const wchar_t* name) {
     wchar_t entry[MAX_PATH];
-    return GetProfileStringW(L"devices", kPrinter300, L"", entry, MAX_PATH) != 0;
+    return GetProfileStringW(L"devices", name, L"", entry, MAX_PATH) != 0;
 }
 
 }  // namespace
@@ -78,11 +88,13 @@ bool PrintersInstalled() {
 void InstallTestPrinters() {
     const HANDLE turn = CreateMutexW(nullptr, FALSE, L"WordloomTestPrinters");
     WaitForSingleObject(turn, INFINITE);
-    if (!PrintersInstalled()) {
+    if (!PrinterInstalled(kPrinter300)) {
         AddTestPrinter(kPrinter600, 600);
         AddTestPrinter(kPrinter300, 300);
         SetDefaultPrinterW(kPrinter600);
     }
+    // A prefix made before this printer existed gets it too.
+    if (!PrinterInstalled(kPrinterTrays)) AddTestPrinter(kPrinterTrays, 300, true);
     ReadDescriptions();
     ReleaseMutex(turn);
     CloseHandle(turn);

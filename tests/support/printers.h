@@ -1,4 +1,5 @@
-// Two PostScript printers, with Letter and A4 paper. The finer one is the default.
+// Two PostScript printers, with Letter and A4 paper, and a third that also has a paper of its own and two trays. The
+// 600 dpi one is the default.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 
 constexpr wchar_t kPrinter600[] = L"Wordloom 600 dpi";
 constexpr wchar_t kPrinter300[] = L"Wordloom 300 dpi";
+constexpr wchar_t kPrinterTrays[] = L"Wordloom trays";
 constexpr const wchar_t* kNoPrinter = nullptr;
 
 // Adds them to the Wine prefix, unless it has them.

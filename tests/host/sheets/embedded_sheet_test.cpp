@@ -41,6 +41,19 @@ std::wstring SetPointerThroughSheet(HWND control, const std::wstring& name, bool
     return shown;
 }
 
+// What the paper lists hold and show.
+struct PaperShown {
+    std::vector<std::wstring> Papers;
+    std::vector<std::wstring> Sources;
+    std::wstring Paper;
+    std::wstring Source;
+};
+
+PaperShown PaperOn(HWND page) {
+    return {ListTexts(page, IDC_SPEC_SIZE), ListTexts(page, IDC_SPEC_SOURCE), ChosenText(page, IDC_SPEC_SIZE),
+            ChosenText(page, IDC_SPEC_SOURCE)};
+}
+
 }  // namespace
 
 TEST_CASE("an embedded control's Pointer page starts from the report's pointer and sets it in the report too") {
@@ -101,9 +114,7 @@ TEST_CASE("an embedded control's Print Specifications page shows the report's se
                                         .Orientation = row.Orientation,
                                         .PromptBeforePrinting = row.Prompt});
         std::wstring orientation;
-        std::wstring paper;
-        std::vector<std::wstring> papers;
-        std::vector<std::wstring> sources;
+        PaperShown paper;
         bool prompt = false;
         std::wstring shownName;
         std::wstring left;
@@ -111,9 +122,7 @@ TEST_CASE("an embedded control's Print Specifications page shows the report's se
             const HWND page = ShowSheetPage(sheet, kPrintSpecPage);
             REQUIRE(page);
             orientation = ChosenText(page, IDC_SPEC_ORIENTATION);
-            paper = ChosenText(page, IDC_SPEC_SIZE);
-            papers = ListTexts(page, IDC_SPEC_SIZE);
-            sources = ListTexts(page, IDC_SPEC_SOURCE);
+            paper = PaperOn(page);
             prompt = Checked(page, IDC_SPEC_PROMPT);
             shownName = ItemText(page, IDC_SPEC_DOCUMENT);
             left = ItemText(page, IDC_SPEC_LEFT);
@@ -126,10 +135,10 @@ TEST_CASE("an embedded control's Print Specifications page shows the report's se
         });
         CHECK(orientation == row.OrientationShown);
         CHECK(prompt == row.PromptShown);
-        CHECK(paper == row.PaperShown);
-        CHECK(papers == std::vector<std::wstring>{L"Default", L"Letter 8 1/2 x 11 in", L"A4 210 x 297 mm"});
-        CHECK(!sources.empty());
-        CHECK(sources.front() == L"Default");
+        CHECK(paper.Paper == row.PaperShown);
+        CHECK(paper.Papers == std::vector<std::wstring>{L"Default", L"Letter 8 1/2 x 11 in", L"A4 210 x 297 mm"});
+        REQUIRE(!paper.Sources.empty());
+        CHECK(paper.Sources.front() == L"Default");
         CHECK(shownName == L"Quarterly");
         CHECK(left == L"1" + dot + L"250");
 
@@ -145,19 +154,52 @@ TEST_CASE("an embedded control's Print Specifications page shows the report's se
     }
 }
 
-TEST_CASE("without a default printer the paper lists hold only the default") {
-    SharedStandin().Reset();
-    GridStandin().Reset();
-    UsePrinter(kNoPrinter);
-    EmbeddedReportControl control;
-    std::vector<std::wstring> papers;
-    std::vector<std::wstring> sources;
-    RunControlSheet(control.Window, [&](HWND sheet) {
-        const HWND page = ShowSheetPage(sheet, kPrintSpecPage);
-        REQUIRE(page);
-        papers = ListTexts(page, IDC_SPEC_SIZE);
-        sources = ListTexts(page, IDC_SPEC_SOURCE);
-    });
-    CHECK(papers == std::vector<std::wstring>{L"Default"});
-    CHECK(sources == std::vector<std::wstring>{L"Default"});
+TEST_CASE("the paper lists hold the default printer's papers and trays, and the codes of those chosen are set") {
+    const std::vector<std::wstring> justDefault = {L"Default"};
+    // The driver numbers the printer's trays, whose names are its own, from DMBIN_USER on.
+    constexpr u16 kUpperTray = DMBIN_USER;
+    constexpr u16 kCassette = DMBIN_USER + 1;
+    const struct {
+        const wchar_t* Printer;
+        u16 Source;  // the report's, before
+        std::vector<std::wstring> Papers;
+        std::vector<std::wstring> Sources;
+        const wchar_t* SourceShown;
+        u16 PaperSet;  // after the last entry of each list is chosen
+        u16 SourceSet;
+    } cases[] = {
+        {kNoPrinter, kCassette, justDefault, justDefault, L"Default", 0, 0},
+        // A paper without a name of the system's shows its code; a tray's name is cut to 23 characters.
+        {kPrinterTrays,
+         kCassette,
+         {L"Default", L"Letter 8 1/2 x 11 in", L"A4 210 x 297 mm", L"Unknown - 256"},
+         {L"Default", L"Automatically Select", L"Upper Tray", L"Large Capacity Cassette"},
+         L"Large Capacity Cassette",
+         DMPAPER_USER,
+         kCassette},
+        {kPrinterTrays, kUpperTray, {}, {}, L"Upper Tray", DMPAPER_USER, kCassette},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(std::wstring(row.Printer ? row.Printer : L"(none)"));
+        CAPTURE(row.Source);
+        SharedStandin().Reset();
+        GridStandin().Reset();
+        UsePrinter(row.Printer);
+        EmbeddedReportControl control;
+        GridStandin().SetPrintSettings({.PaperSource = row.Source});
+        PaperShown shown;
+        RunControlSheet(control.Window, [&](HWND sheet) {
+            const HWND page = ShowSheetPage(sheet, kPrintSpecPage);
+            REQUIRE(page);
+            shown = PaperOn(page);
+            ChooseAt(page, IDC_SPEC_SIZE, static_cast<LRESULT>(shown.Papers.size()) - 1);
+            ChooseAt(page, IDC_SPEC_SOURCE, static_cast<LRESULT>(shown.Sources.size()) - 1);
+            PropSheet_PressButton(sheet, PSBTN_OK);
+        });
+        if (!row.Papers.empty()) CHECK(shown.Papers == row.Papers);
+        if (!row.Sources.empty()) CHECK(shown.Sources == row.Sources);
+        CHECK(shown.Source == row.SourceShown);
+        CHECK(GridStandin().PrintSettings().PaperSize == row.PaperSet);
+        CHECK(GridStandin().PrintSettings().PaperSource == row.SourceSet);
+    }
 }
