@@ -43,12 +43,6 @@ constexpr const char* kDesignerEntryNames[] = {
 };
 static_assert(std::size(kDesignerEntryNames) + 1 == kDesignerEntryCount);
 
-// A library planted in the current folder must not be taken for the host's, so that folder is not searched.
-HMODULE LoadHostLibrary(const wchar_t* name) {
-    if (!HostShrFindLibrary(name)) return nullptr;
-    return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
-}
-
 void FetchEntries(RtcControl& control) {
     auto& entries = control.DesignerEntries;
     entries[static_cast<size_t>(DesignerEntry::HelpForDialogEx)] = GetProcAddress(control.SystemLibrary, kHelpEntry);
@@ -60,10 +54,16 @@ void FetchEntries(RtcControl& control) {
 
 }  // namespace
 
+// A library planted in the current folder must not be taken for the host's, so that folder is not searched.
+HMODULE RtcLoadHostLibrary(const wchar_t* name) {
+    if (!HostShrFindLibrary(name)) return nullptr;
+    return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+}
+
 int RtcLoadPainterLib(RtcControl& control) {
-    control.DesignerLibrary = LoadHostLibrary(kDesignerLibrary);
+    control.DesignerLibrary = RtcLoadHostLibrary(kDesignerLibrary);
     if (!control.DesignerLibrary) return -1;
-    control.SystemLibrary = LoadHostLibrary(kSystemLibrary);
+    control.SystemLibrary = RtcLoadHostLibrary(kSystemLibrary);
     if (!control.SystemLibrary) return -1;
     FetchEntries(control);
     return 0;

@@ -38,6 +38,10 @@ enum class DesignerEntry {
     RedoView,
 };
 
+// One of the host's libraries by its file name, once the host says that it has it: from the application's folder or
+// the system's, never from the current one. Null when it is not found there.
+HMODULE RtcLoadHostLibrary(const wchar_t* name);
+
 // Loads both libraries, from the application's folder and the system's but never the current one, and fills the
 // entries that they have: 0, or -1 when either library is missing, with no entry filled.
 int RtcLoadPainterLib(RtcControl& control);

@@ -24,9 +24,7 @@ constexpr ErrorRow kErrorNumbers[] = {
 
 }  // namespace
 
-LRESULT RtcRaiseEvent(RtcControl& control, WORD code, std::initializer_list<LPARAM> arguments) {
-    // An embedded control's events go to the report engine; its parent hears none of them.
-    if (control.Options.Has(ControlFlag::Embedded)) return 0;
+LRESULT RtcTellParent(RtcControl& control, WORD code, std::initializer_list<LPARAM> arguments) {
     // The window's parent, or its owner when the host made it a top-level window: GetParent names no owner of an
     // overlapped window.
     const auto parent = reinterpret_cast<HWND>(GetWindowLongPtrW(control.Window, GWLP_HWNDPARENT));
@@ -38,6 +36,11 @@ LRESULT RtcRaiseEvent(RtcControl& control, WORD code, std::initializer_list<LPAR
     // The record outlives a destruction during the call, since the message being handled holds it.
     control.EventArgs.fill(0);
     return answer;
+}
+
+LRESULT RtcRaiseEvent(RtcControl& control, WORD code, std::initializer_list<LPARAM> arguments) {
+    if (control.Options.Has(ControlFlag::Embedded)) return 0;
+    return RtcTellParent(control, code, arguments);
 }
 
 LRESULT RtcFireEvent(RtcControl& control, WORD event, std::initializer_list<GridEventArg> arguments) {

@@ -12,9 +12,13 @@
 
 struct RtcControl;
 
-// Sends the event and answers the parent's answer, 0 without a parent and for an embedded control, whose parent hears
-// nothing. The arguments are cleared afterwards. The parent may destroy the control meanwhile: the caller asks Gone()
-// before it goes on.
+// Sends the event to the parent, whatever the setting, and answers the parent's answer, 0 without a parent. The
+// arguments are cleared afterwards. The parent may destroy the control meanwhile: the caller asks Gone() before it
+// goes on.
+LRESULT RtcTellParent(RtcControl& control, WORD code, std::initializer_list<LPARAM> arguments = {});
+
+// The same for the events that only a control which is not embedded sends: an embedded control's parent hears none of
+// them, and the answer is 0.
 LRESULT RtcRaiseEvent(RtcControl& control, WORD code, std::initializer_list<LPARAM> arguments = {});
 
 // One argument of a report engine's event. A field is named to the report by its grid column, through the control's

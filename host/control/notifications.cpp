@@ -205,7 +205,8 @@ wchar_t* FieldNameCopy(const RtcControl& control, u32 id) {
     return copy;
 }
 
-// An embedded control tells the report when the field becomes another; elsewhere the parent hears of each activation.
+// An embedded control tells the report when the field becomes another; elsewhere, and in the designer also when it is
+// embedded, the parent hears of each activation.
 LRESULT OnFieldActivate(RtcControl& control, const Notice&) {
     const CaretObject caret = RtcCaretObject(control);
     if (IsEmbedded(control) && !control.Designer) {
@@ -214,12 +215,12 @@ LRESULT OnFieldActivate(RtcControl& control, const Notice&) {
         return 0;
     }
     const wchar_t* name = caret.InField() ? FieldNameCopy(control, caret.FieldId()) : nullptr;
-    return RtcRaiseEvent(control, RCN_FIELDACTIVATED, {reinterpret_cast<LPARAM>(name)});
+    return RtcTellParent(control, RCN_FIELDACTIVATED, {reinterpret_cast<LPARAM>(name)});
 }
 
-// While rows are bound, the report hears of it, whatever the setting.
+// While rows are bound, the report hears of it, whatever the setting; else the parent does, whatever the setting.
 LRESULT OnAreaScrolled(RtcControl& control, const Notice&) {
-    if (!control.BoundGrid) return RtcRaiseEvent(control, RCN_SCROLLED);
+    if (!control.BoundGrid) return RtcTellParent(control, RCN_SCROLLED);
     RtcFireEvent(control, RCE_SCROLLED);
     if (!control.Gone()) RtcComputedFieldsFetch(control);
     return 0;

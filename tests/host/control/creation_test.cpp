@@ -82,7 +82,9 @@ HostControl DesignerControl() {
 
 }  // namespace
 
-TEST_CASE("a designer library found only in the current folder is not loaded") {
+// The libraries beside the program hide a control that searches the current folder as well; the loader's own test
+// plants one under a name that lies nowhere else.
+TEST_CASE("with the designer's libraries in the current folder too, those beside the program are loaded") {
     const ScratchFolder folder;
     PlantLibraries(folder);
     wchar_t current[MAX_PATH]{};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/control/control_instance.h"
+#include "host/control/designer_library.h"
 #include "include/click_record.h"
 #include "include/control_events.h"
 #include "include/control_messages.h"
@@ -17,6 +18,7 @@
 #include "include/engine/format_messages.h"
 #include "include/engine_notifications.h"
 #include "include/font_param.h"
+#include "include/host_shared.h"
 #include "resources/control_menu_ids.h"
 #include "standin/designer/testing.h"
 #include "standin/shared/testing.h"
@@ -277,4 +279,31 @@ TEST_CASE("a paste in the designer enters the fields that came with it into the 
         REQUIRE(caret.InField());
         CHECK((RtcFieldName(control.Control(), caret.FieldId()) != nullptr) == designer);
     }
+}
+
+// The host's own search takes the current folder, where anyone may have put a library of the right name: the control
+// must not load it from there. A name that lies nowhere else shows it, since one beside the program is found first.
+TEST_CASE("a host library found only in the current folder is not loaded, one beside the program is") {
+    constexpr wchar_t kPlanted[] = L"planted_host_library.dll";
+    wchar_t program[MAX_PATH]{};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::wstring programFolder = program;
+    programFolder.erase(programFolder.find_last_of(L'\\') + 1);
+    const ScratchFolder folder;
+    REQUIRE(CopyFileW((programFolder + L"qxsys100.dll").c_str(), folder.PathOf(kPlanted).c_str(), FALSE));
+    wchar_t current[MAX_PATH]{};
+    GetCurrentDirectoryW(MAX_PATH, current);
+    REQUIRE(SetCurrentDirectoryW(folder.PathOf(L"").c_str()));
+
+    REQUIRE(HostShrFindLibrary(kPlanted));
+    const HMODULE planted = RtcLoadHostLibrary(kPlanted);
+    CHECK(planted == nullptr);
+    CHECK(GetModuleHandleW(kPlanted) == nullptr);
+    const HMODULE own = RtcLoadHostLibrary(L"qxsys100.dll");
+    CHECK(own != nullptr);
+
+    for (const HMODULE module : {planted, own}) {
+        if (module) FreeLibrary(module);
+    }
+    SetCurrentDirectoryW(current);
 }

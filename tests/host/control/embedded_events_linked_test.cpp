@@ -9,6 +9,7 @@
 #include "host/fields/field_names.h"
 #include "include/control_events.h"
 #include "include/control_messages.h"
+#include "include/designer.h"
 #include "include/engine/caret_messages.h"
 #include "include/engine/field_messages.h"
 #include "include/engine/notification_messages.h"
@@ -211,6 +212,29 @@ TEST_CASE("an activated field of an embedded control tells the report of the fie
     control.Select(0, 0);
     control.Notify(WLN_CHAR);
     CHECK(embedded.EventNumbers() == std::vector<WORD>{RCE_FIELDCHAR});
+}
+
+// Two events have a branch of their own for the parent: field activation in the designer, and a scroll while no
+// rows are bound.
+TEST_CASE("an embedded control tells the parent of an activation in the designer and of a scroll without rows") {
+    DesignerContext designer{.Handle = 77};
+    RtcCreateBlock block = EmbeddedBlock();
+    block.Designer = &designer;
+    EventControl control(block);
+    control.FieldWithCaret(L"Amount");
+    const int seen = GridStandin().EventCount();
+    control.Parent().TakeNotifications();
+    const size_t heard = control.Arguments().size();
+
+    control.Notify(WLN_FIELDACTIVATE);
+    control.Notify(WLN_AREASCROLLED);
+
+    CHECK(control.Parent().TakeNotifications() ==
+          Notifications{{EventControl::kId, RCN_FIELDACTIVATED}, {EventControl::kId, RCN_SCROLLED}});
+    REQUIRE(control.Arguments().size() == heard + 2);
+    const auto* name = reinterpret_cast<const wchar_t*>(control.Arguments()[heard][0]);
+    CHECK(std::wstring(name ? name : L"") == L"amount");
+    CHECK(GridStandin().EventCount() == seen);
 }
 
 TEST_CASE("a right click with the pop-up menu off gives the report the click's place, the row and the field") {
