@@ -14,6 +14,7 @@
 #include "include/engine/field_messages.h"
 #include "include/engine/format_messages.h"
 #include "include/engine/text_messages.h"
+#include "resources/control_menu_ids.h"
 #include "resources/object_page_ids.h"
 #include "standin/designer/testing.h"
 #include "standin/shared/page_ids.h"
@@ -286,26 +287,25 @@ TEST_CASE(
     CHECK(Called(L"QTS_RTE_IFBackColorUpdate(7, " + std::to_wstring(RGB(255, 0, 0)) + L")"));
 }
 
-TEST_CASE("in the designer the Bitmap page shows the picture and applies to it, marking the document changed") {
+TEST_CASE("in the designer the Bitmap page shows the picture and applies to it; the menu's command then redraws") {
     DesignerDocument document;
     document.InsertPicture();
     const auto engineSize = static_cast<DWORD>(SendMessageW(document.control.Engine(), WLM_GETPICTSIZE, 0, 0));
     UINT width = 0;
     LRESULT result = -1;
-    const SheetSeen seen = document.Open(
-        RCM_PROPERTIES,
+    const SheetSeen seen = WorkSheet(
         [&](HWND sheet, HWND page) {
             width = GetDlgItemInt(page, IDC_PICTURE_WIDTH, nullptr, FALSE);
             Click(page, IDC_PICTURE_KEEP_RATIO);
             PropSheet_PressButton(sheet, PSBTN_OK);
         },
-        &result);
+        [&] { result = document.Send(WM_COMMAND, IDM_CONTROL_PROPERTIES); });
     CHECK(seen.Tabs == Strings{L"Bitmap"});
     CHECK(width == LOWORD(engineSize));
     CHECK(result == 1);
     document.Caret(0);
     CHECK(SendMessageW(document.control.Engine(), WLM_GETPICTMODE, 0, 0) == 2);
-    CHECK(DesignerCalls() == Strings{L"QTS_RTE_SetNeedSave(7)"});
+    CHECK(DesignerCalls() == Strings{L"QTS_RTE_SetNeedSave(7)", L"QTS_RTE_RedoView(7)"});
 }
 
 TEST_CASE("without the designer's library every sheet opens, applies and closes, and calls nothing of it") {
