@@ -28,6 +28,9 @@ constexpr size_t kDataLength = 16000;
 // The designer stores no data for a field it only describes; it shows this in its place.
 constexpr const wchar_t* kDesignerData = L"??";
 
+// A width typed below 0 reads as no width, one beyond what the engine holds as its widest.
+constexpr i32 kWidestField = 0xFFFF;
+
 // The alignment list holds "Right" first, then "Left".
 constexpr LRESULT kRightEntry = 0;
 
@@ -167,7 +170,7 @@ void ReadLayout(HWND page, PropPageData& data) {
     const LRESULT chosen = ToItem(page, IDC_FIELD_ALIGNMENT, CB_GETCURSEL);
     if (chosen != CB_ERR) attributes.Set(FieldFlag::RightAligned, chosen == kRightEntry);
     data.FieldAttributes = attributes.Bits();
-    data.FieldWidth = static_cast<u16>(RtcGetDlgItemMeasure(page, IDC_FIELD_WIDTH));
+    data.FieldWidth = static_cast<u16>(std::clamp(RtcGetDlgItemMeasure(page, IDC_FIELD_WIDTH), 0, kWidestField));
 }
 
 void ShowData(HWND page, const PropPageData& data) {

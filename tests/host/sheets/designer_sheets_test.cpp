@@ -4,17 +4,21 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "base/gdi.h"
 #include "include/control_messages.h"
 #include "include/engine/caret_messages.h"
 #include "include/engine/field_messages.h"
 #include "include/engine/format_messages.h"
 #include "include/engine/text_messages.h"
+#include "resources/control_menu_ids.h"
 #include "resources/object_page_ids.h"
 #include "standin/designer/testing.h"
 #include "standin/shared/page_ids.h"
+#include "standin/shared/testing.h"
 #include "tests/host/sheets/object_sheet.h"
 #include "tests/support/designer_control.h"
 
@@ -22,7 +26,9 @@ namespace {
 
 using Strings = std::vector<std::wstring>;
 
+constexpr u16 kTyped = 0x0004;
 constexpr u16 kEnabled = 0x0020;
+constexpr u16 kHidesLine = 0x0040;
 constexpr u16 kFixedWidth = 0x0080;
 constexpr u16 kMultiLine = 0x0100;
 
@@ -45,6 +51,19 @@ struct DesignerDocument {
     }
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return SendMessageW(control.Window(), message, wParam, lParam);
+    }
+    void Caret(WPARAM column) const { SendMessageW(control.Engine(), WLM_SETCARETPOS, column, 0); }
+    void Select(WPARAM from, WPARAM count) const {
+        Caret(from);
+        SendMessageW(control.Engine(), WLM_SELECTFROMCARET, count, 0);
+    }
+    // A picture of 32 by 16 pixels before "ab", with the caret on it.
+    void InsertPicture() const {
+        const WindowDC screen = ClientDC(nullptr);
+        const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.Get(), 32, 16));
+        Caret(0);
+        REQUIRE(SendMessageW(control.Engine(), WLM_INSERTBITMAP, reinterpret_cast<WPARAM>(bitmap.Get()), 0) == 1);
+        Caret(0);
     }
     void MakeComputed() const {
         const RtcComputeBlock record{.Name = L"amount", .Expression = L"1", .Spare = {}, .Extra = nullptr};
@@ -199,7 +218,9 @@ TEST_CASE(
     "reports it taken, and is modified") {
     DesignerDocument document;
     document.MakeComputed();
-    DesignerStandin().PresetCompute(L"amount", L"price + 1", kEnabled, 0);
+    // The page has no boxes for these bits, so they go back as they came.
+    constexpr u16 kKept = kTyped | kEnabled | kHidesLine;
+    DesignerStandin().PresetCompute(L"amount", L"price + 1", kKept, 0);
     DesignerStandin().PresetExpressionType(L"price + 2", 5);
     DesignerStandin().PresetEditedExpression(L"amount", L"price + 2");
     struct Seen {
@@ -218,7 +239,7 @@ TEST_CASE(
     CHECK_FALSE(seen.NameEnabled);
     CHECK(seen.Edited == L"price + 2");
     CHECK(Called(L"QTS_RTE_VerifyExpr(7, \"price + 2\", 1)"));
-    CHECK(Called(L"QTS_RTE_ModifyCompute(7, \"amount\", \"price + 2\", " + std::to_wstring(kEnabled) + L", 0, 5)"));
+    CHECK(Called(L"QTS_RTE_ModifyCompute(7, \"amount\", \"price + 2\", " + std::to_wstring(kKept) + L", 0, 5)"));
     CHECK_FALSE(CalledLike(L"QTS_RTE_AddCompute"));
 }
 
@@ -264,4 +285,77 @@ TEST_CASE(
         PropSheet_PressButton(sheet, PSBTN_OK);
     });
     CHECK(Called(L"QTS_RTE_IFBackColorUpdate(7, " + std::to_wstring(RGB(255, 0, 0)) + L")"));
+}
+
+TEST_CASE("in the designer the Bitmap page shows the picture and applies to it; the menu's command then redraws") {
+    DesignerDocument document;
+    document.InsertPicture();
+    const auto engineSize = static_cast<DWORD>(SendMessageW(document.control.Engine(), WLM_GETPICTSIZE, 0, 0));
+    UINT width = 0;
+    LRESULT result = -1;
+    const SheetSeen seen = WorkSheet(
+        [&](HWND sheet, HWND page) {
+            width = GetDlgItemInt(page, IDC_PICTURE_WIDTH, nullptr, FALSE);
+            Click(page, IDC_PICTURE_KEEP_RATIO);
+            PropSheet_PressButton(sheet, PSBTN_OK);
+        },
+        [&] { result = document.Send(WM_COMMAND, IDM_CONTROL_PROPERTIES); });
+    CHECK(seen.Tabs == Strings{L"Bitmap"});
+    CHECK(width == LOWORD(engineSize));
+    CHECK(result == 1);
+    document.Caret(0);
+    CHECK(SendMessageW(document.control.Engine(), WLM_GETPICTMODE, 0, 0) == 2);
+    CHECK(DesignerCalls() == Strings{L"QTS_RTE_SetNeedSave(7)", L"QTS_RTE_RedoView(7)"});
+}
+
+TEST_CASE("without the designer's library every sheet opens, applies and closes, and calls nothing of it") {
+    SharedStandin().HideLibrary(L"qxtsp100.dll");
+    struct Case {
+        const char* Name;
+        std::function<void(const DesignerDocument&)> Arrange;
+        UINT Request;
+        std::function<void(HWND sheet, HWND page)> Steps;
+    };
+    const auto pressOk = [](HWND sheet, HWND) { PressNow(sheet, PSBTN_OK); };
+    const Case kCases[] = {
+        {"input field", [](const DesignerDocument&) {}, RCM_PROPERTIES,
+         [](HWND sheet, HWND page) {
+             Click(page, IDC_FIELD_MULTILINE);
+             Click(page, IDC_FIELD_FIXED_SIZE);
+             Apply(sheet);
+             const HWND font = ShowSheetPage(sheet, 1);
+             REQUIRE(font);
+             PickColor(font, IDC_HOST_FONT_BACK_COLOR, RGB(0, 0, 255));
+             PressNow(sheet, PSBTN_OK);
+         }},
+        {"computed field", [](const DesignerDocument& document) { document.MakeComputed(); }, RCM_PROPERTIES, pressOk},
+        {"new computed field", [](const DesignerDocument&) {}, RCM_COMPUTEPROPERTIES,
+         [](HWND sheet, HWND page) {
+             SetItemText(page, IDC_FIELD_NAME, L"Total");
+             SetItemText(page, IDC_COMPUTE_EXPRESSION, L"price * 2");
+             Click(page, IDC_COMPUTE_MORE);
+             Click(page, IDC_COMPUTE_VERIFY);
+             MessageDuring(L"Report Designer", [&] { PressNow(sheet, PSBTN_OK); });
+         }},
+        {"selected text", [](const DesignerDocument& document) { document.Select(0, 2); }, RCM_PROPERTIES,
+         [](HWND sheet, HWND page) {
+             ChooseEntry(page, IDC_FIELD_ALIGNMENT, L"Justify");
+             PressNow(sheet, PSBTN_OK);
+         }},
+        {"picture", [](const DesignerDocument& document) { document.InsertPicture(); }, RCM_PROPERTIES, pressOk},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(row.Name);
+        DesignerDocument document;
+        row.Arrange(document);
+        bool shown = false;
+        document.Open(row.Request, [&](HWND sheet, HWND page) {
+            shown = true;
+            row.Steps(sheet, page);
+        });
+        CHECK(shown);
+        CHECK(IsWindow(document.control.Window()));
+        CHECK(DesignerStandin().CallCount() == 0);
+    }
+    SharedStandin().Reset();
 }

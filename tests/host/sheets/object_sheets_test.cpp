@@ -378,3 +378,19 @@ TEST_CASE("the menu's Properties opens the sheet of what is at the caret, and th
     control.PlaceCaret(kInField);
     CHECK(WorkSheet(none, command).Caption == L"Rich Text - Input Field Object");
 }
+
+TEST_CASE("a width typed as 0 or below sets none: the field keeps the width it has") {
+    for (const wchar_t* typed : {L"0.000", L"-1.000", L"-65.536"}) {
+        CAPTURE(std::wstring(typed));
+        const RequestControl control;
+        TextAroundField(control, kEnabled | kFixedWidth);
+        REQUIRE(control.SendEngine(WLM_SETFIELDWIDTH, 2250) != 0);
+        control.PlaceCaret(kInField);
+        AtCaret(control, [&](HWND sheet, HWND page) {
+            SetItemText(page, IDC_FIELD_WIDTH, typed);
+            PropSheet_PressButton(sheet, PSBTN_OK);
+        });
+        control.PlaceCaret(kInField);
+        CHECK(control.SendEngine(WLM_GETFIELDWIDTH) == 2250);
+    }
+}
