@@ -2,8 +2,10 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <string_view>
 
 #include "include/engine/field_messages.h"
+#include "include/window_classes.h"
 #include "standin/shared/testing.h"
 #include "tests/host/fields/bound_fields.h"
 
@@ -352,4 +354,54 @@ TEST_CASE("the host's requests to show the current row again and to refresh the 
     CHECK(control.Send(RCM_REFRESHFIELDS) == 0);
     CHECK(RowsChanged().size() == events + 1);
     CHECK(RowsChanged().back() == 2);
+}
+
+namespace {
+
+// The editor that the engine opens over a field when a character is typed on it; null while none is shown.
+HWND ShownFieldEditor(HWND engine) {
+    const HWND editor = FindWindowExW(engine, nullptr, kFieldEditorClass, nullptr);
+    return editor && IsWindowVisible(editor) ? editor : nullptr;
+}
+
+// Types `text` on the field at the caret as the user does, and presses Return in the editor it opens.
+void TypeIntoField(HWND engine, std::wstring_view text) {
+    SendMessageW(engine, WM_CHAR, text.front(), 0);
+    const HWND editor = ShownFieldEditor(engine);
+    REQUIRE(editor);
+    for (const wchar_t character : text.substr(1)) SendMessageW(editor, WM_CHAR, character, 0);
+    SendMessageW(editor, WM_KEYDOWN, VK_RETURN, 0);
+    SendMessageW(editor, WM_KEYUP, VK_RETURN, 0);
+}
+
+}  // namespace
+
+TEST_CASE(
+    "a value typed into a bound field goes into the report's row, and one the report refuses stays in the editor") {
+    BoundEmbeddedControl control;
+    REQUIRE(control.LoadData() == 1);
+    REQUIRE(control.Call(Export::rtcScrollToRow, 2).Number == 1);
+    const HWND engine = control.Engine();
+    REQUIRE(FieldIdOf(control, L"Name") != 0);
+
+    TypeIntoField(engine, L"Zoe");
+    CHECK_FALSE(ShownFieldEditor(engine));
+    CHECK(std::wstring(GridStandin().Value(2, SmallReport::kName)) == L"Zoe");
+    CHECK(FieldText(control, L"Name") == L"Zoe");
+    REQUIRE(GridStandin().SetItemCount() == 1);
+    CHECK(GridStandin().SetItem(0).Row == 2);
+    CHECK(GridStandin().SetItem(0).Flag1 == 1);
+    CHECK(GridStandin().SetItem(0).Flag2 == 0);
+
+    GridStandin().RefuseSetItem(SmallReport::kName);
+    REQUIRE(FieldIdOf(control, L"Name") != 0);
+    TypeIntoField(engine, L"Max");
+    const HWND editor = ShownFieldEditor(engine);
+    CHECK(editor);
+    CHECK(GridStandin().SetItemCount() == 2);
+    CHECK(std::wstring(GridStandin().Value(2, SmallReport::kName)) == L"Zoe");
+    // Escape gives the value up, and the field shows what the report holds.
+    if (editor) SendMessageW(editor, WM_KEYDOWN, VK_ESCAPE, 0);
+    CHECK_FALSE(ShownFieldEditor(engine));
+    CHECK(FieldText(control, L"Name") == L"Zoe");
 }
