@@ -8,6 +8,7 @@
 #include "include/window_classes.h"
 #include "standin/shared/testing.h"
 #include "tests/host/fields/bound_fields.h"
+#include "tests/support/designer_control.h"
 
 TEST_CASE("a plain control bound to a report shows its first row, and each row it scrolls to") {
     SharedReportControl control;
@@ -404,4 +405,20 @@ TEST_CASE(
     if (editor) SendMessageW(editor, WM_KEYDOWN, VK_ESCAPE, 0);
     CHECK_FALSE(ShownFieldEditor(engine));
     CHECK(FieldText(control, L"Name") == L"Zoe");
+}
+
+TEST_CASE("in the designer the binding names the computed columns' fields and keeps the designer's records") {
+    FilledReport report;
+    DesignerControl control({}, [](RtcCreateBlock& block) {
+        block.Columns = GridStandin().ColumnObject(1);
+        block.ComputedFields = GridStandin().ComputeObject(1);
+    });
+    REQUIRE(control.Call(Export::rtcInputFieldInsert, L"Total").Number == 1);
+    const RtcComputeBlock designed{.Name = L"Total", .Expression = L"amount * 2", .Spare = {}, .Extra = L"note"};
+    REQUIRE(SendMessageW(control.Window(), RCM_SETFIELDRECORD, 0, reinterpret_cast<LPARAM>(&designed)) == 0);
+    // A second binding replaces nothing it made in the first.
+    for (int binding = 1; binding <= 2; ++binding) {
+        CHECK(SendMessageW(control.Window(), RCM_SHAREDATA, 0, 0) == 1);
+        CHECK(control.Call(Export::rtcInputFieldGetData, L"Total").Text == L"10");
+    }
 }
