@@ -158,6 +158,8 @@ TEST_CASE("a value set for a bound field goes into the report's current row") {
     // A field that no column feeds stores nothing.
     CHECK(control.Send(RCM_SETFIELDVALUE, FieldIdOf(control, L"Total"), reinterpret_cast<LPARAM>(L"1")) == 0);
     CHECK(control.Send(RCM_SETFIELDVALUE, 999, reinterpret_cast<LPARAM>(L"1")) == 0);
+    // Nor does a message without a value.
+    CHECK(control.Send(RCM_SETFIELDVALUE, name, 0) == 0);
     CHECK(GridStandin().SetItemCount() == 1);
 }
 
