@@ -9,6 +9,7 @@
 #include "standin/shared/testing.h"
 #include "tests/host/fields/bound_fields.h"
 #include "tests/support/designer_control.h"
+#include "tests/support/printers.h"
 
 TEST_CASE("a plain control bound to a report shows its first row, and each row it scrolls to") {
     SharedReportControl control;
@@ -423,4 +424,22 @@ TEST_CASE("in the designer the binding names the computed columns' fields and ke
         CHECK(SendMessageW(control.Window(), RCM_SHAREDATA, 0, 0) == 1);
         CHECK(control.Call(Export::rtcInputFieldGetData, L"Total").Text == L"10");
     }
+}
+
+TEST_CASE("data loaded while the preview is open paints the previewed page again at once") {
+    UsePrinter(kPrinter600);
+    BoundEmbeddedControl control;
+    REQUIRE(control.Call(Export::rtcPreview, 1).Number == 1);
+    const HWND frame = FindWindowExW(control.Engine(), nullptr, kPreviewClass, nullptr);
+    const HWND page = frame ? FindWindowExW(frame, nullptr, kPreviewMonitorClass, nullptr) : nullptr;
+    REQUIRE(page);
+    UpdateWindow(page);
+    int paints = 0;
+    const Intercept watch(page, [&paints](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_PAINT) ++paints;
+        return std::nullopt;
+    });
+    REQUIRE(control.LoadData() == 1);
+    CHECK(paints == 1);
+    CHECK(FieldText(control, L"Name") == L"Ann");
 }
