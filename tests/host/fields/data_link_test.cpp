@@ -1,6 +1,7 @@
 // The fields bound to a report's columns: the binding, the rows they show, and what the report hears back.
 #include <doctest/doctest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -442,4 +443,41 @@ TEST_CASE("data loaded while the preview is open paints the previewed page again
     REQUIRE(control.LoadData() == 1);
     CHECK(paints == 1);
     CHECK(FieldText(control, L"Name") == L"Ann");
+}
+
+namespace {
+
+void DestroyControl(void* window) {
+    DestroyWindow(static_cast<HWND>(window));
+}
+
+}  // namespace
+
+TEST_CASE("a report that takes the control down while it hears of a row ends the request there") {
+    struct Case {
+        const char* Request;
+        std::function<void(BoundEmbeddedControl&)> Send;
+    };
+    const Case cases[] = {
+        {"data loaded", [](BoundEmbeddedControl& control) { control.LoadData(); }},
+        {"next row", [](BoundEmbeddedControl& control) { control.Call(Export::rtcScrollNextRow); }},
+        {"next page", [](BoundEmbeddedControl& control) { control.Call(Export::rtcScrollNextPage); }},
+        {"row focus", [](BoundEmbeddedControl& control) { control.Send(RCM_GRID_ROWFOCUS, 0, 3); }},
+        {"retrieve",
+         [](BoundEmbeddedControl& control) {
+             GridStandin().AnswerRetrieve(2);
+             control.Send(RCM_GRID_RETRIEVED);
+         }},
+        {"row deleted", [](BoundEmbeddedControl& control) { control.Send(RCM_GRID_ROWDELETED); }},
+        {"first row", [](BoundEmbeddedControl& control) { control.Send(RCM_GRID_SYNCROW_1308); }},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(row.Request);
+        BoundEmbeddedControl control;
+        if (std::string_view(row.Request) != "data loaded") REQUIRE(control.LoadData() == 1);
+        GridStandin().OnEvent(RCE_ROWCHANGED, DestroyControl, control.Window);
+        row.Send(control);
+        CHECK_FALSE(IsWindow(control.Window));
+        GridStandin().Reset();
+    }
 }

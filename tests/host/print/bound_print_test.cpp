@@ -201,3 +201,30 @@ TEST_CASE("the report's print message asks for no cancel dialog by a non-zero lP
         GridStandin().Reset();
     }
 }
+
+namespace {
+
+void DestroyControl(void* window) {
+    DestroyWindow(static_cast<HWND>(window));
+}
+
+}  // namespace
+
+TEST_CASE("a report that takes its presentation down during the print job ends the job there") {
+    const PrinterTray tray;
+    for (const WORD event : {RCE_PRINTSTART, RCE_PRINTPAGE, RCE_PRINTEND}) {
+        CAPTURE(event);
+        PrintedReport control;
+        std::vector<int> pages;
+        {
+            const PageWatch watch(control.Engine());
+            GridStandin().OnEvent(event, DestroyControl, control.Window);
+            control.Send(RCM_GRID_PRINT);
+            pages = watch.Pages();
+        }
+        CHECK_FALSE(IsWindow(control.Window));
+        CHECK(pages.size() == (event == RCE_PRINTEND ? 6 : 0));
+        tray.Take();
+        GridStandin().Reset();
+    }
+}
