@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "include/engine/caret_messages.h"
 #include "include/engine/field_messages.h"
 #include "include/window_classes.h"
 #include "standin/shared/testing.h"
@@ -369,12 +370,19 @@ HWND ShownFieldEditor(HWND engine) {
     return editor && IsWindowVisible(editor) ? editor : nullptr;
 }
 
-// Types `text` on the field at the caret as the user does, and presses Return in the editor it opens.
-void TypeIntoField(HWND engine, std::wstring_view text) {
+// Types `text` on the field at the caret as the user does, into the editor that the first character opens. The
+// editor, which is still open.
+HWND StartTypingIntoField(HWND engine, std::wstring_view text) {
     SendMessageW(engine, WM_CHAR, text.front(), 0);
     const HWND editor = ShownFieldEditor(engine);
     REQUIRE(editor);
     for (const wchar_t character : text.substr(1)) SendMessageW(editor, WM_CHAR, character, 0);
+    return editor;
+}
+
+// The same, ended by Return in the editor.
+void TypeIntoField(HWND engine, std::wstring_view text) {
+    const HWND editor = StartTypingIntoField(engine, text);
     SendMessageW(editor, WM_KEYDOWN, VK_RETURN, 0);
     SendMessageW(editor, WM_KEYUP, VK_RETURN, 0);
 }
@@ -409,6 +417,24 @@ TEST_CASE(
     if (editor) SendMessageW(editor, WM_KEYDOWN, VK_ESCAPE, 0);
     CHECK_FALSE(ShownFieldEditor(engine));
     CHECK(FieldText(control, L"Name") == L"Zoe");
+}
+
+TEST_CASE("the report's request to accept the field's text ends the edit in the field at the caret") {
+    BoundEmbeddedControl control;
+    REQUIRE(control.LoadData() == 1);
+    const HWND engine = control.Engine();
+    REQUIRE(FieldIdOf(control, L"Name") != 0);
+    StartTypingIntoField(engine, L"Zoe");
+    CHECK(control.Send(RCM_GRID_ACCEPTFIELD) == 0);
+    CHECK_FALSE(ShownFieldEditor(engine));
+    CHECK(std::wstring(GridStandin().Value(1, SmallReport::kName)) == L"Zoe");
+    // Outside a field there is nothing to accept: Return would break the line.
+    SendMessageW(engine, WLM_GOTODOCEND, 0, 0);
+    REQUIRE(SendMessageW(engine, WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L" end")));
+    REQUIRE(SendMessageW(engine, WLM_GETRUNTYPE, 0, 0) < 10);
+    const int lines = control.Call(Export::rtcLineCount).Number;
+    CHECK(control.Send(RCM_GRID_ACCEPTFIELD) == 0);
+    CHECK(control.Call(Export::rtcLineCount).Number == lines);
 }
 
 TEST_CASE("in the designer the binding names the computed columns' fields and keeps the designer's records") {
