@@ -62,6 +62,16 @@ TEST_CASE("the host's binding enters a field for every column, and none for the 
     CHECK(control.Call(Export::rtctsShareData, kNull).Number == -1);
 }
 
+TEST_CASE("a report without columns binds only its computed columns, and the view paints again") {
+    GridStandin().AddCompute(L"Total", 0, SmallReport::kWidth, {L"5"});
+    EmbeddedReportControl control;
+    InsertFields(control, {L"Total"});
+    const RedrawWatch redraw(control.Engine());
+    CHECK(control.Send(RCM_GRID_DATALOADED) == 1);
+    CHECK(FieldText(control, L"Total") == L"5");
+    CHECK(redraw.Last() == true);
+}
+
 TEST_CASE("an embedded control binds the fields of its document when the report's data is loaded") {
     BoundEmbeddedControl control;
     CHECK(control.LoadData() == 1);
