@@ -66,25 +66,37 @@ bool BindColumn(RtcControl& control, HWND grid, int column, int rows, BindFill f
     return true;
 }
 
-// Enters a field for each computed column, which keeps the column's description as its record. False when a field
-// could not be entered.
+// At run time the field of a computed column keeps the column's description as its record, in the control's memory
+// context. Null when memory is refused.
+GridComputeDesc* NewComputeRecord(const RtcControl& control) {
+    void* memory = HostShrAlloc(control.Context, sizeof(GridComputeDesc), control.Pool);
+    return memory ? new (memory) GridComputeDesc{} : nullptr;
+}
+
+// Enters the field of one computed column. In the designer a field's record holds the designer's texts instead, so
+// the description is only read there. False when the field could not be entered; a column without a name has none.
+bool BindComputedColumn(RtcControl& control, HWND grid, GridObject* object, BindFill fill) {
+    GridComputeDesc read{};
+    GridComputeDesc* record = control.Designer ? &read : NewComputeRecord(control);
+    if (!record) return false;
+    HostGridDescribeCompute(grid, object, record);
+    wchar_t* key = ColumnKey(control, record->Name);
+    const u32 id = key ? RtcFieldLookup(control, key, FieldLookup::Add) : 0;
+    const bool kept = record == &read || (id != 0 && RtcFieldSetRecord(control, id, record) == 0);
+    if (!kept) HostShrFree(control.Context, record);
+    if (!key) return true;
+    if (id == 0 || !kept) return false;
+    SendEngine(control, WLM_SETFIELDNAME, id, reinterpret_cast<LPARAM>(key));
+    if (fill == BindFill::FirstRow && !control.Gone()) {
+        RtcLinkSetFieldText(control, id, HostGridGetItemString(grid, object, 0));
+    }
+    return true;
+}
+
+// False when a computed column's field could not be entered.
 bool BindComputedColumns(RtcControl& control, HWND grid, BindFill fill) {
     for (GridObject* object = control.ComputedFields; object && !control.Gone(); object = HostGridNextCompute(object)) {
-        void* memory = HostShrAlloc(control.Context, sizeof(GridComputeDesc), control.Pool);
-        if (!memory) return false;
-        auto* record = new (memory) GridComputeDesc{};
-        HostGridDescribeCompute(grid, object, record);
-        wchar_t* key = ColumnKey(control, record->Name);
-        const u32 id = key ? RtcFieldLookup(control, key, FieldLookup::Add) : 0;
-        if (id == 0 || RtcFieldSetRecord(control, id, record) != 0) {
-            HostShrFree(control.Context, record);
-            if (!key) continue;
-            return false;
-        }
-        SendEngine(control, WLM_SETFIELDNAME, id, reinterpret_cast<LPARAM>(key));
-        if (fill == BindFill::FirstRow && !control.Gone()) {
-            RtcLinkSetFieldText(control, id, HostGridGetItemString(grid, object, 0));
-        }
+        if (!BindComputedColumn(control, grid, object, fill)) return false;
     }
     return true;
 }

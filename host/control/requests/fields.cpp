@@ -126,11 +126,13 @@ LRESULT OnSetFieldRecord(RtcControl& control, const ControlMessage& message) {
     return 0;
 }
 
-// Stores a value into the report column that feeds the field, when one does.
+// Stores a value into the report column that feeds the field, when one does. Without a value there is nothing to
+// store.
 LRESULT OnSetFieldValue(RtcControl& control, const ControlMessage& message) {
     const auto id = static_cast<u32>(message.WParam);
+    const auto* value = PointerArgument<const wchar_t>(message.LParam);
     const i16 column = RtcFieldColumn(control, id);
-    if (column > 0) RtcGridStoreValue(control, column, id, PointerArgument<const wchar_t>(message.LParam), 0, 0);
+    if (column > 0 && value) RtcGridStoreValue(control, column, id, value, 0, 0);
     return 0;
 }
 

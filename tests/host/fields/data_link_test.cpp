@@ -1,11 +1,17 @@
 // The fields bound to a report's columns: the binding, the rows they show, and what the report hears back.
 #include <doctest/doctest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "include/engine/caret_messages.h"
 #include "include/engine/field_messages.h"
+#include "include/window_classes.h"
 #include "standin/shared/testing.h"
 #include "tests/host/fields/bound_fields.h"
+#include "tests/support/designer_control.h"
+#include "tests/support/printers.h"
 
 TEST_CASE("a plain control bound to a report shows its first row, and each row it scrolls to") {
     SharedReportControl control;
@@ -54,6 +60,16 @@ TEST_CASE("the host's binding enters a field for every column, and none for the 
     CHECK(FieldText(control, L"Total") == L"");
 
     CHECK(control.Call(Export::rtctsShareData, kNull).Number == -1);
+}
+
+TEST_CASE("a report without columns binds only its computed columns, and the view paints again") {
+    GridStandin().AddCompute(L"Total", 0, SmallReport::kWidth, {L"5"});
+    EmbeddedReportControl control;
+    InsertFields(control, {L"Total"});
+    const RedrawWatch redraw(control.Engine());
+    CHECK(control.Send(RCM_GRID_DATALOADED) == 1);
+    CHECK(FieldText(control, L"Total") == L"5");
+    CHECK(redraw.Last() == true);
 }
 
 TEST_CASE("an embedded control binds the fields of its document when the report's data is loaded") {
@@ -155,6 +171,8 @@ TEST_CASE("a value set for a bound field goes into the report's current row") {
     // A field that no column feeds stores nothing.
     CHECK(control.Send(RCM_SETFIELDVALUE, FieldIdOf(control, L"Total"), reinterpret_cast<LPARAM>(L"1")) == 0);
     CHECK(control.Send(RCM_SETFIELDVALUE, 999, reinterpret_cast<LPARAM>(L"1")) == 0);
+    // Nor does a message without a value.
+    CHECK(control.Send(RCM_SETFIELDVALUE, name, 0) == 0);
     CHECK(GridStandin().SetItemCount() == 1);
 }
 
@@ -352,4 +370,150 @@ TEST_CASE("the host's requests to show the current row again and to refresh the 
     CHECK(control.Send(RCM_REFRESHFIELDS) == 0);
     CHECK(RowsChanged().size() == events + 1);
     CHECK(RowsChanged().back() == 2);
+}
+
+namespace {
+
+// The editor that the engine opens over a field when a character is typed on it; null while none is shown.
+HWND ShownFieldEditor(HWND engine) {
+    const HWND editor = FindWindowExW(engine, nullptr, kFieldEditorClass, nullptr);
+    return editor && IsWindowVisible(editor) ? editor : nullptr;
+}
+
+// Types `text` on the field at the caret as the user does, into the editor that the first character opens. The
+// editor, which is still open.
+HWND StartTypingIntoField(HWND engine, std::wstring_view text) {
+    SendMessageW(engine, WM_CHAR, text.front(), 0);
+    const HWND editor = ShownFieldEditor(engine);
+    REQUIRE(editor);
+    for (const wchar_t character : text.substr(1)) SendMessageW(editor, WM_CHAR, character, 0);
+    return editor;
+}
+
+// The same, ended by Return in the editor.
+void TypeIntoField(HWND engine, std::wstring_view text) {
+    const HWND editor = StartTypingIntoField(engine, text);
+    SendMessageW(editor, WM_KEYDOWN, VK_RETURN, 0);
+    SendMessageW(editor, WM_KEYUP, VK_RETURN, 0);
+}
+
+}  // namespace
+
+TEST_CASE(
+    "a value typed into a bound field goes into the report's row, and one the report refuses stays in the editor") {
+    BoundEmbeddedControl control;
+    REQUIRE(control.LoadData() == 1);
+    REQUIRE(control.Call(Export::rtcScrollToRow, 2).Number == 1);
+    const HWND engine = control.Engine();
+    REQUIRE(FieldIdOf(control, L"Name") != 0);
+
+    TypeIntoField(engine, L"Zoe");
+    CHECK_FALSE(ShownFieldEditor(engine));
+    CHECK(std::wstring(GridStandin().Value(2, SmallReport::kName)) == L"Zoe");
+    CHECK(FieldText(control, L"Name") == L"Zoe");
+    REQUIRE(GridStandin().SetItemCount() == 1);
+    CHECK(GridStandin().SetItem(0).Row == 2);
+    CHECK(GridStandin().SetItem(0).Flag1 == 1);
+    CHECK(GridStandin().SetItem(0).Flag2 == 0);
+
+    GridStandin().RefuseSetItem(SmallReport::kName);
+    REQUIRE(FieldIdOf(control, L"Name") != 0);
+    TypeIntoField(engine, L"Max");
+    const HWND editor = ShownFieldEditor(engine);
+    CHECK(editor);
+    CHECK(GridStandin().SetItemCount() == 2);
+    CHECK(std::wstring(GridStandin().Value(2, SmallReport::kName)) == L"Zoe");
+    // Escape gives the value up, and the field shows what the report holds.
+    if (editor) SendMessageW(editor, WM_KEYDOWN, VK_ESCAPE, 0);
+    CHECK_FALSE(ShownFieldEditor(engine));
+    CHECK(FieldText(control, L"Name") == L"Zoe");
+}
+
+TEST_CASE("the report's request to accept the field's text ends the edit in the field at the caret") {
+    BoundEmbeddedControl control;
+    REQUIRE(control.LoadData() == 1);
+    const HWND engine = control.Engine();
+    REQUIRE(FieldIdOf(control, L"Name") != 0);
+    StartTypingIntoField(engine, L"Zoe");
+    CHECK(control.Send(RCM_GRID_ACCEPTFIELD) == 0);
+    CHECK_FALSE(ShownFieldEditor(engine));
+    CHECK(std::wstring(GridStandin().Value(1, SmallReport::kName)) == L"Zoe");
+    // Outside a field there is nothing to accept: Return would break the line.
+    SendMessageW(engine, WLM_GOTODOCEND, 0, 0);
+    REQUIRE(SendMessageW(engine, WLM_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L" end")));
+    REQUIRE(SendMessageW(engine, WLM_GETRUNTYPE, 0, 0) < 10);
+    const int lines = control.Call(Export::rtcLineCount).Number;
+    CHECK(control.Send(RCM_GRID_ACCEPTFIELD) == 0);
+    CHECK(control.Call(Export::rtcLineCount).Number == lines);
+}
+
+TEST_CASE("in the designer the binding names the computed columns' fields and keeps the designer's records") {
+    FilledReport report;
+    DesignerControl control({}, [](RtcCreateBlock& block) {
+        block.Columns = GridStandin().ColumnObject(1);
+        block.ComputedFields = GridStandin().ComputeObject(1);
+    });
+    REQUIRE(control.Call(Export::rtcInputFieldInsert, L"Total").Number == 1);
+    const RtcComputeBlock designed{.Name = L"Total", .Expression = L"amount * 2", .Spare = {}, .Extra = L"note"};
+    REQUIRE(SendMessageW(control.Window(), RCM_SETFIELDRECORD, 0, reinterpret_cast<LPARAM>(&designed)) == 0);
+    // A second binding replaces nothing it made in the first.
+    for (int binding = 1; binding <= 2; ++binding) {
+        CHECK(SendMessageW(control.Window(), RCM_SHAREDATA, 0, 0) == 1);
+        CHECK(control.Call(Export::rtcInputFieldGetData, L"Total").Text == L"10");
+    }
+}
+
+TEST_CASE("data loaded while the preview is open paints the previewed page again at once") {
+    UsePrinter(kPrinter600);
+    BoundEmbeddedControl control;
+    REQUIRE(control.Call(Export::rtcPreview, 1).Number == 1);
+    const HWND frame = FindWindowExW(control.Engine(), nullptr, kPreviewClass, nullptr);
+    const HWND page = frame ? FindWindowExW(frame, nullptr, kPreviewMonitorClass, nullptr) : nullptr;
+    REQUIRE(page);
+    UpdateWindow(page);
+    int paints = 0;
+    const Intercept watch(page, [&paints](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_PAINT) ++paints;
+        return std::nullopt;
+    });
+    REQUIRE(control.LoadData() == 1);
+    CHECK(paints == 1);
+    CHECK(FieldText(control, L"Name") == L"Ann");
+}
+
+namespace {
+
+void DestroyControl(void* window) {
+    DestroyWindow(static_cast<HWND>(window));
+}
+
+}  // namespace
+
+TEST_CASE("a report that takes the control down while it hears of a row ends the request there") {
+    struct Case {
+        const char* Request;
+        std::function<void(BoundEmbeddedControl&)> Send;
+    };
+    const Case cases[] = {
+        {"data loaded", [](BoundEmbeddedControl& control) { control.LoadData(); }},
+        {"next row", [](BoundEmbeddedControl& control) { control.Call(Export::rtcScrollNextRow); }},
+        {"next page", [](BoundEmbeddedControl& control) { control.Call(Export::rtcScrollNextPage); }},
+        {"row focus", [](BoundEmbeddedControl& control) { control.Send(RCM_GRID_ROWFOCUS, 0, 3); }},
+        {"retrieve",
+         [](BoundEmbeddedControl& control) {
+             GridStandin().AnswerRetrieve(2);
+             control.Send(RCM_GRID_RETRIEVED);
+         }},
+        {"row deleted", [](BoundEmbeddedControl& control) { control.Send(RCM_GRID_ROWDELETED); }},
+        {"first row", [](BoundEmbeddedControl& control) { control.Send(RCM_GRID_SYNCROW_1308); }},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(row.Request);
+        BoundEmbeddedControl control;
+        if (std::string_view(row.Request) != "data loaded") REQUIRE(control.LoadData() == 1);
+        GridStandin().OnEvent(RCE_ROWCHANGED, DestroyControl, control.Window);
+        row.Send(control);
+        CHECK_FALSE(IsWindow(control.Window));
+        GridStandin().Reset();
+    }
 }

@@ -178,3 +178,53 @@ TEST_CASE("Ctrl+P in the report's presentation prints with the report's settings
     CHECK(watch.Pages().size() == 2);
     CHECK_FALSE(dialogShown);
 }
+
+TEST_CASE("the report's print message asks for no cancel dialog by a non-zero lParam or by bit 0 of wParam") {
+    const PrinterTray tray;
+    struct Case {
+        WPARAM WParam;
+        LPARAM LParam;
+        bool Dialog;
+    };
+    const Case cases[] = {{0, 0, true}, {2, 0, true}, {1, 0, false}, {3, 0, false}, {0, 1, false}};
+    for (const Case& row : cases) {
+        CAPTURE(row.WParam);
+        CAPTURE(row.LParam);
+        PrintedReport control;
+        bool dialogShown = false;
+        const PageWatch watch(control.Engine(), [&dialogShown](u16) { dialogShown |= CancelDialogShown(); });
+        control.Send(RCM_GRID_PRINT, row.WParam, row.LParam);
+        CHECK(watch.Pages().size() == 6);
+        CHECK(dialogShown == row.Dialog);
+        CHECK_FALSE(CancelDialogShown());
+        tray.Take();
+        GridStandin().Reset();
+    }
+}
+
+namespace {
+
+void DestroyControl(void* window) {
+    DestroyWindow(static_cast<HWND>(window));
+}
+
+}  // namespace
+
+TEST_CASE("a report that takes its presentation down during the print job ends the job there") {
+    const PrinterTray tray;
+    for (const WORD event : {RCE_PRINTSTART, RCE_PRINTPAGE, RCE_PRINTEND}) {
+        CAPTURE(event);
+        PrintedReport control;
+        std::vector<int> pages;
+        {
+            const PageWatch watch(control.Engine());
+            GridStandin().OnEvent(event, DestroyControl, control.Window);
+            control.Send(RCM_GRID_PRINT);
+            pages = watch.Pages();
+        }
+        CHECK_FALSE(IsWindow(control.Window));
+        CHECK(pages.size() == (event == RCE_PRINTEND ? 6 : 0));
+        tray.Take();
+        GridStandin().Reset();
+    }
+}
