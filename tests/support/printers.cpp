@@ -12,6 +12,9 @@
 
 namespace {
 
+// Taken to install the test printers and to read their descriptions.
+constexpr wchar_t kDescriptionsTurn[] = L"WordloomTestPrinters";
+
 // Relative to the current folder on drive C:, which each process has for itself.
 constexpr wchar_t kPort[] = L"C:printed.ps";
 
@@ -86,7 +89,7 @@ bool PrinterInstalled(const wchar_t* name) {
 }  // namespace
 
 void InstallTestPrinters() {
-    const HANDLE turn = CreateMutexW(nullptr, FALSE, L"WordloomTestPrinters");
+    const HANDLE turn = CreateMutexW(nullptr, FALSE, kDescriptionsTurn);
     WaitForSingleObject(turn, INFINITE);
     if (!PrinterInstalled(kPrinter300)) {
         AddTestPrinter(kPrinter600, 600);
@@ -104,14 +107,22 @@ void UsePrinter(const wchar_t* device) {
     SharedStandin().OverrideDefaultPrinter(device);
 }
 
+// A process that starts reads the printers' descriptions, which the driver opens for itself alone, and a job started
+// meanwhile could not read them: while a tray lasts, no process reads them. Its turn is taken after the tray's, and
+// installing takes only the second, so no two processes wait for each other.
 PrinterTray::PrinterTray()
-    : turn_(CreateMutexW(nullptr, FALSE, L"WordloomPrinterTray")), previousFolder_(std::filesystem::current_path()) {
+    : turn_(CreateMutexW(nullptr, FALSE, L"WordloomPrinterTray")),
+      descriptions_(CreateMutexW(nullptr, FALSE, kDescriptionsTurn)),
+      previousFolder_(std::filesystem::current_path()) {
     WaitForSingleObject(turn_, INFINITE);
+    WaitForSingleObject(descriptions_, INFINITE);
     REQUIRE(SetCurrentDirectoryW(folder_.PathOf(L"").c_str()));
 }
 
 PrinterTray::~PrinterTray() {
     SetCurrentDirectoryW(previousFolder_.c_str());
+    ReleaseMutex(descriptions_);
+    CloseHandle(descriptions_);
     ReleaseMutex(turn_);
     CloseHandle(turn_);
 }

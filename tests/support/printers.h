@@ -29,6 +29,7 @@ public:
 
 private:
     HANDLE turn_;
+    HANDLE descriptions_;
     ScratchFolder folder_;
     std::wstring previousFolder_;
 };
