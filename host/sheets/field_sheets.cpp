@@ -8,7 +8,6 @@
 #include "host/control/designer_library.h"
 #include "host/fields/field_names.h"
 #include "host/sheets/field_pages.h"
-#include "host/sheets/font_page.h"
 #include "host/sheets/sheet_build.h"
 #include "host/sheets/sheets.h"
 #include "host/wrappers/engine_request.h"
@@ -90,12 +89,9 @@ int RtcInputFieldSheetOpen(HWND window, u32 fieldId) {
         data.FieldWidth =
             RtcDesignerCall<DesignerEntry::GetColumnWidth>(*control, static_cast<const wchar_t*>(data.FieldName));
     }
-    HostFontPageBlock fontBlock;
-    LOGFONTW font;
-    RtcFontPageBuild(data, fontBlock, font);
     SheetPages pages(data);
     pages.AddOwn(IDD_PAGE_INPUT_FIELD, RTC_DlgIFProc, false);
-    pages.AddFont(fontBlock);
+    pages.AddFont(data);
     PROPSHEETPAGEW format{};
     PROPSHEETPAGEW validation{};
     if (!data.RunTime) {
@@ -131,12 +127,9 @@ int RtcComputeSheetOpen(HWND window, u32 fieldId) {
         data.FieldAttributes = RtcDesignerCall<DesignerEntry::GetComputeAttributes>(*control, name);
         data.FieldWidth = RtcDesignerCall<DesignerEntry::GetComputeWidth>(*control, name);
     }
-    HostFontPageBlock fontBlock;
-    LOGFONTW font;
-    RtcFontPageBuild(data, fontBlock, font);
     SheetPages pages(data);
     pages.AddOwn(IDD_PAGE_COMPUTE, RTC_DlgComputeProc, false);
-    pages.AddFont(fontBlock);
+    pages.AddFont(data);
     PROPSHEETPAGEW format{};
     if (!data.RunTime) {
         AddFormatPage(*control, data, pages, kFormatOfCompute, format);

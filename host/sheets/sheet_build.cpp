@@ -1,6 +1,7 @@
 #include "host/sheets/sheet_build.h"
 
 #include "host/control/control.h"
+#include "host/sheets/font_page.h"
 #include "include/designer.h"
 #include "resources/sheet_ids.h"
 
@@ -56,8 +57,9 @@ void SheetPages::AddHost(u32 templateId, DLGPROC procedure, u32 title, void* blo
     page.lParam = reinterpret_cast<LPARAM>(block);
 }
 
-void SheetPages::AddFont(HostFontPageBlock& block) {
-    AddHost(kHostFontPageTemplate, HostShrFontPageProc, IDS_SHEET_FONT_PAGE, &block);
+void SheetPages::AddFont(PropPageData& data) {
+    RtcFontPageBuild(data, fontBlock_, font_);
+    AddHost(kHostFontPageTemplate, HostShrFontPageProc, IDS_SHEET_FONT_PAGE, &fontBlock_);
 }
 
 void SheetPages::AddPointer(HostPointerPageBlock& block) {

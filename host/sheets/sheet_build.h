@@ -25,8 +25,9 @@ public:
 
     // A page of the library's own, on `data` of the constructor. Untitled pages show their template's caption.
     void AddOwn(u32 templateId, DLGPROC procedure, bool titled = true);
-    // The host's Font and Pointer pages, on their blocks, which must outlive the sheet.
-    void AddFont(HostFontPageBlock& block);
+    // The host's Font page, on a block of its own filled from the engine and the control for `data`.
+    void AddFont(PropPageData& data);
+    // The host's Pointer page, on its block, which must outlive the sheet.
     void AddPointer(HostPointerPageBlock& block);
     // A page that a designer entry filled; one it left empty is not added.
     void AddDesigner(const PROPSHEETPAGEW& page);
@@ -45,4 +46,6 @@ private:
     std::array<PROPSHEETPAGEW, kMost> pages_{};
     std::array<std::array<wchar_t, kTitleLength>, kMost> titles_{};
     size_t count_ = 0;
+    HostFontPageBlock fontBlock_{};
+    LOGFONTW font_{};
 };

@@ -6,7 +6,6 @@
 
 #include "host/control/control.h"
 #include "host/control/designer_library.h"
-#include "host/sheets/font_page.h"
 #include "host/sheets/page_frame.h"
 #include "host/sheets/sheet_build.h"
 #include "host/sheets/sheets.h"
@@ -80,11 +79,8 @@ int RtcSelectedTextSheetOpen(HWND window) {
     PropPageData data{};
     RtcSheetBegin(*control, data, IDD_PAGE_SELECTED_TEXT, &PropPageData::SelectedTextUpdate, RTC_SelectedTextUpdate);
     data.Alignment = static_cast<u16>(SendEngine(*control, WLM_GETALIGNMENT));
-    HostFontPageBlock fontBlock;
-    LOGFONTW font;
-    RtcFontPageBuild(data, fontBlock, font);
     SheetPages pages(data);
     pages.AddOwn(IDD_PAGE_SELECTED_TEXT, RTC_DlgSelectedTextProc, false);
-    pages.AddFont(fontBlock);
+    pages.AddFont(data);
     return pages.Run(*control, data, IDS_SHEET_SELECTED_TEXT);
 }
