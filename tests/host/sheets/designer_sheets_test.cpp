@@ -26,12 +26,6 @@ namespace {
 
 using Strings = std::vector<std::wstring>;
 
-constexpr u16 kTyped = 0x0004;
-constexpr u16 kEnabled = 0x0020;
-constexpr u16 kHidesLine = 0x0040;
-constexpr u16 kFixedWidth = 0x0080;
-constexpr u16 kMultiLine = 0x0100;
-
 // A control in the designer with "ab", a field at column 2 and "cd"; the
 // designer starts with no calls recorded.
 struct DesignerDocument {

@@ -11,7 +11,16 @@
 #include <vector>
 
 #include "include/control_messages.h"
+#include "include/integers.h"
 #include "standin/shared/testing.h"
+
+// Bits of a field's attribute word as its pages show them.
+constexpr u16 kRightAligned = 0x0001;
+constexpr u16 kTyped = 0x0004;
+constexpr u16 kEnabled = 0x0020;
+constexpr u16 kHidesLine = 0x0040;
+constexpr u16 kFixedWidth = 0x0080;
+constexpr u16 kMultiLine = 0x0100;
 
 // What the sheet showed when it opened, and what the caller's steps saw.
 struct SheetSeen {

@@ -21,13 +21,6 @@ namespace {
 
 using Strings = std::vector<std::wstring>;
 
-constexpr u16 kRightAligned = 0x0001;
-constexpr u16 kTyped = 0x0004;
-constexpr u16 kEnabled = 0x0020;
-constexpr u16 kHidesLine = 0x0040;
-constexpr u16 kFixedWidth = 0x0080;
-constexpr u16 kMultiLine = 0x0100;
-
 // "ab", the field AMOUNT with the caret in it, "cd".
 constexpr EnginePos kInField{2, 0};
 
